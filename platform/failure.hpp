@@ -1,0 +1,16 @@
+// Something that could not be done, told in words that fit the error box.
+//
+// It is thrown where it happens and travels up to the one place in each program that shows it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class Failure : public std::runtime_error {
+public:
+    explicit Failure(const std::string& message) : std::runtime_error(message) {}
+
+    // Failure("Cannot write", "QUOTES.DDD") reads "Cannot write QUOTES.DDD".
+    Failure(const std::string& what_failed, const std::string& file)
+        : std::runtime_error(what_failed + " " + file) {}
+};
