@@ -1,0 +1,25 @@
+// The names of the files that carry one quotation from program to program.
+//
+// An office on one machine uses the same names every time. In network mode the stations share the
+// install directory, so each run makes names of its own and passes them on as arguments.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct WorkFile {
+    std::string_view fixed_name;
+    std::string_view network_extension;
+};
+
+inline constexpr WorkFile PROPOSAL_WORK_FILE{"QDETS.DDD", ".DDD"};
+inline constexpr WorkFile RENEWAL_PROPOSAL_WORK_FILE{"QDETS.DDD", ".$$$"};
+inline constexpr WorkFile QUOTES_WORK_FILE{"QUOTES.DDD", ".DDD"};
+inline constexpr WorkFile BREAKDOWN_WORK_FILE{"BREAKDWN.DDD", ".DDD"};
+
+// The name under which to write the file. Throws Failure.
+std::string new_work_file_name(const WorkFile& file);
+
+// The proposal file that an argument means: outside network mode the fixed one, whatever the
+// argument says. Throws Failure when the name would lead out of the install directory.
+std::string proposal_file_named(std::string_view argument);
