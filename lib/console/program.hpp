@@ -1,0 +1,25 @@
+// How a program of the suite begins, and how it hands over to the next.
+//
+//     int main(int argc, char** argv) { return run_program(argc, argv, "QENT.EXE", run_entry); }
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What follows the program's name on the command line.
+using Arguments = std::vector<std::string>;
+
+inline constexpr char MENU_PROGRAM[] = "OBUREX.EXE";
+
+// Loads the configuration, opens a window over the whole screen and runs the body. A Failure that
+// comes out of the body is shown in the error box, and the next key leads back to the menu; without
+// a terminal or a configuration it is one line on the standard error. Gives the exit status.
+int run_program(int argc, char** argv, const std::string& current_program,
+                const std::function<void(const Arguments&)>& body);
+
+// Replaces this program, closing its files; no destructor runs. Returns only if the start fails.
+void sys_start_program(const std::string& name, const Arguments& arguments = {""});
+
+// The same where there is no carrying on: a start that fails is a Failure.
+[[noreturn]] void sys_hand_over(const std::string& name, const Arguments& arguments = {""});

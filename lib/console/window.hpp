@@ -1,0 +1,57 @@
+// Nested windows. Closing one puts back the screen under it, and the write position, attribute
+// and cursor of the window before. A shadow lies outside the window: keep it in a SavedArea.
+//
+//     const Window help({7, 4, 67, 20, colours.popup_fill}, double_frame(colours.popup_frame));
+#pragma once
+
+#include <optional>
+
+#include "lib/console/console.hpp"
+
+// The outer rectangle. Text goes inside the frame, or everywhere if there is none.
+struct WindowGeometry {
+    int column = 1;
+    int row = 1;
+    int width = SCREEN_COLUMNS;
+    int height = SCREEN_ROWS;
+    Attribute fill = ATTRIBUTE_PLAIN;
+    CursorKind cursor = CursorKind::Line;
+};
+
+struct FrameChars {
+    Attribute attribute;
+    char vertical, horizontal, top_left, top_right, bottom_left, bottom_right;
+};
+
+constexpr FrameChars single_frame(Attribute attribute) {
+    return {attribute, '\xb3', '\xc4', '\xda', '\xbf', '\xc0', '\xd9'};
+}
+
+constexpr FrameChars double_frame(Attribute attribute) {
+    return {attribute, '\xba', '\xcd', '\xc9', '\xbb', '\xc8', '\xbc'};
+}
+
+constexpr WindowGeometry full_screen(Attribute fill) {
+    return {.fill = fill};
+}
+
+void con_window_open(const WindowGeometry& geometry, std::optional<FrameChars> frame = {});
+void con_window_close();
+
+// A window that is open until the end of the scope.
+class [[nodiscard]] Window {
+public:
+    explicit Window(const WindowGeometry& geometry, std::optional<FrameChars> frame = {}) {
+        con_window_open(geometry, frame);
+    }
+    ~Window() { con_window_close(); }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+};
+
+// By one cell, within columns 1 to 79 and rows 1 to 24. A window that changes size is cleared.
+void con_window_move(Direction direction);
+void con_window_grow(Direction direction);
+void con_window_shrink(Direction direction);
+// Lets the operator move the window about until Esc.
+void con_window_move_keys();
