@@ -1,0 +1,320 @@
+#include "platform/files.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "platform/failure.hpp"
+#include "platform/signal_hold.hpp"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view INSTALL_FOLDER = "\\MBUREX\\";
+constexpr char END_OF_TEXT = '\x1a';
+constexpr mode_t ANYONE_MAY_WRITE = 0666;  // as far as the umask allows
+constexpr mode_t PERMISSION_BITS = 0777;
+
+WriteFault* write_fault = nullptr;
+
+[[noreturn]] void fail(const std::string& what_failed, std::string_view name, int error = errno) {
+    throw Failure(what_failed, std::string(name) + " - " + std::strerror(error));
+}
+
+bool is_missing(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+bool path_exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+// In the host's notation, but still in the caller's spelling.
+std::string literal_path(std::string_view name) {
+    const bool has_drive = name.size() > 2 && name.substr(1, 2) == ":\\";
+    if (has_drive) name.remove_prefix(2);
+    if (name.size() >= INSTALL_FOLDER.size() &&
+        strncasecmp(name.data(), INSTALL_FOLDER.data(), INSTALL_FOLDER.size()) == 0) {
+        name.remove_prefix(INSTALL_FOLDER.size());
+    }
+    std::string path(name);
+    std::ranges::replace(path, '\\', '/');
+    return path;
+}
+
+// `folder` is empty or ends in its slash.
+std::string spelling_on_disk(const std::string& folder, const std::string& entry) {
+    if (path_exists(folder + entry)) return entry;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir((folder + ".").c_str()), closedir);
+    while (const dirent* found = listing ? readdir(listing.get()) : nullptr) {
+        if (strcasecmp(found->d_name, entry.c_str()) == 0) return found->d_name;
+    }
+    return entry;
+}
+
+}  // namespace
+
+// The one place where files are opened.
+class FileOpener {
+public:
+    // Nothing when the system refuses, with its reason in errno.
+    static std::optional<File> open_path(const std::string& path, int flags,
+                                         std::string_view name) {
+        // Without O_NONBLOCK a pipe that stands in a file's place would be waited for.
+        const int descriptor =
+            ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, ANYONE_MAY_WRITE);
+        if (descriptor < 0) return std::nullopt;
+        return File(descriptor, name, (flags & O_ACCMODE) != O_RDONLY);
+    }
+
+    // Most names are spelt as on the disk, and cost no search.
+    static std::optional<File> open_existing(std::string_view name, int flags) {
+        std::optional<File> file = open_path(literal_path(name), flags, name);
+        if (file || !is_missing(errno)) return file;
+        return open_path(host_path(name), flags, name);
+    }
+};
+
+namespace {
+
+// False when the path is taken. A file that cannot be filled is not left behind.
+bool write_new_file(const std::string& path, std::string_view name, std::string_view bytes) {
+    std::optional<File> file = FileOpener::open_path(path, O_WRONLY | O_CREAT | O_EXCL, name);
+    if (!file && errno == EEXIST) return false;
+    if (!file) fail("Cannot write", name);
+    try {
+        file->write(0, bytes);
+        file->flush();
+    } catch (const Failure&) {
+        unlink(path.c_str());
+        throw;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string host_path(std::string_view name) {
+    const std::string literal = literal_path(name);
+    if (path_exists(literal)) return literal;
+
+    std::string path;
+    for (std::size_t start = 0; start < literal.size();) {
+        const std::size_t end = std::min(literal.find('/', start), literal.size());
+        path += spelling_on_disk(path, literal.substr(start, end - start));
+        if (end < literal.size()) path += '/';
+        start = end + 1;
+    }
+    return path;
+}
+
+bool is_bare_name(std::string_view name) {
+    const auto is_plain = [](unsigned char c) {
+        return c >= ' ' && c != '/' && c != '\\' && c != ':';
+    };
+    return name.find_first_not_of(". ") != std::string_view::npos &&
+           std::ranges::all_of(name, is_plain);
+}
+
+bool file_exists(std::string_view name) {
+    struct stat status {};
+    return stat(host_path(name).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+std::optional<std::string> read_file(std::string_view name) {
+    const std::optional<File> file = FileOpener::open_existing(name, O_RDONLY);
+    if (file) return file->read(0, file->size());
+    if (!is_missing(errno)) fail("Cannot read", name);
+    return std::nullopt;
+}
+
+std::optional<std::string> read_text_file(std::string_view name) {
+    const std::optional<std::string> bytes = read_file(name);
+    if (!bytes) return std::nullopt;
+    std::string text;
+    for (const char c : *bytes) {
+        if (c == END_OF_TEXT) break;
+        if (c == '\n' && text.ends_with('\r')) text.pop_back();
+        text += c;
+    }
+    return text;
+}
+
+void replace_file(std::string_view name, std::string_view bytes) {
+    const std::string path = host_path(name);
+    struct stat old {};
+    const bool replacing = stat(path.c_str(), &old) == 0;
+    if (replacing && access(path.c_str(), W_OK) != 0) fail("Cannot write", name);
+
+    const SignalHold hold;
+    const std::string draft = path + "." + sys_unique_name();
+    if (!write_new_file(draft, name, bytes)) fail("Cannot write", name, EEXIST);
+    if (replacing) chmod(draft.c_str(), old.st_mode & PERMISSION_BITS);
+    if (rename(draft.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        unlink(draft.c_str());
+        fail("Cannot write", name, error);
+    }
+}
+
+void replace_text_file(std::string_view name, std::string_view text) {
+    std::string bytes;
+    for (const char c : text) {
+        if (c == '\n') bytes += '\r';
+        bytes += c;
+    }
+    replace_file(name, bytes);
+}
+
+void append_file(std::string_view name, std::string_view bytes) {
+    File file = File::open_or_create(name);
+    file.lock_byte(0);
+    const SignalHold hold;
+    const std::size_t old_size = file.size();
+    try {
+        file.write(old_size, bytes);
+        file.flush();
+    } catch (const Failure&) {
+        file.truncate(old_size);
+        throw;
+    }
+}
+
+bool create_new_file(std::string_view name, std::string_view bytes) {
+    const SignalHold hold;
+    return write_new_file(host_path(name), name, bytes);
+}
+
+void remove_file(std::string_view name) {
+    if (unlink(host_path(name).c_str()) != 0 && !is_missing(errno)) fail("Cannot delete", name);
+}
+
+// Forty random bits: stations need not agree on anything, and a name is not used again as soon as
+// it is free, while files with its other extensions may still be in use.
+std::string sys_unique_name() {
+    constexpr std::string_view CHARACTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
+    std::array<unsigned char, 8> random{};
+    if (getentropy(random.data(), random.size()) != 0) fail("Cannot name", "a work file");
+    std::string name;
+    for (const unsigned char byte : random) name += CHARACTERS[byte % CHARACTERS.size()];
+    return name;
+}
+
+DiskSpace disk_space(std::string_view folder) {
+    const std::string path = host_path(folder);
+    struct statvfs disk {};
+    if (statvfs(path.empty() ? "." : path.c_str(), &disk) != 0) fail("Cannot measure", folder);
+    return {.free_bytes = std::uint64_t{disk.f_bavail} * disk.f_frsize,
+            .free_clusters = disk.f_bavail,
+            .total_bytes = std::uint64_t{disk.f_blocks} * disk.f_frsize};
+}
+
+File::File(int descriptor, std::string_view name, bool writable)
+    : descriptor_(descriptor), name_(name), writable_(writable) {}
+
+File::File(File&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      name_(std::move(other.name_)),
+      writable_(other.writable_) {}
+
+File& File::operator=(File&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    std::swap(name_, other.name_);
+    std::swap(writable_, other.writable_);
+    return *this;
+}
+
+File::~File() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::optional<File> File::open(std::string_view name) {
+    std::optional<File> file = FileOpener::open_existing(name, O_RDWR);
+    if (!file && !is_missing(errno)) file = FileOpener::open_existing(name, O_RDONLY);
+    if (!file && !is_missing(errno)) fail("Cannot open", name);
+    return file;
+}
+
+File File::open_or_create(std::string_view name) {
+    std::optional<File> file = open(name);
+    if (!file) file = FileOpener::open_path(host_path(name), O_RDWR | O_CREAT, name);
+    if (!file) fail("Cannot create", name);
+    return std::move(*file);
+}
+
+std::size_t File::size() const {
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) fail("Cannot read", name_);
+    if (S_ISDIR(status.st_mode)) fail("Cannot read", name_, EISDIR);
+    return static_cast<std::size_t>(status.st_size);
+}
+
+std::string File::read(std::size_t offset, std::size_t length) const {
+    std::string bytes(length, '\0');
+    const ssize_t count = pread(descriptor_, bytes.data(), length, static_cast<off_t>(offset));
+    if (count < 0) fail("Cannot read", name_);
+    bytes.resize(static_cast<std::size_t>(count));
+    return bytes;
+}
+
+void File::write(std::size_t offset, std::string_view bytes) {
+    if (!writable_) fail("Cannot write", name_, EACCES);
+    const bool struck = write_fault != nullptr &&
+                        name_.find(write_fault->name_part_) != std::string::npos &&
+                        write_fault->writes_allowed_-- == 0;
+    if (struck) bytes.remove_suffix(bytes.size() / 2);
+
+    while (!bytes.empty()) {
+        const ssize_t count =
+            pwrite(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (count <= 0) fail("Cannot write", name_);
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+        offset += static_cast<std::size_t>(count);
+    }
+    if (struck) fail("Cannot write", name_, ENOSPC);
+}
+
+void File::truncate(std::size_t size) {
+    if (!writable_) fail("Cannot write", name_, EACCES);
+    if (ftruncate(descriptor_, static_cast<off_t>(size)) != 0) fail("Cannot write", name_);
+}
+
+// Closing any copy of the descriptor sends a network file's bytes, and costs a local one nothing.
+void File::flush() {
+    if (close(dup(descriptor_)) != 0) fail("Cannot write", name_);
+}
+
+// The lock belongs to this open file and not to the process, so that closing another File of the
+// same name does not drop it.
+void File::lock_byte(std::size_t offset) {
+    struct flock byte {};
+    byte.l_type = writable_ ? F_WRLCK : F_RDLCK;
+    byte.l_whence = SEEK_SET;
+    byte.l_start = static_cast<off_t>(offset);
+    byte.l_len = 1;
+    while (fcntl(descriptor_, F_OFD_SETLKW, &byte) != 0) {
+        if (errno != EINTR) fail("Cannot lock", name_);
+    }
+}
+
+WriteFault::WriteFault(std::string name_part, int writes_allowed)
+    : name_part_(std::move(name_part)), writes_allowed_(writes_allowed) {
+    write_fault = this;
+}
+
+WriteFault::~WriteFault() {
+    write_fault = nullptr;
+}
+
+}  // namespace platform

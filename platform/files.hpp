@@ -1,0 +1,112 @@
+// Files, by the names that the suite uses for them.
+//
+// A name matches without regard to case, and a backslash separates folders. A relative name, or
+// one under "\MBUREX\", lies in the install directory, which is the current one. A missing file
+// is an ordinary answer; whatever else goes wrong throws a Failure that names the file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The operating system's path for a name. What does not exist yet keeps its spelling.
+std::string host_path(std::string_view name);
+
+// True when the name can only mean a file of the folder that it is looked for in.
+bool is_bare_name(std::string_view name);
+
+bool file_exists(std::string_view name);
+
+// Every byte of the file, or nothing when it is missing.
+std::optional<std::string> read_file(std::string_view name);
+
+// The same with CR LF read as LF, up to the first Ctrl-Z.
+std::optional<std::string> read_text_file(std::string_view name);
+
+// Creates or replaces the file in one step: a reader, or a failure, finds the old bytes or the new.
+void replace_file(std::string_view name, std::string_view bytes);
+
+// The same with LF written as CR LF.
+void replace_text_file(std::string_view name, std::string_view text);
+
+// Adds all of the bytes or none, to a file that is created if need be.
+void append_file(std::string_view name, std::string_view bytes);
+
+// False, with nothing written, when the name is taken.
+[[nodiscard]] bool create_new_file(std::string_view name, std::string_view bytes = {});
+
+// A missing file is no failure.
+void remove_file(std::string_view name);
+
+// Eight characters to which a work file's extension is added, different for every call on every
+// station. It leaves no file behind.
+std::string sys_unique_name();
+
+struct DiskSpace {
+    std::uint64_t free_bytes;
+    std::uint64_t free_clusters;
+    std::uint64_t total_bytes;
+};
+
+DiskSpace disk_space(std::string_view folder = ".");
+
+// An open file, read and written in place.
+class File {
+public:
+    // Nothing when it is missing. A file that may not be written is opened for reading alone.
+    static std::optional<File> open(std::string_view name);
+    static File open_or_create(std::string_view name);
+
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+
+    const std::string& name() const { return name_; }
+    bool is_writable() const { return writable_; }
+    std::size_t size() const;
+
+    // Fewer bytes where the file ends.
+    std::string read(std::size_t offset, std::size_t length) const;
+    void write(std::size_t offset, std::string_view bytes);
+    void truncate(std::size_t size);
+
+    // A shared directory may find its disk full only now.
+    void flush();
+
+    // Sleeps until no other station or File holds the byte, then holds it for as long as this
+    // object lives. Files opened for reading alone keep out writers but not each other.
+    void lock_byte(std::size_t offset);
+
+private:
+    File(int descriptor, std::string_view name, bool writable);
+
+    int descriptor_;
+    std::string name_;
+    bool writable_;
+
+    friend class FileOpener;
+};
+
+// For tests: while it lives, one write fails half way as on a full disk. That is the write to a
+// file whose name holds `name_part` that comes after `writes_allowed` such writes.
+class WriteFault {
+public:
+    explicit WriteFault(std::string name_part = "", int writes_allowed = 0);
+    ~WriteFault();
+    WriteFault(const WriteFault&) = delete;
+    WriteFault& operator=(const WriteFault&) = delete;
+
+    bool has_struck() const { return writes_allowed_ < 0; }
+
+private:
+    std::string name_part_;
+    int writes_allowed_;
+
+    friend class File;
+};
+
+}  // namespace platform
