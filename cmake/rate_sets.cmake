@@ -24,6 +24,6 @@ function(rate_set set)
 
   list(TRANSFORM insurers PREPEND raters/ OUTPUT_VARIABLE folders)
   folder_library(raters_${set} FOLDER ${folders} USES rating rate_set_${set})
-  folder_library(engine_${set} FOLDER engine USES raters_${set})
+  folder_library(engine_${set} FOLDER engine USES raters_${set} summary)
   add_program(${ARG_PROGRAM} engine engine_${set})
 endfunction()

@@ -128,6 +128,9 @@ struct ProposalFile {
     bool operator==(const ProposalFile&) const = default;
 };
 
+// The slot of the last driver marked as the main one; 0 when none is.
+int main_driver_slot(const ProposalFile& proposal);
+
 // The format cannot carry a double quote: one in a value is written as an apostrophe.
 std::string proposal_text(const ProposalFile& proposal);
 

@@ -20,6 +20,9 @@ inline constexpr WorkFile BREAKDOWN_WORK_FILE{"BREAKDWN.DDD", ".DDD"};
 // The name under which to write the file. Throws Failure.
 std::string new_work_file_name(const WorkFile& file);
 
-// The proposal file that an argument means: outside network mode the fixed one, whatever the
-// argument says. Throws Failure when the name would lead out of the install directory.
+// The work file that an argument names. Throws Failure when that is no bare name, and so could
+// lead out of the install directory.
+std::string work_file_named(std::string_view argument);
+
+// The same for a proposal file, which outside network mode is the fixed one whatever the argument.
 std::string proposal_file_named(std::string_view argument);

@@ -49,3 +49,6 @@ double sys_round(double value, int places);
 
 // Two decimals, right-aligned in at least `width` characters, and never "-0.00".
 std::string money_text(double value, int width = 0);
+
+// Adds the same text, at its natural width, and far faster than printf would.
+void append_money(std::string& text, double value);

@@ -1,0 +1,124 @@
+#include "summary/summary_screen.hpp"
+
+#include <algorithm>
+
+#include "lib/config/config.hpp"
+#include "lib/forms/frames.hpp"
+#include "lib/forms/texts.hpp"
+#include "lib/text/dates.hpp"
+#include "lib/text/numbers.hpp"
+
+namespace {
+
+constexpr std::size_t CAR_TEXT_WIDTH = 29;
+constexpr std::size_t POSTCODE_WIDTH = 6;
+constexpr int MOST_NCD_YEARS = 9;
+constexpr int PROMPT_ROW = 23;
+constexpr Attribute BLINKING_YELLOW_ON_BLACK = 142;
+
+std::string make_and_size(const ProposalFile& proposal) {
+    const std::string make = sys_rtrim(slice(proposal.car_make, 0, CAR_TEXT_WIDTH)) + " - ";
+    const int cc = to_int(proposal.cc);
+    return cc > 0 ? make + format_text("%4dcc", cc) : make;
+}
+
+std::string cover_text(char cover) {
+    switch (cover) {
+        case 'C': return "Comp";
+        case 'T': return "Tpft";
+        case 'P': return "Tp  ";
+        default: return {cover};
+    }
+}
+
+std::string drivers_text(char drivers_allowed) {
+    switch (drivers_allowed) {
+        case '1': return "IOD";
+        case 'S': return "I&S";
+        case 'A': return "Any";
+        default: return {drivers_allowed};
+    }
+}
+
+std::string use_text(char class_of_use) {
+    switch (class_of_use) {
+        case 'X': return "SD&PX";
+        case 'S': return "SD&P";
+        case '1': return "One";
+        case '2': return "Two";
+        case '3': return "Three";
+        default: return {class_of_use};
+    }
+}
+
+}  // namespace
+
+void show_title_line(std::string_view rate_version) {
+    const std::string& broker_name = suite_config().broker_name;
+    const Date date = current_date();
+    sys_show_texts({
+        {1, 1, dd_mm_yy(date)},
+        {(SCREEN_COLUMNS - static_cast<int>(broker_name.size())) / 2, 1, broker_name},
+        {70, 1, format_text("Ver: %s:%02d", sys_pad(rate_version, 2).c_str(), date.year % 100)},
+    });
+}
+
+void show_summary_frame(std::string_view install_code) {
+    sys_draw_lines({
+        horizontal_line(2, 1, 79),
+        horizontal_line(6, 1, 79),
+        horizontal_line(9, 1, 79),
+        horizontal_line(20, 1, 79),
+        horizontal_line(22, 1, 79),
+        horizontal_line(24, 1, 79),
+        horizontal_line(4, 69, 79),
+        left_side(1, 2, 24),
+        divider(38, 2, 6),
+        divider(54, 2, 6),
+        divider(69, 2, 6),
+        right_side(80, 2, 24),
+    });
+    const bool makers_own =
+        suite_config().settings.matches_prefix("maker_code_prefix", install_code);
+    sys_show_text({70, 3, makers_own ? " V.K.D.L. " : "Drovantine"});
+}
+
+void show_summary_labels() {
+    sys_show_texts({
+        {3, 3, "Make"},       {40, 3, "Cover"},     {56, 3, "Age"},         {3, 4, "Model"},
+        {40, 4, "Vol.xs."},   {56, 4, "Class"},     {3, 5, "Year"},         {15, 5, "Value"},
+        {29, 5, "NCD   yrs"}, {40, 5, "Drivers"},   {56, 5, "Area"},        {3, 7, "Client name"},
+        {59, 7, "Protected"}, {71, 7, "Protected"}, {3, 8, "Company name"}, {38, 8, "Excess"},
+        {48, 8, "Premium"},   {59, 8, " premium"},  {71, 8, "  excess"},
+    });
+}
+
+void show_summary_values(const ProposalFile& proposal, const CoverAndExcess& rated_with) {
+    const int excess = rated_with.voluntary_excess;
+    const DriverEntry& main_driver = proposal.drivers[main_driver_slot(proposal)];
+    sys_show_texts({
+        {9, 3, make_and_size(proposal)},
+        {9, 4, proposal.car_model.substr(0, CAR_TEXT_WIDTH)},
+        {9, 5, std::to_string(true_year(to_int(slice(proposal.car_year, 0, 2))))},
+        {22, 5, std::to_string(to_int(proposal.car_value))},
+        {33, 5, std::to_string(std::min(to_int(proposal.years_ncd), MOST_NCD_YEARS))},
+        {49, 3, cover_text(rated_with.cover)},
+        {49, 4, excess == 0 ? "Nil" : std::to_string(excess)},
+        {49, 5, drivers_text(char_at(proposal.drivers_allowed, 0))},
+        {63, 3, format_text("%02d", to_int(main_driver.age))},
+        {63, 4, use_text(char_at(proposal.class_of_use, 0))},
+        {63, 5, proposal.area_postcode.substr(0, POSTCODE_WIDTH)},
+    });
+    if (!is_anonymous(proposal.client_surname)) {
+        sys_show_text({16, 7, proposal.client_initials + ' ' + proposal.client_surname});
+    }
+}
+
+void show_busy_message(int column, std::string_view message) {
+    const SuiteConfig& config = suite_config();
+    const Attribute blinking =
+        config.is_colour() ? BLINKING_YELLOW_ON_BLACK : config.colours.normal | ATTRIBUTE_BLINK;
+    sys_show_text({column, PROMPT_ROW, std::string(message)}, blinking);
+    con_cursor_hide();
+    con_refresh();
+}

@@ -1,0 +1,22 @@
+// The screen that the engine shows while it calculates, and on which the results program then
+// lists the quotations. Each part is drawn in the current attribute.
+#pragma once
+
+#include <string_view>
+
+#include "records/program_args.hpp"
+#include "records/proposal_file.hpp"
+
+// Row 1: the date, the office's name and the rate version.
+void show_title_line(std::string_view rate_version);
+
+// The lines, and the product's banner for this installation.
+void show_summary_frame(std::string_view install_code);
+
+void show_summary_labels();
+
+// The car, the cover and the main driver in the top boxes, and the client's name under them.
+void show_summary_values(const ProposalFile& proposal, const CoverAndExcess& rated_with);
+
+// On the prompt line, blinking whatever the current attribute, and sent to the terminal at once.
+void show_busy_message(int column, std::string_view message);
