@@ -9,16 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "lib/database/database.hpp"
 #include "lib/text/text.hpp"
-
-inline constexpr std::size_t CLIENT_LINE_LENGTH = 126;
-inline constexpr std::size_t CLIENT_LINE_TAG_OFFSET = 124;
 
 template <char TYPE, std::size_t LINE_COUNT>
 class RecordSection {
 public:
     static constexpr char LINE_TYPE = TYPE;
-    static constexpr std::size_t LENGTH = LINE_COUNT * CLIENT_LINE_LENGTH;
+    static constexpr std::size_t LENGTH = LINE_COUNT * DB_LINE_LENGTH;
 
     struct Field {
         std::size_t offset;
@@ -30,7 +28,7 @@ public:
 
     explicit RecordSection(std::string_view text) : text_(sys_pad(text, LENGTH)) {
         for (std::size_t line = 0; line < LINE_COUNT; ++line) {
-            const std::size_t tag = line * CLIENT_LINE_LENGTH + CLIENT_LINE_TAG_OFFSET;
+            const std::size_t tag = line * DB_LINE_LENGTH + DB_LINE_TYPE_OFFSET;
             text_[tag] = TYPE;
             text_[tag + 1] = static_cast<char>('1' + line);
         }

@@ -4,20 +4,19 @@
 // date. Restoring moves them on by the whole years since; packing takes those years off again.
 #pragma once
 
+#include "lib/text/dates.hpp"
 #include "records/proposal_file.hpp"
 #include "records/quote_entry.hpp"
 
-struct Date;
-
 // For the operator to change: the drivers' ages are today's, by their dates of birth.
-ProposalFile restore_saved_quote(const QuoteEntry& entry, const Date& today);
+ProposalFile restore_saved_quote(const QuoteEntry& entry, Date now = current_date());
 
-// For a renewal: the ages move on by whole years, like the other figures.
-ProposalFile unpack_policy_quote(const QuoteEntry& entry, const Date& today);
+// For a renewal: the ages move on by the whole years since the entry was last quoted.
+ProposalFile unpack_policy_quote(const QuoteEntry& entry, Date now = current_date());
 
 // Stores the answers so that restoring them today gives the same figures, and notes the day. An
 // entry without a quote date gets today's. The policy's fields are kept.
-void pack_quote(QuoteEntry& entry, const ProposalFile& answers, const Date& today);
+void pack_quote(QuoteEntry& entry, const ProposalFile& answers, Date now = current_date());
 
 // Whether any driver has answered Y.
 bool has_claims(const ProposalFile& proposal);
