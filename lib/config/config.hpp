@@ -41,7 +41,7 @@ struct SuiteConfig {
 
     ColourScheme colours = COLOUR_SCHEME;
     FrameStyle frame_style = FrameStyle::DOUBLE;
-    FrameChars frame_chars = frame_chars_of(FrameStyle::DOUBLE);
+    FrameSet frame_chars = frame_chars_of(FrameStyle::DOUBLE);
     std::string box_chars = cfg_parse_codes("176-223, ");
 
     char printer_kind = PRINTER_MATRIX;

@@ -8,7 +8,7 @@ enum class FrameStyle {
     DOUBLE_VERTICAL = 4,
 };
 
-struct FrameChars {
+struct FrameSet {
     char horizontal;
     char vertical;
     char top_left;
@@ -19,7 +19,7 @@ struct FrameChars {
     char bottom_tee;
 };
 
-constexpr FrameChars frame_chars_of(FrameStyle style) {
+constexpr FrameSet frame_chars_of(FrameStyle style) {
     switch (style) {
         case FrameStyle::SINGLE:  // ─ │ ┌ ┐ ┬ └ ┘ ┴
             return {'\xc4', '\xb3', '\xda', '\xbf', '\xc2', '\xc0', '\xd9', '\xc1'};

@@ -1,0 +1,255 @@
+#include "lib/database/database.hpp"
+
+#include <algorithm>
+
+#include "lib/config/config.hpp"
+#include "lib/database/format.hpp"
+#include "lib/database/index.hpp"
+#include "lib/database/locked_pair.hpp"
+#include "lib/database/record_blocks.hpp"
+#include "lib/text/dates.hpp"
+#include "lib/text/text.hpp"
+
+namespace {
+
+constexpr char LOCK_FILE[] = "DB.LOK";
+constexpr char WRITE_WITHOUT_KEY[] = "WARNING - Error writing data please report to Support Line";
+constexpr char LEADING_LINE_TYPE = 'A';
+
+enum class Match { PREFIX, EXACT };
+
+std::string filled_key(std::string_view key) {
+    return key.empty() ? "" : sys_pad(key, std::max(key.size(), DB_SHORTEST_KEY));
+}
+
+PairPaths paths_of(const DbFilePair& pair) {
+    const std::string name = sys_rtrim(pair.name);
+    return {platform::host_path(name + pair.ext1), platform::host_path(name + pair.ext2)};
+}
+
+// Filled with blanks to a whole number of lines.
+std::string whole_lines(std::string_view text) {
+    return sys_pad(text, (text.size() + DB_LINE_LENGTH - 1) / DB_LINE_LENGTH * DB_LINE_LENGTH);
+}
+
+struct SortedLines {
+    std::string of_type;
+    std::string others;
+};
+
+SortedLines sort_lines(std::string_view record, char type) {
+    SortedLines lines;
+    for (std::size_t start = 0; start < record.size(); start += DB_LINE_LENGTH) {
+        const std::string line = sys_pad(slice(record, start), DB_LINE_LENGTH);
+        (line[DB_LINE_TYPE_OFFSET] == type ? lines.of_type : lines.others) += line;
+    }
+    return lines;
+}
+
+// A data directory that cannot take a lock file must not stop a database from being read.
+DbLock lock_global_if_possible() {
+    try {
+        return db_lock_global();
+    } catch (const Failure&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+struct Database::State {
+    PairPaths paths;
+    std::string header_text;
+    std::string created;
+    std::string updated;
+
+    DbIndex index;
+    std::string key;
+    bool on_record = false;
+
+    std::shared_ptr<LockedPair> hold() const { return LockedPair::hold(paths); }
+
+    bool move_to(const std::optional<DbIndexEntry>& entry) {
+        if (!entry) return false;
+        key = entry->key;
+        on_record = true;
+        return true;
+    }
+
+    bool find(std::string_view wanted, Match match) {
+        key = filled_key(wanted);
+        on_record = false;
+        if (key.empty()) return false;
+        const std::optional<DbIndexEntry> entry = index.first_from(*hold(), key);
+        return entry && (match == Match::EXACT ? entry->key == key : entry->key.starts_with(key)) &&
+               move_to(entry);
+    }
+
+    std::size_t current_data_block(LockedPair& pair) {
+        const auto entry = on_record ? index.first_from(pair, key) : std::nullopt;
+        if (!entry || entry->key != key) throw Failure("The record is not in", paths.index);
+        return entry->data_block;
+    }
+
+    // Under the key that was just looked for in vain.
+    void add(LockedPair& pair, std::string_view text) {
+        if (key.empty()) throw Failure(WRITE_WITHOUT_KEY);
+        if (key.size() > DB_LONGEST_KEY || key[DB_DELETED_MARK_OFFSET] == DB_DELETED_MARK) {
+            throw Failure("The key cannot be stored in", paths.index);
+        }
+        PairChange change = pair.new_change();
+        Chain(pair, db_bucket_of(key)).insert(change, key, db_add_data(change, text));
+        pair.commit(change);
+        on_record = true;
+    }
+};
+
+Database::Database(std::unique_ptr<State> state) : state_(std::move(state)) {}
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::~Database() = default;
+
+DbLock Database::db_begin() {
+    return {state_->hold()};
+}
+
+bool Database::db_find(std::string_view key) {
+    return state_->find(key, Match::PREFIX);
+}
+
+bool Database::db_find_exact(std::string_view key) {
+    return state_->find(key, Match::EXACT);
+}
+
+bool Database::db_next() {
+    return state_->move_to(state_->index.first_after(*state_->hold(), state_->key));
+}
+
+const std::string& Database::db_key() const {
+    return state_->key;
+}
+
+std::string Database::db_read() {
+    const auto pair = state_->hold();
+    return db_read_data(*pair, state_->current_data_block(*pair));
+}
+
+void Database::db_write(std::string_view text) {
+    if (state_->key.empty()) throw Failure(WRITE_WITHOUT_KEY);
+    const auto pair = state_->hold();
+    PairChange change = pair->new_change();
+    db_write_data(*pair, change, state_->current_data_block(*pair), text);
+    pair->commit(change);
+}
+
+std::string Database::db_get_lines(char type) {
+    return sort_lines(db_read(), type).of_type;
+}
+
+void Database::db_put_lines(char type, std::string_view lines) {
+    const DbLock lock = db_begin();
+    const std::string others = sort_lines(db_read(), type).others;
+    db_write(type == LEADING_LINE_TYPE ? whole_lines(lines) + others : others + whole_lines(lines));
+}
+
+bool Database::db_insert(std::string_view key, std::string_view text) {
+    const auto pair = state_->hold();
+    if (db_find(key)) return false;
+    state_->add(*pair, text);
+    return true;
+}
+
+void Database::db_store(std::string_view key, std::string_view text) {
+    const auto pair = state_->hold();
+    if (db_find_exact(key)) {
+        db_write(text);
+    } else {
+        state_->add(*pair, text);
+    }
+}
+
+bool Database::db_delete() {
+    if (!state_->on_record) return false;
+    const auto pair = state_->hold();
+    const Chain chain(*pair, db_bucket_of(state_->key));
+    const std::optional<DbIndexEntry> entry = chain.first_entry(Chain::From::KEY, state_->key);
+    if (!entry || entry->key != state_->key) return false;
+
+    PairChange change = pair->new_change();
+    chain.mark_deleted(change, *entry);
+    pair->commit(change);
+    state_->on_record = false;
+    db_next();
+    return true;
+}
+
+void Database::db_close() {
+    const std::string date = today();
+    if (state_->updated == date) return;
+    const auto pair = state_->hold();
+    platform::File& index_file = pair->index().file();
+    if (index_file.is_writable()) index_file.write(DbHeader::UPDATED.offset, date + '\0');
+}
+
+const std::string& Database::db_header_text() const {
+    return state_->header_text;
+}
+
+const std::string& Database::db_created() const {
+    return state_->created;
+}
+
+const std::string& Database::db_updated() const {
+    return state_->updated;
+}
+
+bool db_create(const DbFilePair& pair, std::string_view header_text) {
+    const DbLock lock = lock_global_if_possible();
+    const PairPaths paths = paths_of(pair);
+    if (platform::file_exists(paths.index)) return false;
+
+    // The index file comes last, since it is what tells that the pair is there.
+    platform::File::open_or_create(paths.data);
+    return platform::create_new_file(paths.index, db_new_index_file(today(), header_text));
+}
+
+std::optional<Database> db_open(const DbFilePair& pair) {
+    const DbLock lock = lock_global_if_possible();
+    PairPaths paths = paths_of(pair);
+    const std::optional<platform::File> index_file = platform::File::open(paths.index);
+    if (!index_file || !platform::file_exists(paths.data)) return std::nullopt;
+
+    const std::string front = index_file->read(0, DB_FRONT_SIZE);
+    if (front.size() < DB_FRONT_SIZE) throw damaged_database(paths.index);
+    return Database(std::make_unique<Database::State>(
+        Database::State{.paths = std::move(paths),
+                        .header_text = db_header_field(front, DbHeader::TEXT),
+                        .created = db_header_field(front, DbHeader::CREATED),
+                        .updated = db_header_field(front, DbHeader::UPDATED)}));
+}
+
+Database db_open_or_create(const DbFilePair& pair, std::string_view header_text) {
+    db_create(pair, header_text);
+    std::optional<Database> database = db_open(pair);
+    if (!database) throw Failure("Cannot find", paths_of(pair).data);
+    return std::move(*database);
+}
+
+DbLock db_lock_global() {
+    if (!suite_config().locks_databases()) return {};
+    static std::weak_ptr<platform::File> held;
+    std::shared_ptr<platform::File> file = held.lock();
+    if (!file) {
+        file = std::make_shared<platform::File>(
+            platform::File::open_or_create(suite_config().data_dir + LOCK_FILE));
+        file->lock_byte(0);
+        held = file;
+    }
+    return {file};
+}
+
+std::string db_copy_field(std::string_view& source) {
+    const std::string field(source.substr(0, source.find_first_of("\t\n\f")));
+    source = slice(source, field.size() + 1);
+    return field;
+}

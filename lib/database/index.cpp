@@ -1,0 +1,134 @@
+#include "lib/database/index.hpp"
+
+#include <algorithm>
+
+#include "lib/database/format.hpp"
+
+namespace {
+
+std::string entry_bytes(std::string_view key, std::size_t data_block) {
+    return db_word(key.size() + DB_WORD_SIZE) + std::string(key) + db_word(data_block);
+}
+
+// Among the bytes of the entry's chain.
+std::size_t mark_position(const DbIndexEntry& entry) {
+    return entry.position + DB_WORD_SIZE + DB_DELETED_MARK_OFFSET;
+}
+
+}  // namespace
+
+Chain::Chain(LockedPair& pair, std::size_t bucket) : bucket_(bucket) {
+    read_blocks(pair);
+    find_entries(pair);
+}
+
+void Chain::read_blocks(LockedPair& pair) {
+    const std::size_t free = pair.free_blocks().index;
+    for (std::size_t block = pair.first_chain_block(bucket_); block != DB_CHAIN_END;) {
+        const bool loops = blocks_.size() >= free;
+        if (block < DB_FIRST_CHAIN_BLOCK || block >= free || loops) throw pair.index().damaged();
+        const std::string_view stored = pair.index().read_block(block);
+        blocks_.push_back(block);
+        bytes_ += stored.substr(0, DB_PAYLOAD_SIZE);
+        block = db_word_at(stored, DB_PAYLOAD_SIZE);
+    }
+}
+
+void Chain::find_entries(LockedPair& pair) {
+    // A chain need not be given another block for a last byte that is zero.
+    bytes_ += '\0';
+
+    std::size_t position = 0;
+    while (position + DB_WORD_SIZE <= bytes_.size()) {
+        const std::size_t length = db_word_at(bytes_, position);
+        if (length == 0) break;
+        const std::size_t end = position + DB_WORD_SIZE + length;
+        if (length < DB_SHORTEST_KEY + DB_WORD_SIZE || end > bytes_.size()) {
+            throw pair.index().damaged();
+        }
+        if (const std::string_view key = key_at(position);
+            key[DB_DELETED_MARK_OFFSET] != DB_DELETED_MARK) {
+            const bool in_order = live_positions_.empty() || key_at(live_positions_.back()) <= key;
+            if (!in_order || db_bucket_of(key) != bucket_) throw pair.index().damaged();
+            live_positions_.push_back(position);
+        }
+        position = end;
+    }
+    bytes_.resize(position);
+}
+
+std::string_view Chain::key_at(std::size_t position) const {
+    return std::string_view(bytes_).substr(position + DB_WORD_SIZE,
+                                           db_word_at(bytes_, position) - DB_WORD_SIZE);
+}
+
+std::optional<DbIndexEntry> Chain::first_entry(From from, std::string_view key) const {
+    const auto found = std::ranges::partition_point(live_positions_, [&](std::size_t position) {
+        return from == From::KEY ? key_at(position) < key : key_at(position) <= key;
+    });
+    if (found == live_positions_.end()) return std::nullopt;
+    const std::string_view found_key = key_at(*found);
+    return DbIndexEntry{.key = std::string(found_key),
+                        .data_block = db_word_at(bytes_, *found + DB_WORD_SIZE + found_key.size()),
+                        .position = *found};
+}
+
+bool Chain::still_holds(LockedPair& pair, const DbIndexEntry& entry) const {
+    const std::size_t mark = mark_position(entry);
+    const std::string_view block = pair.index().read_block(blocks_[mark / DB_PAYLOAD_SIZE]);
+    return block[mark % DB_PAYLOAD_SIZE] == entry.key[DB_DELETED_MARK_OFFSET];
+}
+
+void Chain::insert(PairChange& change, std::string_view key, std::size_t data_block) const {
+    const std::optional<DbIndexEntry> following = first_entry(From::AFTER_KEY, key);
+    const std::size_t position = following ? following->position : bytes_.size();
+    std::string bytes = bytes_;
+    bytes.insert(position, entry_bytes(key, data_block));
+
+    std::vector<std::size_t> blocks = blocks_;
+    while (blocks.size() < db_blocks_for(bytes.size())) blocks.push_back(change.free.index++);
+
+    // The block before the entry is written too: it may have to link to a new one.
+    const std::size_t first_changed = position == 0 ? 0 : (position - 1) / DB_PAYLOAD_SIZE;
+    for (std::size_t i = first_changed; i < blocks.size(); ++i) {
+        const std::size_t link = i + 1 < blocks.size() ? blocks[i + 1] : DB_CHAIN_END;
+        change.index_writes.push_back({db_block_offset(blocks[i]), db_block(bytes, i, link)});
+    }
+    if (blocks_.empty()) {
+        change.index_writes.push_back({bucket_ * DB_WORD_SIZE, db_word(blocks.front())});
+    }
+}
+
+void Chain::mark_deleted(PairChange& change, const DbIndexEntry& entry) const {
+    const std::size_t mark = mark_position(entry);
+    const std::size_t block = blocks_[mark / DB_PAYLOAD_SIZE];
+    change.index_writes.push_back(
+        {db_block_offset(block) + mark % DB_PAYLOAD_SIZE, std::string(1, DB_DELETED_MARK)});
+}
+
+std::optional<DbIndexEntry> DbIndex::first_from(LockedPair& pair, std::string_view key) {
+    return search(pair, db_bucket_of(key), Chain::From::KEY, key);
+}
+
+std::optional<DbIndexEntry> DbIndex::first_after(LockedPair& pair, std::string_view key) {
+    for (std::size_t bucket = key.empty() ? 0 : db_bucket_of(key); bucket < DB_BUCKETS; ++bucket) {
+        if (auto entry = search(pair, bucket, Chain::From::AFTER_KEY, key)) return entry;
+        key = {};
+    }
+    return std::nullopt;
+}
+
+std::optional<DbIndexEntry> DbIndex::search(LockedPair& pair, std::size_t bucket, Chain::From from,
+                                            std::string_view key) {
+    if (pair.first_chain_block(bucket) == DB_CHAIN_END) return std::nullopt;
+    if (pair.free_blocks() != free_when_read_) {
+        chains_.clear();
+        free_when_read_ = pair.free_blocks();
+    }
+    if (const auto known = chains_.find(bucket); known != chains_.end()) {
+        std::optional<DbIndexEntry> entry = known->second.first_entry(from, key);
+        if (!entry || known->second.still_holds(pair, *entry)) return entry;
+    }
+    const Chain& chain = chains_.insert_or_assign(bucket, Chain(pair, bucket)).first->second;
+    return chain.first_entry(from, key);
+}

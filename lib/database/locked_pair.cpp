@@ -1,0 +1,143 @@
+#include "lib/database/locked_pair.hpp"
+
+#include <map>
+#include <ranges>
+
+#include "lib/config/config.hpp"
+#include "lib/database/format.hpp"
+
+namespace {
+
+// Most records come in one read.
+constexpr std::size_t READ_AHEAD = 8 * DB_BLOCK_SIZE;
+
+platform::File open_existing(const std::string& path) {
+    std::optional<platform::File> file = platform::File::open(path);
+    if (!file) throw Failure("Cannot find", path);
+    return std::move(*file);
+}
+
+// Writes to one file that can be taken back.
+class UndoableWrites {
+public:
+    explicit UndoableWrites(platform::File& file) : file_(file), old_size_(file.size()) {}
+
+    std::size_t old_size() const { return old_size_; }
+
+    void write_beyond_end(const std::vector<PairChange::Write>& writes) {
+        for (const PairChange::Write& write : writes) {
+            if (write.offset >= old_size_) file_.write(write.offset, write.bytes);
+        }
+        file_.flush();
+    }
+
+    void write_in_place(const std::vector<PairChange::Write>& writes) {
+        for (const PairChange::Write& write : writes) {
+            if (write.offset >= old_size_) continue;
+            overwritten_.push_back({write.offset, file_.read(write.offset, write.bytes.size())});
+            file_.write(write.offset, write.bytes);
+        }
+        file_.flush();
+    }
+
+    void undo() {
+        for (const PairChange::Write& old : std::views::reverse(overwritten_)) {
+            file_.write(old.offset, old.bytes);
+        }
+        file_.truncate(old_size_);
+    }
+
+private:
+    platform::File& file_;
+    std::size_t old_size_;
+    std::vector<PairChange::Write> overwritten_;
+};
+
+void check_room(BlockFile& blocks, std::size_t size, std::size_t free_before,
+                std::size_t free_after) {
+    const std::string& name = blocks.file().name();
+    if (!blocks.file().is_writable()) throw Failure("Cannot write to the read-only file", name);
+    if (size < db_block_offset(free_before)) throw blocks.damaged();
+    if (free_after > DB_LAST_BLOCK) throw Failure("No room is left in the database file", name);
+}
+
+}  // namespace
+
+Failure damaged_database(const std::string& file) {
+    return Failure("Damaged database file", file);
+}
+
+BlockFile::BlockFile(const std::string& path) : file_(open_existing(path)) {}
+
+std::string_view BlockFile::read_block(std::size_t block) {
+    const std::size_t offset = db_block_offset(block);
+    if (offset < read_ahead_offset_ ||
+        offset + DB_BLOCK_SIZE > read_ahead_offset_ + read_ahead_.size()) {
+        read_ahead_ = file_.read(offset, READ_AHEAD);
+        read_ahead_offset_ = offset;
+        if (read_ahead_.size() < DB_BLOCK_SIZE) throw damaged();
+    }
+    return std::string_view(read_ahead_).substr(offset - read_ahead_offset_, DB_BLOCK_SIZE);
+}
+
+std::shared_ptr<LockedPair> LockedPair::hold(const PairPaths& paths) {
+    static std::map<std::string, std::weak_ptr<LockedPair>> held_pairs;
+    std::weak_ptr<LockedPair>& held = held_pairs[paths.index];
+    std::shared_ptr<LockedPair> pair = held.lock();
+    if (!pair) held = pair = std::make_shared<LockedPair>(paths);
+    return pair;
+}
+
+LockedPair::LockedPair(const PairPaths& paths) : index_(paths.index), data_(paths.data) {
+    if (suite_config().locks_databases()) {
+        index_.file().lock_byte(0);
+        data_.file().lock_byte(0);
+    }
+    read_front();
+}
+
+void LockedPair::read_front() {
+    front_ = index_.file().read(0, DB_FRONT_SIZE);
+    if (front_.size() < DB_FRONT_SIZE) throw index_.damaged();
+    const FreeBlocks free = free_blocks();
+    if (free.index < DB_FIRST_CHAIN_BLOCK || free.data < DB_FIRST_DATA_BLOCK) {
+        throw index_.damaged();
+    }
+}
+
+FreeBlocks LockedPair::free_blocks() const {
+    return {.index = db_word_at(front_, DbHeader::FREE_INDEX_BLOCK.offset),
+            .data = db_word_at(front_, DbHeader::FREE_DATA_BLOCK.offset)};
+}
+
+std::size_t LockedPair::first_chain_block(std::size_t bucket) const {
+    return db_word_at(front_, bucket * DB_WORD_SIZE);
+}
+
+// The files grow first, so that a full disk is met before anything is overwritten; and new blocks
+// are counted before anything links to them, so that a power cut cannot have them given out twice.
+void LockedPair::commit(const PairChange& change) {
+    UndoableWrites to_index(index_.file());
+    UndoableWrites to_data(data_.file());
+    check_room(index_, to_index.old_size(), free_blocks().index, change.free.index);
+    check_room(data_, to_data.old_size(), free_blocks().data, change.free.data);
+
+    if (!signal_hold_) signal_hold_.emplace();
+    index_.forget_what_was_read();
+    data_.forget_what_was_read();
+    try {
+        to_data.write_beyond_end(change.data_writes);
+        to_index.write_beyond_end(change.index_writes);
+        if (change.free != free_blocks()) {
+            to_index.write_in_place({{DbHeader::FREE_INDEX_BLOCK.offset,
+                                      db_word(change.free.index) + db_word(change.free.data)}});
+        }
+        to_data.write_in_place(change.data_writes);
+        to_index.write_in_place(change.index_writes);
+    } catch (const Failure&) {
+        to_index.undo();
+        to_data.undo();
+        throw;
+    }
+    read_front();
+}

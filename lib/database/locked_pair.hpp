@@ -1,0 +1,83 @@
+// A database's two files while they are open and locked: blocks that are checked as they are read,
+// and changes that are made whole or not at all.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/failure.hpp"
+#include "platform/files.hpp"
+#include "platform/signal_hold.hpp"
+
+struct PairPaths {
+    std::string index;
+    std::string data;
+};
+
+struct FreeBlocks {
+    std::size_t index;
+    std::size_t data;
+
+    bool operator==(const FreeBlocks&) const = default;
+};
+
+// What one operation wants to write. Nothing reaches the files before LockedPair::commit.
+struct PairChange {
+    struct Write {
+        std::size_t offset;
+        std::string bytes;
+    };
+
+    FreeBlocks free;  // once the change is made
+    std::vector<Write> index_writes;
+    std::vector<Write> data_writes;
+};
+
+Failure damaged_database(const std::string& file);
+
+class BlockFile {
+public:
+    explicit BlockFile(const std::string& path);
+
+    platform::File& file() { return file_; }
+    Failure damaged() const { return damaged_database(file_.name()); }
+
+    // Valid until the next read.
+    std::string_view read_block(std::size_t block);
+    void forget_what_was_read() { read_ahead_.clear(); }
+
+private:
+    platform::File file_;
+    std::size_t read_ahead_offset_ = 0;
+    std::string read_ahead_;
+};
+
+class LockedPair {
+public:
+    // Waits for the other stations. Within this program all holders of a pair share one lock.
+    static std::shared_ptr<LockedPair> hold(const PairPaths& paths);
+
+    explicit LockedPair(const PairPaths& paths);
+
+    BlockFile& index() { return index_; }
+    BlockFile& data() { return data_; }
+
+    FreeBlocks free_blocks() const;
+    std::size_t first_chain_block(std::size_t bucket) const;
+
+    PairChange new_change() const { return {.free = free_blocks()}; }
+    void commit(const PairChange& change);
+
+private:
+    void read_front();
+
+    // From the first change on, so that all the changes under one lock are made together.
+    std::optional<platform::SignalHold> signal_hold_;
+    BlockFile index_;
+    BlockFile data_;
+    std::string front_;
+};
