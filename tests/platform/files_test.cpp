@@ -1,0 +1,102 @@
+#include "platform/files.hpp"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <set>
+
+#include "platform/failure.hpp"
+#include "platform/signal_hold.hpp"
+#include "tests/support/scratch_office.hpp"
+
+namespace {
+
+using namespace platform;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Files : public testing::Test {
+protected:
+    long files_in_office() const {
+        return std::distance(std::filesystem::directory_iterator(office.path()), {});
+    }
+
+    ScratchOffice office;
+};
+
+TEST_F(Files, NamesIgnoreCaseAndTakeBackslashes) {
+    office.write("Data/Client.db1", "bytes");
+    for (const char* name : {"DATA\\CLIENT.DB1", "data/client.DB1", "\\MBUREX\\DATA\\CLIENT.DB1",
+                             "C:\\mburex\\Data\\Client.db1"}) {
+        EXPECT_EQ(read_file(name), "bytes") << name;
+        EXPECT_TRUE(file_exists(name)) << name;
+    }
+    EXPECT_EQ(host_path("DATA\\New.LET"), "Data/New.LET");
+    EXPECT_EQ(read_file("DATA\\OTHER.DB1"), std::nullopt);
+    EXPECT_EQ(read_file("NOWHERE\\CLIENT.DB1"), std::nullopt);
+    EXPECT_THROW(read_file("DATA"), Failure);
+
+    remove_file("data\\CLIENT.DB1");
+    remove_file("data\\CLIENT.DB1");
+    EXPECT_FALSE(office.has("Data/Client.db1"));
+}
+
+TEST_F(Files, ABareNameCannotReachAnotherFolder) {
+    for (const char* name : {"QDETS.DDD", "QDETS.$$$", "LEGL"}) EXPECT_TRUE(is_bare_name(name));
+    for (const char* name : {"", " ", ".", "..", "../X", "..\\X", "/X", "A:X", "X\nY"}) {
+        EXPECT_FALSE(is_bare_name(name)) << name;
+    }
+    EXPECT_FALSE(is_bare_name(std::string_view("..\0X", 4)));
+}
+
+TEST_F(Files, TextModeTranslatesLineEndsAndStopsAtCtrlZ) {
+    office.write("A.LET", "one\r\ntwo\nthree\r\n\x1alost");
+    EXPECT_EQ(read_text_file("A.LET"), "one\ntwo\nthree\n");
+
+    replace_text_file("a.let", "new\n");
+    EXPECT_EQ(office.read("A.LET"), "new\r\n");
+    EXPECT_EQ(files_in_office(), 1);
+}
+
+TEST_F(Files, AFailedWriteNamesTheFileAndLeavesThingsAsTheyWere) {
+    office.write("OLD.DAT", "old");
+    const auto expect_refused = [&](const char* name, auto write) {
+        const WriteFault full_disk;
+        EXPECT_THAT([&] { write(name, "something new"); }, ThrowsMessage<Failure>(HasSubstr(name)));
+        EXPECT_EQ(office.read("OLD.DAT"), "old");
+        EXPECT_EQ(files_in_office(), 1);
+    };
+    expect_refused("OLD.DAT", replace_file);
+    expect_refused("OLD.DAT", append_file);
+    expect_refused("NEW.PRN", create_new_file);
+}
+
+TEST_F(Files, ANewFileNeverTakesAnOldOnesPlace) {
+    EXPECT_TRUE(create_new_file("job.prn", "one"));
+    EXPECT_FALSE(create_new_file("JOB.PRN", "two"));
+    append_file("JOB.PRN", " more");
+    EXPECT_EQ(office.read("job.prn"), "one more");
+}
+
+TEST_F(Files, UniqueNamesDifferAndLeaveNoFile) {
+    std::set<std::string> names;
+    for (int i = 0; i < 100; ++i) names.insert(sys_unique_name());
+    EXPECT_THAT(names, testing::SizeIs(100));
+    EXPECT_THAT(names, testing::Each(testing::MatchesRegex("[A-Z0-9]{8}")));
+    EXPECT_EQ(files_in_office(), 0);
+}
+
+TEST(SignalHoldTest, ASignalWaitsForTheEndOfTheScope) {
+    static volatile std::sig_atomic_t arrived;
+    arrived = 0;
+    const auto before = std::signal(SIGHUP, [](int) { arrived = 1; });
+    {
+        const SignalHold hold;
+        std::raise(SIGHUP);
+        EXPECT_FALSE(arrived);
+    }
+    EXPECT_TRUE(arrived);
+    std::signal(SIGHUP, before);
+}
+
+}  // namespace
