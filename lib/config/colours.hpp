@@ -20,6 +20,9 @@ struct ColourScheme {
     std::uint8_t spare_2;  // the proposal entry's own screens
     std::uint8_t spare_3;
     std::uint8_t spare_4;
+
+    // A warning box on a colour display: the alert's foreground becomes the background.
+    constexpr std::uint8_t normal_on_alert() const { return (alert & 0x07) << 4 | (normal & 0x0f); }
 };
 
 inline constexpr ColourScheme MONOCHROME_SCHEME{.shadow = 0,
