@@ -17,6 +17,8 @@ inline constexpr char NO_ABORT[] = "NOABORT";
 
 // The position of something that is not shown.
 inline constexpr Position NOWHERE{};
+// Of the date on the top line, which the clock keeps true past midnight.
+inline constexpr Position DATE_POSITION{2, 1};
 
 // Set a member for good, or for a scope with ScopedValue.
 struct KeyReader {

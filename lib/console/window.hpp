@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "lib/config/frames.hpp"
 #include "lib/console/console.hpp"
 
 // The outer rectangle. Text goes inside the frame, or everywhere if there is none.
@@ -23,12 +24,18 @@ struct FrameChars {
     char vertical, horizontal, top_left, top_right, bottom_left, bottom_right;
 };
 
+constexpr FrameChars window_frame(FrameStyle style, Attribute attribute) {
+    const auto chars = frame_chars_of(style);
+    return {attribute,       chars.vertical,    chars.horizontal,  chars.top_left,
+            chars.top_right, chars.bottom_left, chars.bottom_right};
+}
+
 constexpr FrameChars single_frame(Attribute attribute) {
-    return {attribute, '\xb3', '\xc4', '\xda', '\xbf', '\xc0', '\xd9'};
+    return window_frame(FrameStyle::SINGLE, attribute);
 }
 
 constexpr FrameChars double_frame(Attribute attribute) {
-    return {attribute, '\xba', '\xcd', '\xc9', '\xbb', '\xc8', '\xbc'};
+    return window_frame(FrameStyle::DOUBLE, attribute);
 }
 
 constexpr WindowGeometry full_screen(Attribute fill) {

@@ -15,6 +15,7 @@
 #include "platform/screen.hpp"
 #include "platform/terminal.hpp"
 #include "tests/support/scratch_office.hpp"
+#include "tests/support/screen_text.hpp"
 
 struct StartedProgram {
     std::string name;
@@ -23,7 +24,7 @@ struct StartedProgram {
     bool operator==(const StartedProgram&) const = default;
 };
 
-class ScriptedConsole : private platform::StandIn {
+class ScriptedConsole : public ScreenText, private platform::StandIn {
 public:
     ScriptedConsole();
     ~ScriptedConsole() override;
@@ -37,10 +38,7 @@ public:
     // program; the screen is then left as it was at that moment. True if the code ran to its end.
     bool run(const std::function<void()>& code);
 
-    std::string row(int row) const;  // without trailing blanks
-    std::string text_at(int column, int row, int width) const;
-    std::string text() const;  // all rows, a line each
-    bool shows(std::string_view part) const;
+    std::string text_at(int column, int row, int width) const override;
     Attribute attribute_at(int column, int row) const;
     Position cursor() const;
     bool has_keys_left() const { return !script_.empty(); }
@@ -56,6 +54,7 @@ private:
                          const std::vector<std::string>& arguments) override;
 
     std::deque<std::variant<KeyEvent, std::function<void()>>> script_;
+    bool may_stop_short_ = false;
 };
 
 // A scratch office with the minimal configuration loaded, and a console.

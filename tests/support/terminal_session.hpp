@@ -15,6 +15,7 @@
 
 #include "platform/screen.hpp"
 #include "tests/support/scratch_office.hpp"
+#include "tests/support/screen_text.hpp"
 
 struct SessionOptions {
     std::vector<std::string> arguments;
@@ -25,12 +26,12 @@ struct SessionOptions {
     int rows = SCREEN_ROWS;
 };
 
-class TerminalSession {
+class TerminalSession : public ScreenText {
 public:
     // Runs the office's program of that name, or else the one that was built, in the office.
     TerminalSession(const ScratchOffice& office, const std::string& program,
                     const SessionOptions& options = {});
-    ~TerminalSession();
+    ~TerminalSession() override;
 
     // See key_script.hpp.
     void type(std::string_view script);
@@ -48,10 +49,7 @@ public:
     std::optional<int> wait_for_exit();
 
     // The screen as of the last wait.
-    std::string row(int row) const;  // without trailing blanks
-    std::string text_at(int column, int row, int width) const;
-    std::string text() const;  // all rows, a line each
-    bool shows(std::string_view part) const;
+    std::string text_at(int column, int row, int width) const override;
     Attribute attribute_at(int column, int row) const;
     Position cursor() const;
     int bells() const;

@@ -1,0 +1,163 @@
+#include "platform/programs.hpp"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <strings.h>
+#include <sys/sysinfo.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+#include "platform/files.hpp"
+#include "platform/terminal.hpp"
+#include "platform/terminal_mode.hpp"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view EXTENSION = ".EXE";
+constexpr const char* SUITE_PROGRAMS[] = {"OBUREX", "QENT", "RATEA", "RATEB", "QENT2", "QENTR"};
+
+std::string without_extension(const std::string& name) {
+    const std::size_t length = name.size() - std::min(name.size(), EXTENSION.size());
+    const bool has_it = strcasecmp(name.c_str() + length, EXTENSION.data()) == 0;
+    return has_it ? name.substr(0, length) : name;
+}
+
+std::optional<std::string> find_program(const std::string& name) {
+    const std::string stem = without_extension(name);
+    if (stem.empty()) return std::nullopt;
+
+    for (const std::string& candidate : {stem, stem + EXTENSION.data()}) {
+        const std::filesystem::path path = std::filesystem::path(".") / host_path(candidate);
+        std::error_code ignored;
+        if (is_regular_file(path, ignored) && access(path.c_str(), X_OK) == 0) return path;
+    }
+    return std::nullopt;
+}
+
+// Only our own programs can carry on with the terminal. A script of the same name cannot.
+bool belongs_to_suite(const std::string& name, const std::string& path) {
+    const std::string stem = without_extension(name);
+    const auto is_it = [&](const char* program) { return strcasecmp(program, stem.c_str()) == 0; };
+    if (std::ranges::none_of(SUITE_PROGRAMS, is_it)) return false;
+
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    char first = 0;
+    const bool is_binary = read(file, &first, 1) == 1 && first == '\x7f';
+    close(file);
+    return is_binary;
+}
+
+std::vector<char*> argument_vector(const std::string& name,
+                                   const std::vector<std::string>& arguments) {
+    std::vector<char*> pointers{const_cast<char*>(name.c_str())};
+    for (const std::string& argument : arguments) {
+        pointers.push_back(const_cast<char*>(argument.c_str()));
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// They close only once the start has succeeded, so a start that fails loses nothing.
+void sys_close_files() {
+    std::fflush(nullptr);
+    close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
+}
+
+// The terminal as it was found, for a program that is not ours.
+class TerminalLoan {
+public:
+    TerminalLoan() { release_terminal(); }
+    ~TerminalLoan() {
+        if (was_taken_) take_terminal();
+    }
+
+private:
+    bool was_taken_ = terminal_is_taken();
+};
+
+// While we wait, the interrupt keys are meant for the other program.
+class IgnoredSignal {
+public:
+    explicit IgnoredSignal(int signal) : signal_(signal) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(signal_, &ignore, &previous_);
+    }
+    ~IgnoredSignal() { sigaction(signal_, &previous_, nullptr); }
+
+private:
+    int signal_;
+    struct sigaction previous_ {};
+};
+
+std::optional<pid_t> spawn(const std::string& path, const std::vector<char*>& arguments) {
+    sigset_t interrupts;
+    sigemptyset(&interrupts);
+    sigaddset(&interrupts, SIGINT);
+    sigaddset(&interrupts, SIGQUIT);
+
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigdefault(&attributes, &interrupts);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t child = 0;
+    const int error =
+        posix_spawnp(&child, path.c_str(), nullptr, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    return error == 0 ? std::optional(child) : std::nullopt;
+}
+
+}  // namespace
+
+void replace_program(const std::string& name, const std::vector<std::string>& arguments) {
+    if (stand_in) return stand_in->replace_program(name, arguments);
+
+    const std::optional<std::string> path = find_program(name);
+    if (!path) return;
+
+    const auto start = [&] {
+        sys_close_files();
+        execv(path->c_str(), argument_vector(name, arguments).data());
+    };
+    if (belongs_to_suite(name, *path)) {
+        const TerminalBequest bequest;
+        start();
+    } else {
+        const TerminalLoan loan;
+        start();
+    }
+}
+
+std::optional<int> run_and_wait(const std::string& name,
+                                const std::vector<std::string>& arguments) {
+    if (name.empty()) return std::nullopt;
+
+    const TerminalLoan loan;
+    const IgnoredSignal interrupt(SIGINT);
+    const IgnoredSignal quit(SIGQUIT);
+    sys_close_files();
+    const auto child = spawn(find_program(name).value_or(name), argument_vector(name, arguments));
+    if (!child) return std::nullopt;
+
+    int status = 0;
+    while (waitpid(*child, &status, 0) < 0) {
+        if (errno != EINTR) return std::nullopt;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::uint64_t free_memory() {
+    struct sysinfo system {};
+    sysinfo(&system);
+    return static_cast<std::uint64_t>(system.freeram) * system.mem_unit;
+}
+
+}  // namespace platform
