@@ -1,0 +1,71 @@
+#include "engine/scheme_loop.hpp"
+
+#include <array>
+
+#include "lib/text/text.hpp"
+#include "rating/scheme.hpp"
+#include "raters/insurers.hpp"
+
+namespace {
+
+// By scheme number.
+constexpr auto RATERS = [] {
+    std::array<void (*)(RatingContext&), SCHEME_COUNT> raters{};
+    std::array<bool, SCHEME_COUNT> taken{};
+    for (const auto schemes : SCHEMES_BY_INSURER) {
+        for (const SchemeDispatchEntry& scheme : schemes) {
+            if (taken[scheme.scheme_no]) throw "two raters claim one scheme number";
+            taken[scheme.scheme_no] = true;
+            raters[scheme.scheme_no] = scheme.rate;
+        }
+    }
+    return raters;
+}();
+
+bool is_to_be_rated(const RatingContext& rating, int scheme_no, Scope scope) {
+    const bool switched_on = char_at(rating.scheme_switches, scheme_no) == 'Y';
+    return has_rater(scheme_no) && (scheme_no == 0 || switched_on || scope == Scope::EVERY_SCHEME);
+}
+
+void rate_scheme(RatingContext& rating, int scheme_no) {
+    SchemeStatus status = dispatch_scheme(rating, scheme_no);
+    ResultsRow& row = rating.results[scheme_no];
+
+    // The last resort against listing a scheme as quoted when it has no price.
+    if (!is_refusal(status) && !(row.premium > 0)) {
+        status = STATUS_REFER_CAR_GROUP;
+        row = {};
+    }
+    row.scheme_no = scheme_no;
+    row.status = status;
+    if (row.premium > 0) row.premium += rating.legal_expenses_charge;
+    if (row.protected_premium > 0) row.protected_premium += rating.legal_expenses_charge;
+}
+
+}  // namespace
+
+bool has_rater(int scheme_no) {
+    return RATERS[scheme_no] != nullptr;
+}
+
+SchemeStatus dispatch_scheme(RatingContext& rating, int scheme_no) {
+    if (!has_rater(scheme_no)) return STATUS_COMPANY_NOT_ON;
+    rating.scheme_no = scheme_no;
+    RATERS[scheme_no](rating);
+    return rating.stopped_for.value_or(rating.status);
+}
+
+void rate_all_schemes(RatingContext& rating, Scope scope) {
+    rating.results = {};
+    for (Breakdown& breakdown : rating.breakdowns) breakdown.clear();
+
+    // Scheme 0 is the odd one: only an outright "N" switches it off, and then it is not even listed.
+    const int first = rating.scheme_switches.starts_with('N') ? 1 : 0;
+    for (int scheme_no = first; scheme_no < SCHEME_COUNT; ++scheme_no) {
+        if (is_to_be_rated(rating, scheme_no, scope)) {
+            rate_scheme(rating, scheme_no);
+        } else {
+            rating.results[scheme_no] = {.scheme_no = scheme_no, .status = STATUS_COMPANY_NOT_ON};
+        }
+    }
+}

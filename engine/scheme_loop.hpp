@@ -1,0 +1,14 @@
+// Rates one proposal against the schemes, filling the context's results and breakdowns.
+#pragma once
+
+#include "rating/rating_context.hpp"
+
+enum class Scope { SWITCHED_ON_SCHEMES, EVERY_SCHEME };
+
+// In order of scheme number: some schemes read the premium or the codes that an earlier one left.
+void rate_all_schemes(RatingContext& rating, Scope scope);
+
+bool has_rater(int scheme_no);
+
+// Runs one scheme's rater and gives the status that it ends with.
+SchemeStatus dispatch_scheme(RatingContext& rating, int scheme_no);

@@ -1,0 +1,30 @@
+// What the three BISHOPSGATE schemes share.
+#pragma once
+
+#include "raters/bishopsgate/rates.hpp"
+
+namespace bishopsgate {
+
+inline constexpr int SETUP_ROW = 2;
+
+// The base amount with its factors for area, car group and age, in whole pounds.
+double bishopsgate_base_premium(RatingContext& rating, const BaseAmounts& base, int age, char sex);
+
+// Starts the breakdown from that premium and applies the age of the car.
+void start_from_base_premium(RatingContext& rating, double premium);
+
+void set_occupation_endorsement(RatingContext& rating);
+bool is_value_too_high(const Risk& risk, int limit);
+bool is_too_old_for_cover(const Risk& risk);
+bool is_three_wheeler(const Risk& risk);
+bool has_claim_against_bonus(const Risk& risk);
+
+struct DrivingRecord {
+    int points = 0;
+    std::optional<SchemeStatus> refusal;
+};
+
+// The points of all claims and convictions together, or why they cannot be accepted.
+DrivingRecord assess_driving_record(const Risk& risk);
+
+}  // namespace bishopsgate

@@ -1,0 +1,24 @@
+// What the two LEGAL & GENERAL schemes share.
+#pragma once
+
+#include "raters/legal_general/rates.hpp"
+
+namespace legal_general {
+
+inline constexpr int SETUP_ROW = 12;
+
+inline bool is_value_too_high(const Risk& risk) {
+    return risk.vehicle_value > (risk.cover == 'T' ? 3500 : 20'000);
+}
+
+inline bool is_ungaraged_in_theft_area(const RatingContext& rating) {
+    return rating.garaged != 'Y' && area_has(rating, '*');
+}
+
+// The premiums of the scheme's cover, area and car group.
+inline const AgeRow& premiums_by_age(RatingContext& rating) {
+    const CoverGrid& grid = at_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID, THIRD_PARTY_GRID);
+    return at_group(rating, at_area(rating, grid));
+}
+
+}  // namespace legal_general

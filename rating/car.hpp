@@ -1,0 +1,74 @@
+// Questions about the car, its group, its use and its cover.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "lib/text/rate_table.hpp"
+#include "rating/rating_context.hpp"
+
+// The figure for comprehensive cover, or that for the others.
+template <typename T>
+constexpr T by_cover(const Risk& risk, T comprehensive, T other) {
+    return risk.cover == 'C' ? comprehensive : other;
+}
+
+template <typename T>
+constexpr T by_cover(const Risk& risk, T comprehensive, T fire_and_theft, T third_party) {
+    return risk.cover == 'C' ? comprehensive : risk.cover == 'T' ? fire_and_theft : third_party;
+}
+
+inline bool is_business_use(const Risk& risk) {
+    return is_one_of(risk.class_of_use, "123");
+}
+
+inline bool is_social_use(const Risk& risk) {
+    return is_one_of(risk.class_of_use, "XS");
+}
+
+inline bool is_van(const Risk& risk) {
+    return risk.body_type.starts_with("VAN");
+}
+
+inline char security_answer(const Risk& risk, Device device) {
+    return char_at(risk.security, static_cast<std::size_t>(device));
+}
+
+inline bool is_fitted(const Risk& risk, Device device) {
+    return security_answer(risk, device) == 'Y';
+}
+
+// Whether anything follows the number in the group code, as in "12C".
+inline bool group_is_lettered(const RatingContext& rating) {
+    return rating.group_code.size() > (rating.group_number < 10 ? 1U : 2U);
+}
+
+inline bool group_has(const RatingContext& rating, char letter) {
+    return is_one_of(letter, rating.group_code);
+}
+
+inline bool group_lacks_letter(const RatingContext& rating, char letter) {
+    return !group_has(rating, letter);
+}
+
+inline bool group_has_any(const RatingContext& rating, std::string_view letters) {
+    return rating.group_code.find_first_of(letters) != std::string::npos;
+}
+
+// The value of the table's last letter that the group code holds.
+inline std::optional<double> group_letter_rate(const RatingContext& rating, LetterRateTable table) {
+    std::optional<double> rate;
+    for (const RateEntry<char>& entry : table) {
+        if (group_has(rating, entry.keys.low)) rate = entry.value;
+    }
+    return rate;
+}
+
+// The whole area code of the scheme's row, with any marks after its letter or number.
+inline std::string_view area_code(const RatingContext& rating) {
+    return rating.area_codes[rating.setup_row];
+}
+
+inline bool area_has(const RatingContext& rating, char mark) {
+    return is_one_of(mark, area_code(rating));
+}

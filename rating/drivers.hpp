@@ -1,0 +1,137 @@
+// Questions about the drivers.
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+#include "lib/text/text.hpp"
+#include "rating/rating_context.hpp"
+
+// The slots in order, from `first_slot` up to the first empty one.
+inline std::span<const DriverRecord> present_drivers(const Risk& risk, int first_slot = 0) {
+    const auto first = risk.drivers.begin() + first_slot;
+    return {first, std::ranges::find(first, risk.drivers.end(), false, &DriverRecord::present)};
+}
+
+// Those after the first slot, whoever the main driver is.
+inline std::span<const DriverRecord> additional_drivers(const Risk& risk) {
+    return present_drivers(risk, 1);
+}
+
+bool any_driver(const Risk& risk, auto test) {
+    return std::ranges::any_of(present_drivers(risk), test);
+}
+
+bool any_additional_driver(const Risk& risk, auto test) {
+    return std::ranges::any_of(additional_drivers(risk), test);
+}
+
+int count_drivers(const Risk& risk, auto test) {
+    return static_cast<int>(std::ranges::count_if(present_drivers(risk), test));
+}
+
+// Tests for the three above.
+
+inline bool is_provisional(const DriverRecord& driver) {
+    return driver.licence_type == 'P';
+}
+
+inline bool has_non_uk_licence(const DriverRecord& driver) {
+    return driver.licence_type == 'N';
+}
+
+inline bool lacks_full_licence(const DriverRecord& driver) {
+    return driver.licence_type != 'F';
+}
+
+// A learner, or in the first year of any licence.
+inline bool is_novice(const DriverRecord& driver) {
+    return is_provisional(driver) || driver.licence_years < 1;
+}
+
+// Without a full UK licence, or in its first year.
+inline bool lacks_year_of_full_licence(const DriverRecord& driver) {
+    return lacks_full_licence(driver) || driver.licence_years < 1;
+}
+
+constexpr auto aged_under(int age) {
+    return [age](const DriverRecord& driver) { return driver.age < age; };
+}
+
+constexpr auto aged_over(int age) {
+    return [age](const DriverRecord& driver) { return driver.age > age; };
+}
+
+constexpr auto licensed_under(int years) {
+    return [years](const DriverRecord& driver) { return driver.licence_years < years; };
+}
+
+inline const DriverRecord& main_driver_of(const Risk& risk) {
+    return risk.drivers[risk.main_driver];
+}
+
+inline bool main_driver_is_novice(const Risk& risk) {
+    return is_novice(main_driver_of(risk));
+}
+
+// Under 25, whether the main driver or another.
+inline bool has_driver_under_25(const Risk& risk) {
+    return risk.main_driver_age < 25 || risk.young_driver;
+}
+
+// On a provisional licence, whether the main driver or another.
+inline bool has_learner(const Risk& risk) {
+    return risk.main_licence_type == 'P' || risk.other_provisional;
+}
+
+// The insured only, or the insured and their spouse.
+inline bool is_insured_or_spouse_only(const Risk& risk) {
+    return is_one_of(risk.driving_restriction, "1S");
+}
+
+// At most 9.
+inline int min_years_resident(const Risk& risk) {
+    int years = 9;
+    for (const DriverRecord& driver : present_drivers(risk)) {
+        years = std::min(years, driver.residency_years);
+    }
+    return years;
+}
+
+// Rates on the youngest driver if they are below the rating age, and says whether they were.
+inline bool rate_on_youngest_driver(RatingContext& rating) {
+    if (rating.youngest_driver_age >= rating.rating_age) return false;
+    rating.rating_age = rating.youngest_driver_age;
+    return true;
+}
+
+// An insurer's rating of one occupation: up to five letters or digits, often none.
+struct OccupationClass {
+    std::string_view text;
+
+    char first() const { return char_at(text, 0); }
+    bool holds(char letter) const { return is_one_of(letter, text); }
+    bool holds_any(std::string_view letters) const {
+        return text.find_first_of(letters) != std::string_view::npos;
+    }
+};
+
+inline OccupationClass occupation_class(const RatingContext& rating, const DriverRecord& driver) {
+    return {rating.occupation_ratings[driver.slot][rating.occupation_row]};
+}
+
+// Most insurers look only at the first slot, whoever the main driver is.
+inline OccupationClass first_occupation_class(const RatingContext& rating) {
+    return occupation_class(rating, rating.drivers[0]);
+}
+
+inline bool any_occupation_class_holds(const RatingContext& rating, char letter) {
+    return any_driver(rating, [&](const DriverRecord& driver) {
+        return occupation_class(rating, driver).holds(letter);
+    });
+}
+
+inline bool main_driver_is_retired(const Risk& risk) {
+    return risk.main_occupation.starts_with("R09");
+}

@@ -1,0 +1,109 @@
+// Questions about the claims and convictions.
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "lib/text/rate_table.hpp"
+#include "rating/risk.hpp"
+
+// The records in order, up to the first that names no driver.
+
+inline std::span<const Claim> claims(const Risk& risk) {
+    const auto& records = risk.claim_records;
+    return {records.begin(), std::ranges::find(records, false, &Claim::present)};
+}
+
+inline std::span<const Conviction> convictions(const Risk& risk) {
+    const auto& records = risk.conviction_records;
+    return {records.begin(), std::ranges::find(records, false, &Conviction::present)};
+}
+
+// Some insurers read on to the first record that has no date instead.
+
+inline std::span<const Claim> dated_claims(const Risk& risk) {
+    const auto& records = risk.claim_records;
+    return {records.begin(), std::ranges::find(records, false, &Claim::dated)};
+}
+
+inline std::span<const Conviction> dated_convictions(const Risk& risk) {
+    const auto& records = risk.conviction_records;
+    return {records.begin(), std::ranges::find(records, false, &Conviction::dated)};
+}
+
+bool any_claim(const Risk& risk, auto test) {
+    return std::ranges::any_of(claims(risk), test);
+}
+
+bool any_conviction(const Risk& risk, auto test) {
+    return std::ranges::any_of(convictions(risk), test);
+}
+
+int count_claims(const Risk& risk, auto test) {
+    return static_cast<int>(std::ranges::count_if(claims(risk), test));
+}
+
+int count_convictions(const Risk& risk, auto test) {
+    return static_cast<int>(std::ranges::count_if(convictions(risk), test));
+}
+
+// Tests for the four above. "Within 36 months" takes in the 36th; for "under 36" ask for 35.
+
+constexpr auto within_months(int months) {
+    return [months](const IncidentRecord& incident) { return incident.months_ago <= months; };
+}
+
+constexpr auto within_months(int months, auto test) {
+    return [=](const auto& incident) { return incident.months_ago <= months && test(incident); };
+}
+
+inline bool is_fault(const Claim& claim) {
+    return claim.fault == 'Y';
+}
+
+// Also when the fault was left unanswered.
+inline bool may_be_fault(const Claim& claim) {
+    return claim.fault != 'N';
+}
+
+inline bool is_fire_or_theft(const Claim& claim) {
+    return claim.claim_type == 'F' || claim.claim_type == 'T';
+}
+
+inline bool is_fault_fire_or_theft(const Claim& claim) {
+    return is_fault(claim) || is_fire_or_theft(claim);
+}
+
+inline bool may_be_fault_fire_or_theft(const Claim& claim) {
+    return may_be_fault(claim) || is_fire_or_theft(claim);
+}
+
+inline bool is_speeding(const Conviction& conviction) {
+    return conviction.offence_code.starts_with("SP");
+}
+
+inline bool is_not_speeding(const Conviction& conviction) {
+    return !is_speeding(conviction);
+}
+
+constexpr auto offence_begins(CodeList beginnings) {
+    return [beginnings](const Conviction& conviction) {
+        return starts_with_any(conviction.offence_code, beginnings);
+    };
+}
+
+inline const DriverRecord& driver_of(const Risk& risk, const IncidentRecord& incident) {
+    return risk.drivers[incident.driver_slot];
+}
+
+inline bool belongs_to(const IncidentRecord& incident, const DriverRecord& driver) {
+    return incident.driver_slot == driver.slot;
+}
+
+// Aiding, causing or inciting an offence (a last digit of 2, 4 or 6) rates as the offence itself.
+inline std::string base_offence(const Conviction& conviction) {
+    std::string code = conviction.offence_code;
+    if (is_one_of(char_at(code, 3), "246")) code[3] = '0';
+    return code;
+}

@@ -1,0 +1,137 @@
+// The arithmetic of a premium, and the record of it that becomes the breakdown.
+//
+// Each function does its sum in the order that its comment gives, since another order can round
+// to another penny. Only those that say so touch the protected premium.
+#pragma once
+
+#include <cmath>
+#include <optional>
+
+#include "rating/scheme.hpp"
+
+// Steps to round to.
+inline constexpr double UNROUNDED = 0;
+inline constexpr double PENNY = 0.01;
+inline constexpr double FIVE_PENCE = 0.05;
+inline constexpr double TEN_PENCE = 0.1;
+inline constexpr double WHOLE_POUNDS = 1.0;
+
+// The nearest multiple of the step, halves going up.
+inline double round_to_step(double amount, double step) {
+    return step == UNROUNDED ? amount : step * std::trunc((amount + step / 2) / step);
+}
+
+// For charges of so much "for each 500 pounds or part of it".
+constexpr int started_units(int amount, int unit) {
+    return (amount + unit - 1) / unit;
+}
+
+constexpr double percent_of(double amount, double percent) {
+    return amount * percent / 100;
+}
+
+constexpr double plus_percent(double amount, double percent) {
+    return amount + percent_of(amount, percent);
+}
+
+constexpr double less_percent(double amount, double percent) {
+    return amount - percent_of(amount, percent);
+}
+
+// A factor as the breakdown shows it: 0.85 is -15.
+constexpr double percent_change(double factor) {
+    return factor * 100 - 100;
+}
+
+inline void add_breakdown_step(RatingContext& rating, BreakdownCode code, double value,
+                               double running) {
+    if (!rating.stopped_for) rating.breakdowns[rating.scheme_no].add({code, value, running});
+}
+
+// A step that shows the premium as it now stands.
+inline void record_step(RatingContext& rating, BreakdownCode code, double value = 0) {
+    add_breakdown_step(rating, code, value, rating.premium);
+}
+
+// A step without a running premium: a remark, or one part of a total that is applied later.
+inline void record_note(RatingContext& rating, BreakdownCode code, double value = 0) {
+    add_breakdown_step(rating, code, value, 0);
+}
+
+// A step whose value is pounds and not a percentage.
+inline void record_pounds(RatingContext& rating, BreakdownCode code, double pounds) {
+    record_note(rating, BD_POUND_COMING);
+    record_step(rating, code, pounds);
+}
+
+inline void round_premium(RatingContext& rating, double step) {
+    rating.premium = round_to_step(rating.premium, step);
+}
+
+// The same, shown as a step.
+inline void apply_rounding(RatingContext& rating, double step) {
+    round_premium(rating, step);
+    record_step(rating, BD_ROUND);
+}
+
+inline void start_premium(RatingContext& rating, double base_premium) {
+    rating.premium = base_premium;
+    record_step(rating, BD_BASE_PREMIUM);
+}
+
+// premium x factor, then rounded, then recorded.
+inline void apply_factor(RatingContext& rating, BreakdownCode code, double factor,
+                         double step = UNROUNDED) {
+    rating.premium = round_to_step(rating.premium * factor, step);
+    record_step(rating, code, percent_change(factor));
+}
+
+// Without a factor nothing is rounded or recorded.
+inline void apply_factor(RatingContext& rating, BreakdownCode code, std::optional<double> factor,
+                         double step = UNROUNDED) {
+    if (factor) apply_factor(rating, code, *factor, step);
+}
+
+// premium + premium x percent / 100, then rounded, then recorded.
+inline void apply_loading(RatingContext& rating, BreakdownCode code, double percent,
+                          double step = UNROUNDED) {
+    rating.premium = round_to_step(plus_percent(rating.premium, percent), step);
+    record_step(rating, code, percent);
+}
+
+// premium - premium x percent / 100, then rounded, then recorded with the percentage negative.
+inline void apply_discount(RatingContext& rating, BreakdownCode code, double percent,
+                           double step = UNROUNDED) {
+    apply_loading(rating, code, -percent, step);
+}
+
+inline void add_pounds(RatingContext& rating, BreakdownCode code, double pounds) {
+    rating.premium += pounds;
+    record_pounds(rating, code, pounds);
+}
+
+// Recorded only when it bites.
+inline void apply_minimum(RatingContext& rating, double minimum) {
+    if (rating.premium >= minimum) return;
+    rating.premium = minimum;
+    record_step(rating, BD_MINIMUM);
+}
+
+// Points or percentages that are listed one by one and applied together.
+class RunningTotal {
+public:
+    explicit RunningTotal(RatingContext& rating, double start = 0) : rating_(rating), total_(start) {}
+
+    void add(BreakdownCode code, double amount) {
+        total_ += amount;
+        record_note(rating_, code, amount);
+    }
+    void add_unless_zero(BreakdownCode code, double amount) {
+        if (amount != 0) add(code, amount);
+    }
+    double value() const { return total_; }
+
+private:
+    RatingContext& rating_;
+    double total_;
+};

@@ -1,0 +1,57 @@
+// Random proposals against every scheme. The sanitizers also find any read outside a grid.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/scheme_loop.hpp"
+#include "tests/support/random_proposal.hpp"
+
+namespace {
+
+constexpr unsigned PROPOSALS = 3000;
+constexpr Date IN_1994{1994, 3, 15};
+constexpr Date IN_2026{2026, 12, 26};
+
+std::unique_ptr<RatingContext> random_context(unsigned seed, const Date& today) {
+    const RandomProposal drawn = random_proposal(seed, today);
+    auto rating = std::make_unique<RatingContext>();
+    read_proposal(*rating, drawn.proposal, today);
+    rating->occupation_ratings = drawn.occupation_ratings;
+    derive_rating_values(*rating);
+    return rating;
+}
+
+bool is_sound(const ResultsRow& row) {
+    if (is_refusal(row.status)) return row.status <= STATUS_SEX_AGE_OF_DRIVER && row.premium == 0;
+    return row.premium > 0 && std::isfinite(row.premium) && row.protected_premium >= 0 &&
+           std::isfinite(row.protected_premium) && row.excess >= 0;
+}
+
+// The raters are called one by one, since the scheme loop would cover up a missing premium.
+TEST(Sweep, EverySchemeQuotesAboveZeroOrGivesAReason) {
+    for (unsigned seed = 0; seed < PROPOSALS; ++seed) {
+        const auto rating = random_context(seed, IN_2026);
+        for (int scheme_no = 0; scheme_no < SCHEME_COUNT; ++scheme_no) {
+            const SchemeStatus status = dispatch_scheme(*rating, scheme_no);
+            ResultsRow& row = rating->results[scheme_no];
+            row.status = status;
+            ASSERT_TRUE(is_sound(row)) << "seed " << seed << ", scheme " << scheme_no
+                                       << ": status " << status << ", premium " << row.premium;
+        }
+    }
+}
+
+TEST(Sweep, TheSameRiskIsPricedAlikeIn1994And2026) {
+    for (unsigned seed = 0; seed < PROPOSALS; ++seed) {
+        const auto then = random_context(seed, IN_1994);
+        const auto now = random_context(seed, IN_2026);
+        rate_all_schemes(*then, Scope::EVERY_SCHEME);
+        rate_all_schemes(*now, Scope::EVERY_SCHEME);
+        for (int scheme_no = 0; scheme_no < SCHEME_COUNT; ++scheme_no) {
+            ASSERT_EQ(then->results[scheme_no], now->results[scheme_no]) << "seed " << seed << ", scheme " << scheme_no;
+        }
+    }
+}
+
+}  // namespace
