@@ -3,8 +3,8 @@
 #include <array>
 
 #include "lib/text/text.hpp"
-#include "rating/scheme.hpp"
 #include "raters/insurers.hpp"
+#include "rating/scheme.hpp"
 
 namespace {
 
@@ -59,7 +59,8 @@ void rate_all_schemes(RatingContext& rating, Scope scope) {
     rating.results = {};
     for (Breakdown& breakdown : rating.breakdowns) breakdown.clear();
 
-    // Scheme 0 is the odd one: only an outright "N" switches it off, and then it is not even listed.
+    // Scheme 0 is the odd one: only an outright "N" switches it off, and then it is not even
+    // listed.
     const int first = rating.scheme_switches.starts_with('N') ? 1 : 0;
     for (int scheme_no = first; scheme_no < SCHEME_COUNT; ++scheme_no) {
         if (is_to_be_rated(rating, scheme_no, scope)) {

@@ -30,8 +30,10 @@ inline BreakdownCode take_ncd_step_code(RatingContext& rating) {
 // Some insurers report the discount as -60 and others as 60. The breakdown always shows -60.
 enum class NcdSign { NEGATIVE, POSITIVE };
 
-// apply_discount under the step that the bonus calls for. A discount of 0 neither rounds nor records.
-inline void apply_ncd(RatingContext& rating, double percent, NcdSign sign, double step = UNROUNDED) {
+// apply_discount under the step that the bonus calls for. A discount of 0 neither rounds nor
+// records.
+inline void apply_ncd(RatingContext& rating, double percent, NcdSign sign,
+                      double step = UNROUNDED) {
     const BreakdownCode code = take_ncd_step_code(rating);
     if (percent == 0) return;
     rating.ncd_percent = sign == NcdSign::NEGATIVE ? -percent : percent;

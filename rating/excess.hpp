@@ -35,16 +35,19 @@ constexpr double excess_discount(double premium, const ExcessBand& band) {
 }
 
 // Takes the discount off, rounds, and records the band's percentage even when the cap bites.
-inline void apply_excess_band(RatingContext& rating, const ExcessBand& band, double step = UNROUNDED) {
+inline void apply_excess_band(RatingContext& rating, const ExcessBand& band,
+                              double step = UNROUNDED) {
     rating.excess += band.excess;
     rating.premium = round_to_step(rating.premium - excess_discount(rating.premium, band), step);
     record_step(rating, band.code, -band.percent);
 }
 
 // Only comprehensive cover has a voluntary excess.
-inline void apply_voluntary_excess(RatingContext& rating, ExcessBands bands, double step = UNROUNDED) {
+inline void apply_voluntary_excess(RatingContext& rating, ExcessBands bands,
+                                   double step = UNROUNDED) {
     if (rating.cover != 'C') return;
-    if (const ExcessBand* band = find_excess_band(rating, bands)) apply_excess_band(rating, *band, step);
+    if (const ExcessBand* band = find_excess_band(rating, bands))
+        apply_excess_band(rating, *band, step);
 }
 
 // To the excess, and to that of the protected bonus when one is offered.
@@ -59,14 +62,16 @@ struct YoungDriverExcesses {
     double inexperienced;  // from 25 on
 };
 
-constexpr double young_driver_excess(const YoungDriverExcesses& excesses, int age, bool inexperienced) {
+constexpr double young_driver_excess(const YoungDriverExcesses& excesses, int age,
+                                     bool inexperienced) {
     if (age < 21) return excesses.under_21;
     if (age < 25) return excesses.under_25;
     return inexperienced ? excesses.inexperienced : 0;
 }
 
 // On comprehensive cover only. Most insurers count a novice main driver as inexperienced.
-inline void add_young_driver_excess(RatingContext& rating, const YoungDriverExcesses& excesses, int age,
+inline void add_young_driver_excess(RatingContext& rating, const YoungDriverExcesses& excesses,
+                                    int age,
                                     bool (*is_inexperienced)(const DriverRecord&) = is_novice) {
     if (rating.cover != 'C') return;
     const bool inexperienced = is_inexperienced(main_driver_of(rating));

@@ -30,7 +30,8 @@ template <typename T, typename... Others>
 constexpr T estimated_by(auto formula, const T& first, const Others&... others) {
     if constexpr (std::is_arithmetic_v<T>) {
         const double scale = std::integral<T> ? 1 : 1000;
-        const double scaled = formula(static_cast<double>(first), static_cast<double>(others)...) * scale;
+        const double scaled =
+            formula(static_cast<double>(first), static_cast<double>(others)...) * scale;
         const auto rounded = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
         return static_cast<T>(static_cast<double>(rounded) / scale);
     } else {

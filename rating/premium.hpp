@@ -120,7 +120,8 @@ inline void apply_minimum(RatingContext& rating, double minimum) {
 // Points or percentages that are listed one by one and applied together.
 class RunningTotal {
 public:
-    explicit RunningTotal(RatingContext& rating, double start = 0) : rating_(rating), total_(start) {}
+    explicit RunningTotal(RatingContext& rating, double start = 0)
+        : rating_(rating), total_(start) {}
 
     void add(BreakdownCode code, double amount) {
         total_ += amount;

@@ -1,4 +1,5 @@
-// All that a rater works on: the risk, the office's terms, the scheme in hand and the results so far.
+// All that a rater works on: the risk, the office's terms, the scheme in hand and the results so
+// far.
 //
 // It is large: a run makes one and passes it by reference.
 #pragma once

@@ -66,7 +66,8 @@ void read_drivers(Risk& risk, const ProposalFile& proposal) {
         const DriverEntry& entry = proposal.drivers[slot];
         const DriverRecord& driver = risk.drivers[slot] = read_driver(entry, slot);
         if (driver.relation == 'M') risk.main_driver = slot;
-        if (driver.disability > 0 && char_at(entry.disability, 1) != ' ') risk.disabled_driver = true;
+        if (driver.disability > 0 && char_at(entry.disability, 1) != ' ')
+            risk.disabled_driver = true;
     }
 }
 
@@ -76,18 +77,19 @@ IncidentRecord read_incident(const Risk& risk, std::string_view driver, std::str
     if (!is_answered(driver)) return {};
     const int slot = to_int(driver) - 1;
     const bool names_a_driver = slot >= 0 && slot < MAX_DRIVERS && risk.drivers[slot].present;
-    return {.present = true,
-            .driver_slot = names_a_driver ? slot : risk.main_driver,
-            .dated = is_answered(date),
-            .months_ago = to_int(date) == 0 ? 0 : months_between(unchecked_date(date, today), today)};
+    return {
+        .present = true,
+        .driver_slot = names_a_driver ? slot : risk.main_driver,
+        .dated = is_answered(date),
+        .months_ago = to_int(date) == 0 ? 0 : months_between(unchecked_date(date, today), today)};
 }
 
 void read_incidents(Risk& risk, const ProposalFile& proposal, const Date& today) {
     for (int i = 0; i < MAX_CLAIMS; ++i) {
         const ClaimEntry& entry = proposal.claims[i];
         const std::string_view value = slice(entry.value, 0, CODE_WIDTH);
-        risk.claim_records[i] = {read_incident(risk, entry.driver, entry.date, today), to_int(value),
-                                 letter(entry.fault), letter(entry.type)};
+        risk.claim_records[i] = {read_incident(risk, entry.driver, entry.date, today),
+                                 to_int(value), letter(entry.fault), letter(entry.type)};
         risk.claims_total += to_real(value);
     }
     for (int i = 0; i < MAX_CONVICTIONS; ++i) {
@@ -95,7 +97,8 @@ void read_incidents(Risk& risk, const ProposalFile& proposal, const Date& today)
         const int points = to_int(slice(entry.points, 0, 2));
         risk.conviction_records[i] = {read_incident(risk, entry.driver, entry.date, today),
                                       std::string(slice(entry.code, 0, CODE_WIDTH)), points,
-                                      to_int(slice(entry.disqualified_months, 0, 2)), letter(entry.accident)};
+                                      to_int(slice(entry.disqualified_months, 0, 2)),
+                                      letter(entry.accident)};
         if (is_answered(entry.points)) risk.conviction_points += points;
     }
     risk.incidents_declared = to_int(proposal.claims_convictions_declared);
@@ -171,8 +174,11 @@ void read_proposal(Risk& risk, const ProposalFile& proposal, const Date& today) 
 void derive_rating_values(Risk& risk) {
     derive_main_driver_values(risk);
     derive_other_driver_values(risk);
-    risk.claims_count = static_cast<int>(std::ranges::count_if(risk.claim_records, &Claim::present));
-    risk.convictions_count = static_cast<int>(std::ranges::count_if(risk.conviction_records, &Conviction::present));
-    risk.disqualified = std::ranges::any_of(
-        risk.conviction_records, [](const Conviction& conviction) { return conviction.ban_months > 0; });
+    risk.claims_count =
+        static_cast<int>(std::ranges::count_if(risk.claim_records, &Claim::present));
+    risk.convictions_count =
+        static_cast<int>(std::ranges::count_if(risk.conviction_records, &Conviction::present));
+    risk.disqualified =
+        std::ranges::any_of(risk.conviction_records,
+                            [](const Conviction& conviction) { return conviction.ban_months > 0; });
 }

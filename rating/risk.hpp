@@ -1,4 +1,5 @@
-// One proposal as the raters see it: its answers as numbers and letters, and what follows from them.
+// One proposal as the raters see it: its answers as numbers and letters, and what follows from
+// them.
 //
 // An answer keeps the letter that the operator typed. A Y/N question may have been left blank, so
 // `== 'N'` and `!= 'Y'` are different tests, and the insurers use both.
@@ -12,7 +13,7 @@
 
 struct DriverRecord {
     bool present = false;
-    int slot = 0;  // 0 to 4; the operator calls it driver 1 to 5
+    int slot = 0;               // 0 to 4; the operator calls it driver 1 to 5
     char marital_status = ' ';  // M married, S single
     char sex = ' ';             // M or F
     int age = 0;
@@ -27,8 +28,8 @@ struct DriverRecord {
     char has_conviction = ' ';
     int disability = 0;  // 0 for none
     int disability_years = 0;
-    char relation = ' ';  // M main driver, W wife, H husband, S son, D daughter, P parent,
-                          // C common-law partner, O other
+    char relation = ' ';       // M main driver, W wife, H husband, S son, D daughter, P parent,
+                               // C common-law partner, O other
     char use_frequency = ' ';  // F frequent, O occasional, N not asked
     int residency_years = 0;
     int own_cars = 0;

@@ -48,7 +48,8 @@ constexpr bool is_introductory_bonus(SchemeStatus status) {
 }
 
 inline bool is_refused(const RatingContext& rating) {
-    return rating.stopped_for || (is_refusal(rating.status) && !is_introductory_bonus(rating.status));
+    return rating.stopped_for ||
+           (is_refusal(rating.status) && !is_introductory_bonus(rating.status));
 }
 
 // A note asks the broker to refer a quotation. It never replaces a refusal.

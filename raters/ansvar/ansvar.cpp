@@ -61,12 +61,15 @@ void check_acceptance(RatingContext& rating) {
     if (group_is_lettered(rating)) check_group_letters(rating);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, occupation == 'S' && is_business_use(rating), STATUS_REFER_OCCUPATION_USE);
-    refuse_if(rating, occupation == 'G' && has_driver_under_25(rating), STATUS_REFER_OCCUPATION_AGE);
+    refuse_if(rating, occupation == 'G' && has_driver_under_25(rating),
+              STATUS_REFER_OCCUPATION_AGE);
     refuse_if(rating, occupation == 'F', STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.main_driver_age < 23 && group > by_cover(rating, 6, 9), STATUS_REFER_AGE_CAR_GROUP);
+    refuse_if(rating, rating.main_driver_age < 23 && group > by_cover(rating, 6, 9),
+              STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, has_driver_under_25(rating) && group > 10, STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, group < 1 || group > 20, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.cover != 'C' && rating.vehicle_value > 6000, STATUS_REFER_VEHICLE_VALUE);
+    refuse_if(rating, rating.cover != 'C' && rating.vehicle_value > 6000,
+              STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.main_driver_age > 74, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
@@ -78,17 +81,22 @@ void check_acceptance(RatingContext& rating) {
 void set_base_premium(RatingContext& rating) {
     const CoverGrid& grid = at_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID, THIRD_PARTY_GRID);
     const double premium = at_group(rating, at_area(rating, grid));
-    start_premium(rating, by_cover(rating, premium, round_to_step(premium * NON_COMPREHENSIVE_FACTOR, WHOLE_POUNDS)));
+    start_premium(
+        rating,
+        by_cover(rating, premium, round_to_step(premium * NON_COMPREHENSIVE_FACTOR, WHOLE_POUNDS)));
 }
 
 // A young driver who is likely to be the real user of the car is rated on; any other is a loading.
 void apply_driver_ages(RatingContext& rating) {
     const bool likely_user =
         rating.main_licence_type != 'F' || rating.family_cars > 1 || rating.ncd_years == 0;
-    const bool rated_on_youngest = rating.young_driver && likely_user && rate_on_youngest_driver(rating);
+    const bool rated_on_youngest =
+        rating.young_driver && likely_user && rate_on_youngest_driver(rating);
 
-    if (rating.firms_vehicle == 'N' || (rating.firms_vehicle == 'Y' && rating.main_driver_age < 25)) {
-        const double factor = required_rate(rating, rating.rating_age, ANSVAR_AGE_FACTORS, NO_RATE_FOR_DRIVER_AGE);
+    if (rating.firms_vehicle == 'N' ||
+        (rating.firms_vehicle == 'Y' && rating.main_driver_age < 25)) {
+        const double factor =
+            required_rate(rating, rating.rating_age, ANSVAR_AGE_FACTORS, NO_RATE_FOR_DRIVER_AGE);
         if (factor != 1.0) apply_factor(rating, BD_DRIVER_AGE, factor, FIVE_PENCE);
     }
     if (rating.young_driver && !rated_on_youngest) {
@@ -114,7 +122,9 @@ Offence recent_offence(RatingContext& rating) {
     Offence offence = Offence::NONE;
     for (const Conviction& conviction : convictions(rating)) {
         const std::string code = base_offence(conviction);
-        stop_if(rating, code_in_list(code, ANSVAR_REFER_CODES) || starts_with_any(code, REFER_PREFIXES), STATUS_REFER_CONVICTIONS);
+        stop_if(rating,
+                code_in_list(code, ANSVAR_REFER_CODES) || starts_with_any(code, REFER_PREFIXES),
+                STATUS_REFER_CONVICTIONS);
         if (conviction.months_ago > 36) continue;
 
         stop_if(rating, offence != Offence::NONE, STATUS_REFER_CONVICTIONS);
@@ -138,9 +148,11 @@ bool has_recent_claim(RatingContext& rating) {
 
 const AcceptedRecord* find_accepted_record(const Risk& risk, bool claim, Offence offence) {
     const int age = risk.main_driver_age;
-    if (claim && age <= SMALL_CLAIMS_ONLY_AGE && risk.claims_total >= SMALL_CLAIMS_TOTAL) return nullptr;
+    if (claim && age <= SMALL_CLAIMS_ONLY_AGE && risk.claims_total >= SMALL_CLAIMS_TOTAL)
+        return nullptr;
     for (const AcceptedRecord& record : ACCEPTED_RECORDS) {
-        if (record.ages.holds(age) && record.claim == claim && record.offence == offence) return &record;
+        if (record.ages.holds(age) && record.claim == claim && record.offence == offence)
+            return &record;
     }
     return nullptr;
 }
@@ -154,7 +166,8 @@ void ansvar_claims_convictions(RatingContext& rating) {
     if (record == nullptr) return stop_rating(rating, STATUS_REFER_DRIVER_EXPERIENCE);
 
     const bool has_ncd = rating.ncd_years > 0;
-    stop_if(rating, !has_ncd && is_refusal(record->refusal_without_ncd), record->refusal_without_ncd);
+    stop_if(rating, !has_ncd && is_refusal(record->refusal_without_ncd),
+            record->refusal_without_ncd);
     const double loading = has_ncd ? record->with_ncd : record->without_ncd;
     if (loading > 0) apply_loading(rating, BD_CLAIMS_CONVICTIONS, loading);
 }
@@ -163,7 +176,8 @@ std::optional<double> driver_discount_factor(const Risk& risk) {
     const char restriction = risk.driving_restriction;
     if (restriction == '1' && risk.proposer_sex == 'F') return WOMAN_ONLY_FACTOR;
     if (restriction == '1' && risk.proposer_sex == 'M') return MAN_ONLY_FACTOR;
-    if (restriction == 'S' || (restriction == '2' && !has_driver_under_25(risk))) return TWO_DRIVERS_FACTOR;
+    if (restriction == 'S' || (restriction == '2' && !has_driver_under_25(risk)))
+        return TWO_DRIVERS_FACTOR;
     return std::nullopt;
 }
 
@@ -203,7 +217,8 @@ void apply_provisional_loading(RatingContext& rating) {
 
 void quote_protected_bonus(RatingContext& rating) {
     if (rating.ncd_years < 4) return;
-    offer_protected_bonus(rating, round_to_step(rating.premium * PROTECTED_BONUS_FACTOR, WHOLE_POUNDS),
+    offer_protected_bonus(rating,
+                          round_to_step(rating.premium * PROTECTED_BONUS_FACTOR, WHOLE_POUNDS),
                           percent_change(PROTECTED_BONUS_FACTOR));
 }
 
@@ -229,7 +244,8 @@ void rate_ansvar(RatingContext& rating) {
     round_premium(rating, WHOLE_POUNDS);
 
     quote_protected_bonus(rating);
-    if (rating.cover != 'C' && rating.windscreen == 'Y') add_pounds_to_both(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
+    if (rating.cover != 'C' && rating.windscreen == 'Y')
+        add_pounds_to_both(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
     rating.endorsement_code = ENDORSEMENT_ABSTAINER;
     store_scheme_result(rating);

@@ -8,11 +8,19 @@ namespace ansvar {
 using AreaRow = GridRow<20>;
 using CoverGrid = PremiumGrid<9, 20>;
 
-inline constexpr AreaRow COMPREHENSIVE_AREA_1{505, 555, 572, 629, 692, 761, 837, 921, 1013, 1114, 1225, 1347, 1482, 1630, 1793, 1972, 2169, 2386, 2625, 2887};
-inline constexpr AreaRow COMPREHENSIVE_AREA_6{1029, 1132, 1166, 1283, 1411, 1552, 1707, 1878, 2066, 2273, 2500, 2750, 3025, 3327, 3660, 4026, 4429, 4872, 5359, 5895};
-inline constexpr AreaRow COMPREHENSIVE_AREA_8{384, 422, 435, 478, 526, 579, 637, 701, 771, 848, 933, 1026, 1129, 1242, 1366, 1503, 1653, 1818, 2000, 2200};
-inline constexpr AreaRow FIRE_THEFT_AREA_1{248, 257, 266, 286, 306, 328, 350, 373, 410, 452, 496, 545, 599, 658, 723, 795, 881, 974, 1080, 1196};
-inline constexpr AreaRow THIRD_PARTY_AREA_1{226, 233, 240, 257, 275, 294, 315, 337, 370, 407, 448, 493, 542, 596, 656, 722, 794, 873, 960, 1056};
+inline constexpr AreaRow COMPREHENSIVE_AREA_1{505,  555,  572,  629,  692,  761,  837,
+                                              921,  1013, 1114, 1225, 1347, 1482, 1630,
+                                              1793, 1972, 2169, 2386, 2625, 2887};
+inline constexpr AreaRow COMPREHENSIVE_AREA_6{1029, 1132, 1166, 1283, 1411, 1552, 1707,
+                                              1878, 2066, 2273, 2500, 2750, 3025, 3327,
+                                              3660, 4026, 4429, 4872, 5359, 5895};
+inline constexpr AreaRow COMPREHENSIVE_AREA_8{384,  422,  435,  478,  526,  579,  637,
+                                              701,  771,  848,  933,  1026, 1129, 1242,
+                                              1366, 1503, 1653, 1818, 2000, 2200};
+inline constexpr AreaRow FIRE_THEFT_AREA_1{248, 257, 266, 286, 306, 328, 350, 373, 410,  452,
+                                           496, 545, 599, 658, 723, 795, 881, 974, 1080, 1196};
+inline constexpr AreaRow THIRD_PARTY_AREA_1{226, 233, 240, 257, 275, 294, 315, 337, 370, 407,
+                                            448, 493, 542, 596, 656, 722, 794, 873, 960, 1056};
 
 inline constexpr CoverGrid COMPREHENSIVE_GRID = estimated_evenly<9>(
     given(0, COMPREHENSIVE_AREA_1), given(5, COMPREHENSIVE_AREA_6), given(7, COMPREHENSIVE_AREA_8),

@@ -38,7 +38,8 @@ void check_group_letters(RatingContext& rating) {
     if (group_has_any(rating, "AB")) rating.restriction_code = RESTRICTION_NAMED_DRIVERS;
     if (group_has(rating, 'C')) rating.restriction_code = RESTRICTION_ALL_OVER_25;
     if (group_has(rating, 'D')) rating.restriction_code = RESTRICTION_ALL_OVER_35;
-    if (rating.cover == 'C') rating.excess = group_letter_rate(rating, GROUP_LETTER_EXCESSES).value_or(0);
+    if (rating.cover == 'C')
+        rating.excess = group_letter_rate(rating, GROUP_LETTER_EXCESSES).value_or(0);
     if (!group_has_any(rating, "CD")) return;
 
     const int least_age = group_has(rating, 'D') ? 35 : 25;
@@ -52,8 +53,9 @@ void check_group_letters(RatingContext& rating) {
 bool occupation_conflicts_with_use(const RatingContext& rating) {
     const OccupationClass occupation = first_occupation_class(rating);
     const char use = rating.class_of_use;
-    return (occupation.holds('A') && is_one_of(use, "12")) || (occupation.holds('B') && use == '1') ||
-           (occupation.holds('C') && use != '3') || (occupation.holds('S') && is_business_use(rating));
+    return (occupation.holds('A') && is_one_of(use, "12")) ||
+           (occupation.holds('B') && use == '1') || (occupation.holds('C') && use != '3') ||
+           (occupation.holds('S') && is_business_use(rating));
 }
 
 // In percent; nothing when the disability is declined.
@@ -108,7 +110,8 @@ void set_terms(RatingContext& rating) {
 
 void set_firms_rating_age(RatingContext& rating, const RatedDriver& rated) {
     if (rating.firms_vehicle != 'Y' || rated.is_youngest) return;
-    if (!(rating.young_driver && rate_on_youngest_driver(rating))) rating.rating_age = FIRM_RATING_AGE;
+    if (!(rating.young_driver && rate_on_youngest_driver(rating)))
+        rating.rating_age = FIRM_RATING_AGE;
 }
 
 void add_car_value(RatingContext& rating) {
@@ -149,7 +152,8 @@ void apply_driver_discounts(RatingContext& rating) {
             apply_factor(rating, BD_DRIVER_DISCOUNT, MATURE_RESTRICTED_DRIVING_FACTOR);
         }
     }
-    if (!group_is_lettered(rating) && is_one_of(rating.driving_restriction, "23") && !has_driver_under_25(rating)) {
+    if (!group_is_lettered(rating) && is_one_of(rating.driving_restriction, "23") &&
+        !has_driver_under_25(rating)) {
         apply_factor(rating, BD_EXCLUDE_UNDER_25, NO_UNDER_25_FACTOR);
     }
 }
@@ -167,7 +171,8 @@ bool record_allows_intro_ncd(const Risk& risk) {
 
 int bishopsgate_intro_ncd(const Risk& risk) {
     const auto is_unproven = [](const DriverRecord& driver) {
-        return driver.residency_years < 1 || lacks_full_licence(driver) || driver.licence_years < 2 || driver.age < 25;
+        return driver.residency_years < 1 || lacks_full_licence(driver) ||
+               driver.licence_years < 2 || driver.age < 25;
     };
     if (risk.firms_vehicle == 'Y' || risk.owner == 'N' || risk.main_licence_type != 'F') return 0;
     if (risk.previous_insurance == 'Y' && risk.years_since_insured < 2) return 0;
@@ -186,10 +191,12 @@ void apply_no_claims_discount(RatingContext& rating) {
 
     const bool from_company_car = introductory && percent == COMPANY_CAR_INTRO_NCD;
     if (introductory) {
-        rating.endorsement_code = from_company_car ? ENDORSEMENT_EMPLOYER_CONFIRMATION : ENDORSEMENT_INTRO_NEW_PURCHASE_ONLY;
+        rating.endorsement_code = from_company_car ? ENDORSEMENT_EMPLOYER_CONFIRMATION
+                                                   : ENDORSEMENT_INTRO_NEW_PURCHASE_ONLY;
     }
     rating.ncd_percent = -percent;
-    apply_factor(rating, from_company_car ? BD_COMPANY_CAR_INTRO : BD_NO_CLAIMS_BONUS, rate_lookup(percent, NCD_FACTORS));
+    apply_factor(rating, from_company_car ? BD_COMPANY_CAR_INTRO : BD_NO_CLAIMS_BONUS,
+                 rate_lookup(percent, NCD_FACTORS));
 }
 
 // A loading in pounds, the same on both premiums, and on comprehensive cover an excess.
@@ -199,9 +206,11 @@ void add_conviction_loading(RatingContext& rating) {
     if (record.points == 0) return;
 
     if (rating.cover == 'C') rating.excess += rate_lookup(record.points, POINTS_EXCESSES);
-    const PointsRow& loadings = at_cover(rating, COMPREHENSIVE_CONVICTION_LOADINGS, OTHER_COVER_CONVICTION_LOADINGS);
+    const PointsRow& loadings =
+        at_cover(rating, COMPREHENSIVE_CONVICTION_LOADINGS, OTHER_COVER_CONVICTION_LOADINGS);
     const double pounds = round_to_step(
-        loadings[record.points - 1] * rate_lookup(rating.ncd_years, BISHOPSGATE_LOADING_NCD), WHOLE_POUNDS);
+        loadings[record.points - 1] * rate_lookup(rating.ncd_years, BISHOPSGATE_LOADING_NCD),
+        WHOLE_POUNDS);
     if (pounds > 0) add_pounds_to_both(rating, BD_CLAIMS_CONVICTIONS, pounds);
 }
 
@@ -215,10 +224,12 @@ void rate_bishopsgate(RatingContext& rating) {
 
     set_terms(rating);
     set_firms_rating_age(rating, rated);
-    start_from_base_premium(rating, bishopsgate_base_premium(rating, STANDARD_BASE, rating.rating_age, rated.sex));
+    start_from_base_premium(
+        rating, bishopsgate_base_premium(rating, STANDARD_BASE, rating.rating_age, rated.sex));
     add_car_value(rating);
     apply_factor(rating, BD_CLASS_OF_USE, class_of_use_factor(rating));
-    if (min_years_resident(rating) < 3 && rating.main_licence_type != 'F') apply_factor(rating, BD_RESIDENCY, NEW_RESIDENT_FACTOR);
+    if (min_years_resident(rating) < 3 && rating.main_licence_type != 'F')
+        apply_factor(rating, BD_RESIDENCY, NEW_RESIDENT_FACTOR);
     apply_factor(rating, BD_YOUNG_DRIVER_LOAD, young_driver_factor(rating, rated));
     apply_disability_loading(rating);
     apply_driver_discounts(rating);
@@ -230,7 +241,8 @@ void rate_bishopsgate(RatingContext& rating) {
     }
     add_conviction_loading(rating);
     if (offers_protected_bonus(rating)) offer_protected_bonus(rating, rating.protected_premium, 0);
-    add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age, lacks_year_of_full_licence);
+    add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age,
+                            lacks_year_of_full_licence);
     store_scheme_result(rating);
 }
 

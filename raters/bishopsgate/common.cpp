@@ -80,7 +80,8 @@ double bishopsgate_base_premium(RatingContext& rating, const BaseAmounts& base, 
 void start_from_base_premium(RatingContext& rating, double premium) {
     record_note(rating, BD_ECONOMY_RATE_NOTE);
     start_premium(rating, premium);
-    apply_factor(rating, BD_CAR_AGE, optional_factor(rating.car_age, cover_factors(rating).car_age));
+    apply_factor(rating, BD_CAR_AGE,
+                 optional_factor(rating.car_age, cover_factors(rating).car_age));
 }
 
 void set_occupation_endorsement(RatingContext& rating) {

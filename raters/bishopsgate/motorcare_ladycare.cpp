@@ -1,4 +1,5 @@
-// MOTORCARE 55 and LADYCARE: a clean record, a modest car, and no driver but the insured and spouse.
+// MOTORCARE 55 and LADYCARE: a clean record, a modest car, and no driver but the insured and
+// spouse.
 #include "raters/bishopsgate/bishopsgate.hpp"
 #include "raters/bishopsgate/common.hpp"
 
@@ -12,35 +13,43 @@ struct Eligibility {
     int licence_years;
 };
 
-constexpr Eligibility MOTORCARE_55{.main_driver_age = 55, .spouse_age = 35, .ncd_years = 4, .licence_years = 3};
-constexpr Eligibility LADYCARE{.main_driver_age = 25, .spouse_age = 25, .ncd_years = 2, .licence_years = 2};
+constexpr Eligibility MOTORCARE_55{
+    .main_driver_age = 55, .spouse_age = 35, .ncd_years = 4, .licence_years = 3};
+constexpr Eligibility LADYCARE{
+    .main_driver_age = 25, .spouse_age = 25, .ncd_years = 2, .licence_years = 2};
 
 void check_proposer_and_group(RatingContext& rating, const Eligibility& least) {
     const DrivingRecord record = assess_driving_record(rating);
     const int age = rating.main_driver_age;
 
     refuse_if(rating, record.refusal.has_value(), STATUS_REFER_CLAIMS);
-    refuse_if(rating, record.points > MOST_POINTS_FOR_NARROW_SCHEMES, STATUS_REFER_DRIVER_EXPERIENCE);
+    refuse_if(rating, record.points > MOST_POINTS_FOR_NARROW_SCHEMES,
+              STATUS_REFER_DRIVER_EXPERIENCE);
     refuse_if(rating, age < least.main_driver_age || age > 74, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.driving_restriction != '1' && rating.youngest_driver_age > 74, STATUS_REFER_DRIVER_AGE);
+    refuse_if(rating, rating.driving_restriction != '1' && rating.youngest_driver_age > 74,
+              STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, group_is_lettered(rating) && rating.group_number < 12, STATUS_REFER_UNACCEPTABLE_VEHICLE);
+    refuse_if(rating, group_is_lettered(rating) && rating.group_number < 12,
+              STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.group_number > 12, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.ncd_years < least.ncd_years, STATUS_REFER_NCD_LEVEL);
 }
 
 void check_cover_and_licence(RatingContext& rating, const Eligibility& least) {
     refuse_if(rating, rating.cover == 'P', STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.main_licence_type != 'F' || rating.other_provisional, STATUS_REFER_LICENCE_TYPE);
+    refuse_if(rating, rating.main_licence_type != 'F' || rating.other_provisional,
+              STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.main_licence_years < least.licence_years, STATUS_REFER_LICENCE_YEARS);
 }
 
 void check_spouse_and_car(RatingContext& rating, const Eligibility& least) {
     const bool with_spouse = rating.driving_restriction == 'S';
-    refuse_if(rating, with_spouse && rating.drivers[1].licence_years < least.licence_years, STATUS_REFER_LICENCE_YEARS);
+    refuse_if(rating, with_spouse && rating.drivers[1].licence_years < least.licence_years,
+              STATUS_REFER_LICENCE_YEARS);
     refuse_if(rating, !is_insured_or_spouse_only(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
-    refuse_if(rating, with_spouse && rating.youngest_driver_age < least.spouse_age, STATUS_REFER_ADDITIONAL_DRIVER);
+    refuse_if(rating, with_spouse && rating.youngest_driver_age < least.spouse_age,
+              STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, is_three_wheeler(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, is_value_too_high(rating, 10'000), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
@@ -64,7 +73,8 @@ void check_ladycare_acceptance(RatingContext& rating) {
     check_cover_and_licence(rating, LADYCARE);
     refuse_if(rating, rating.area_char > 'I', STATUS_REFER_RATING_AREA);
     check_spouse_and_car(rating, LADYCARE);
-    refuse_if(rating, rating.proposer_sex != 'F' || any_driver(rating, is_insured_man), STATUS_DECLINE_MALE_DRIVER);
+    refuse_if(rating, rating.proposer_sex != 'F' || any_driver(rating, is_insured_man),
+              STATUS_DECLINE_MALE_DRIVER);
 }
 
 double base_premium(RatingContext& rating, const BaseAmounts& base) {
@@ -75,7 +85,8 @@ double base_premium(RatingContext& rating, const BaseAmounts& base) {
 void set_motorcare_55_base_premium(RatingContext& rating) {
     rating.ncd_percent = MOTORCARE_55_NCD;
     const double premium = base_premium(rating, MOTORCARE_55_BASE);
-    start_from_base_premium(rating, std::floor(premium * rate_lookup(MOTORCARE_55_NCD, NCD_FACTORS)));
+    start_from_base_premium(rating,
+                            std::floor(premium * rate_lookup(MOTORCARE_55_NCD, NCD_FACTORS)));
 }
 
 void quote_motorcare_55_protected_bonus(RatingContext& rating) {
@@ -83,7 +94,8 @@ void quote_motorcare_55_protected_bonus(RatingContext& rating) {
     rating.protected_premium = round_to_step(rating.premium * PROTECTED_BONUS_FACTOR, WHOLE_POUNDS);
     rating.protected_excess = rating.excess;
     if (rating.claims_count == 0) {
-        add_breakdown_step(rating, BD_PROTECTED_BONUS, percent_change(PROTECTED_BONUS_FACTOR), rating.protected_premium);
+        add_breakdown_step(rating, BD_PROTECTED_BONUS, percent_change(PROTECTED_BONUS_FACTOR),
+                           rating.protected_premium);
     }
 }
 
@@ -122,9 +134,11 @@ void rate_bishopsgate_ladycare(RatingContext& rating) {
     start_from_base_premium(rating, base_premium(rating, LADYCARE_BASE));
     apply_voluntary_excess(rating, VOLUNTARY_EXCESS_BANDS, WHOLE_POUNDS);
     apply_ladycare_no_claims_discount(rating);
-    if (min_years_resident(rating) < 3) apply_factor_to_both(rating, BD_RESIDENCY, NEW_RESIDENT_FACTOR);
+    if (min_years_resident(rating) < 3)
+        apply_factor_to_both(rating, BD_RESIDENCY, NEW_RESIDENT_FACTOR);
     if (offers_protected_bonus(rating)) {
-        offer_protected_bonus(rating, round_to_step(rating.protected_premium, WHOLE_POUNDS), percent_change(PROTECTED_BONUS_FACTOR));
+        offer_protected_bonus(rating, round_to_step(rating.protected_premium, WHOLE_POUNDS),
+                              percent_change(PROTECTED_BONUS_FACTOR));
     }
     store_scheme_result(rating);
 }

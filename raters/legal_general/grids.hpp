@@ -38,7 +38,8 @@ using AreaGrid = GridRow<16, AgeRow>;
 using CoverGrid = GridRow<8, AreaGrid>;
 
 constexpr AreaGrid estimated_area(const AgeRow& group_1, const AgeRow& group_16) {
-    AreaGrid groups = estimated_along(GROUP_PROFILE, given(0, group_1), given(15, estimated_gaps(group_16, group_1)));
+    AreaGrid groups = estimated_along(GROUP_PROFILE, given(0, group_1),
+                                      given(15, estimated_gaps(group_16, group_1)));
     groups[15] = group_16;
     return groups;
 }
@@ -49,33 +50,46 @@ constexpr CoverGrid estimated_cover(const AreaGrid& area_1, const AreaGrid& area
 
 // This month. Column 0 is the OVER 60 premium.
 
-inline constexpr AreaGrid COMPREHENSIVE_AREA_1_A = estimated_area(
-    {151, 1353, 1108, 859, 736, 664, 559, 508, 473, 464, 425},
-    {620, 0, 0, 0, 0, 2804, 2423, 2203, 2057, 2015, 1909});
-inline constexpr AreaGrid COMPREHENSIVE_AREA_8_A = estimated_area(
-    {266, 2762, 2277, 1713, 1420, 1226, 1050, 954, 889, 871, 815},
-    {1069, 0, 0, 0, 0, 5057, 4364, 3967, 3703, 3628, 3419});
-inline constexpr AgeRow FIRE_THEFT_AREA_1_GROUP_1_A{78, 906, 676, 500, 398, 371, 317, 273, 260, 260, 257};
-inline constexpr AgeRow FIRE_THEFT_AREA_8_GROUP_16_A{516, 0, 0, 0, 0, 4614, 3947, 3403, 3241, 3241, 3101};
-inline constexpr AgeRow THIRD_PARTY_AREA_1_GROUP_1_A{0, 639, 474, 354, 290, 281, 255, 220, 214, 214, 212};
+inline constexpr AreaGrid COMPREHENSIVE_AREA_1_A =
+    estimated_area({151, 1353, 1108, 859, 736, 664, 559, 508, 473, 464, 425},
+                   {620, 0, 0, 0, 0, 2804, 2423, 2203, 2057, 2015, 1909});
+inline constexpr AreaGrid COMPREHENSIVE_AREA_8_A =
+    estimated_area({266, 2762, 2277, 1713, 1420, 1226, 1050, 954, 889, 871, 815},
+                   {1069, 0, 0, 0, 0, 5057, 4364, 3967, 3703, 3628, 3419});
+inline constexpr AgeRow FIRE_THEFT_AREA_1_GROUP_1_A{78,  906, 676, 500, 398, 371,
+                                                    317, 273, 260, 260, 257};
+inline constexpr AgeRow FIRE_THEFT_AREA_8_GROUP_16_A{516,  0,    0,    0,    0,   4614,
+                                                     3947, 3403, 3241, 3241, 3101};
+inline constexpr AgeRow THIRD_PARTY_AREA_1_GROUP_1_A{0,   639, 474, 354, 290, 281,
+                                                     255, 220, 214, 214, 212};
 
-inline constexpr CoverGrid COMPREHENSIVE_GRID_A = estimated_cover(COMPREHENSIVE_AREA_1_A, COMPREHENSIVE_AREA_8_A);
+inline constexpr CoverGrid COMPREHENSIVE_GRID_A =
+    estimated_cover(COMPREHENSIVE_AREA_1_A, COMPREHENSIVE_AREA_8_A);
 inline constexpr CoverGrid FIRE_THEFT_GRID_A = estimated_cover(
     estimated_area(FIRE_THEFT_AREA_1_GROUP_1_A,
-                   estimated_like(FIRE_THEFT_AREA_8_GROUP_16_A, COMPREHENSIVE_AREA_8_A[15], COMPREHENSIVE_AREA_1_A[15])),
-    estimated_area(estimated_like(FIRE_THEFT_AREA_1_GROUP_1_A, COMPREHENSIVE_AREA_1_A[0], COMPREHENSIVE_AREA_8_A[0]),
+                   estimated_like(FIRE_THEFT_AREA_8_GROUP_16_A, COMPREHENSIVE_AREA_8_A[15],
+                                  COMPREHENSIVE_AREA_1_A[15])),
+    estimated_area(estimated_like(FIRE_THEFT_AREA_1_GROUP_1_A, COMPREHENSIVE_AREA_1_A[0],
+                                  COMPREHENSIVE_AREA_8_A[0]),
                    FIRE_THEFT_AREA_8_GROUP_16_A));
-inline constexpr CoverGrid THIRD_PARTY_GRID_A = estimated_after(FIRE_THEFT_GRID_A, FIRE_THEFT_GRID_A[0][0], THIRD_PARTY_AREA_1_GROUP_1_A);
+inline constexpr CoverGrid THIRD_PARTY_GRID_A =
+    estimated_after(FIRE_THEFT_GRID_A, FIRE_THEFT_GRID_A[0][0], THIRD_PARTY_AREA_1_GROUP_1_A);
 
 // Last month.
 
-inline constexpr CoverGrid COMPREHENSIVE_GRID_B = estimated_along(AREA_PROFILE, given(0, estimated_area(
-    {1302, 1117, 909, 779, 669, 538, 538, 511, 511, 450, 511},
-    {4820, 4168, 3425, 2944, 2543, 2098, 2098, 1999, 1999, 1818, 1999})));
-inline constexpr CoverGrid FIRE_THEFT_GRID_B = estimated_after(COMPREHENSIVE_GRID_B, COMPREHENSIVE_GRID_B[0][0], AgeRow{638, 538, 428, 354, 303, 250, 250, 238, 238, 224, 238});
-inline constexpr CoverGrid THIRD_PARTY_GRID_B = estimated_after(COMPREHENSIVE_GRID_B, COMPREHENSIVE_GRID_B[0][0], AgeRow{450, 377, 303, 258, 230, 201, 201, 196, 196, 189, 196});
+inline constexpr CoverGrid COMPREHENSIVE_GRID_B = estimated_along(
+    AREA_PROFILE,
+    given(0, estimated_area({1302, 1117, 909, 779, 669, 538, 538, 511, 511, 450, 511},
+                            {4820, 4168, 3425, 2944, 2543, 2098, 2098, 1999, 1999, 1818, 1999})));
+inline constexpr CoverGrid FIRE_THEFT_GRID_B =
+    estimated_after(COMPREHENSIVE_GRID_B, COMPREHENSIVE_GRID_B[0][0],
+                    AgeRow{638, 538, 428, 354, 303, 250, 250, 238, 238, 224, 238});
+inline constexpr CoverGrid THIRD_PARTY_GRID_B =
+    estimated_after(COMPREHENSIVE_GRID_B, COMPREHENSIVE_GRID_B[0][0],
+                    AgeRow{450, 377, 303, 258, 230, 201, 201, 196, 196, 189, 196});
 
-inline constexpr CoverGrid COMPREHENSIVE_GRID = by_rate_set(COMPREHENSIVE_GRID_A, COMPREHENSIVE_GRID_B);
+inline constexpr CoverGrid COMPREHENSIVE_GRID =
+    by_rate_set(COMPREHENSIVE_GRID_A, COMPREHENSIVE_GRID_B);
 inline constexpr CoverGrid FIRE_THEFT_GRID = by_rate_set(FIRE_THEFT_GRID_A, FIRE_THEFT_GRID_B);
 inline constexpr CoverGrid THIRD_PARTY_GRID = by_rate_set(THIRD_PARTY_GRID_A, THIRD_PARTY_GRID_B);
 

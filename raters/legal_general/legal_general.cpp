@@ -15,7 +15,8 @@ void use_last_months_codes(RatingContext& rating) {
 
 void choose_rating_age(RatingContext& rating) {
     const auto is_likely_user = [&](const DriverRecord& driver) {
-        return driver.age < 25 && (driver.use_frequency == 'F' || rating.family_cars > 1 || rating.second_car == 'Y');
+        return driver.age < 25 &&
+               (driver.use_frequency == 'F' || rating.family_cars > 1 || rating.second_car == 'Y');
     };
     rating.rating_age = rating.main_driver_age;
     if (is_insured_or_spouse_only(rating) || !rating.young_driver) return;
@@ -33,7 +34,8 @@ void check_letter_a(RatingContext& rating) {
     if (age < 25) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     if (age >= 21 && age < 25) rating.excess = LETTER_A_EXCESS;
 
-    const bool covers_under_21 = rating.cover == 'C' && any_additional_driver(rating, aged_under(21));
+    const bool covers_under_21 =
+        rating.cover == 'C' && any_additional_driver(rating, aged_under(21));
     if ((high_group && rating.other_provisional) || ((age < 25 || high_group) && covers_under_21)) {
         rating.endorsement_code = ENDORSEMENT_UNDER_22_AND_LEARNERS_TPFT;
     }
@@ -42,16 +44,19 @@ void check_letter_a(RatingContext& rating) {
 void check_letter_b(RatingContext& rating) {
     const int age = rating.main_driver_age;
 
-    refuse_if(rating, rating.driving_restriction != '1' && rating.youngest_driver_age < 21, STATUS_REFER_ADDITIONAL_DRIVER);
+    refuse_if(rating, rating.driving_restriction != '1' && rating.youngest_driver_age < 21,
+              STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, rating.ncd_years < 2, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, age < 21, STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, age < 25 && rating.cover == 'C', STATUS_REFER_AGE_COVER);
     refuse_if(rating, has_learner(rating), STATUS_REFER_LICENCE_TYPE);
 
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    if (rating.driving_restriction == 'A') rating.endorsement_code = ENDORSEMENT_YOUNG_DRIVERS_TP_ONLY;
+    if (rating.driving_restriction == 'A')
+        rating.endorsement_code = ENDORSEMENT_YOUNG_DRIVERS_TP_ONLY;
     if (rating.young_driver) rating.endorsement_code = ENDORSEMENT_UNDER_25_TP_ONLY;
-    rating.excess = age >= 25 && rating.group_number < 12 ? LETTER_B_EXCESS : LETTER_B_HIGH_RISK_EXCESS;
+    rating.excess =
+        age >= 25 && rating.group_number < 12 ? LETTER_B_EXCESS : LETTER_B_HIGH_RISK_EXCESS;
 }
 
 void check_group_letters(RatingContext& rating) {
@@ -69,11 +74,13 @@ void check_acceptance(RatingContext& rating) {
     if (group_is_lettered(rating)) check_group_letters(rating);
     refuse_if(rating, any_driver(rating, has_non_uk_licence), STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.area_char == '0', STATUS_REFER_RATING_AREA);
-    refuse_if(rating, occupation.holds('S') && is_business_use(rating), STATUS_REFER_OCCUPATION_USE);
+    refuse_if(rating, occupation.holds('S') && is_business_use(rating),
+              STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.car_age > 20 && rating.cover != 'P', STATUS_REFER_AGE_COVER);
-    refuse_if(rating, (age < 21 && group > 7) || (age < 25 && group > 9), STATUS_REFER_AGE_CAR_GROUP);
+    refuse_if(rating, (age < 21 && group > 7) || (age < 25 && group > 9),
+              STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, group > 16, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, is_van(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, age > 70, STATUS_REFER_DRIVER_AGE);
@@ -102,8 +109,9 @@ double class_of_use_loading(const RatingContext& rating) {
 }
 
 bool may_have_driver_discount(const RatingContext& rating) {
-    return !group_has(rating, 'A') && rating.restriction_code == RESTRICTION_NONE && rating.rating_age > 20 &&
-           rating.firms_vehicle == 'N' && first_occupation_class(rating).first() != 'X';
+    return !group_has(rating, 'A') && rating.restriction_code == RESTRICTION_NONE &&
+           rating.rating_age > 20 && rating.firms_vehicle == 'N' &&
+           first_occupation_class(rating).first() != 'X';
 }
 
 // The discount for two or more named drivers comes with a restriction to them.
@@ -115,7 +123,8 @@ double grant_named_drivers_discount(RatingContext& rating) {
         return percent;
     }
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    const bool with_partner = rating.driving_restriction == '2' && rating.drivers[1].relation == 'C';
+    const bool with_partner =
+        rating.driving_restriction == '2' && rating.drivers[1].relation == 'C';
     return percent == 0 && with_partner ? rate_lookup(rating.rating_age, SPOUSE_PERCENTS) : percent;
 }
 
@@ -137,7 +146,8 @@ void apply_net_adjustment(RatingContext& rating, const RunningTotal& percent) {
 
 void apply_rating_factors(RatingContext& rating) {
     RunningTotal percent(rating);
-    const RateTable car_age_percents = by_cover(rating, COMPREHENSIVE_CAR_AGE_PERCENTS, OTHER_COVER_CAR_AGE_PERCENTS);
+    const RateTable car_age_percents =
+        by_cover(rating, COMPREHENSIVE_CAR_AGE_PERCENTS, OTHER_COVER_CAR_AGE_PERCENTS);
     percent.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.car_age, car_age_percents));
 
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
@@ -146,13 +156,15 @@ void apply_rating_factors(RatingContext& rating) {
         percent.add(BD_EXCESS_DISCOUNT, -band->percent);
     }
     percent.add_unless_zero(BD_CLASS_OF_USE, class_of_use_loading(rating));
-    if (may_have_driver_discount(rating)) percent.add(BD_DRIVER_DISCOUNT, grant_driver_discount(rating));
+    if (may_have_driver_discount(rating))
+        percent.add(BD_DRIVER_DISCOUNT, grant_driver_discount(rating));
     if (rating.young_driver) {
         rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
         percent.add(BD_YOUNG_DRIVER_LOAD, YOUNG_DRIVER_LOADING);
     }
     if (rating.cover != 'P' && is_ungaraged_in_theft_area(rating)) {
-        percent.add(BD_NO_GARAGE, by_cover(rating, COMPREHENSIVE_NO_GARAGE_LOADING, FIRE_THEFT_NO_GARAGE_LOADING));
+        percent.add(BD_NO_GARAGE, by_cover(rating, COMPREHENSIVE_NO_GARAGE_LOADING,
+                                           FIRE_THEFT_NO_GARAGE_LOADING));
     }
     apply_net_adjustment(rating, percent);
 }
@@ -168,7 +180,8 @@ double claims_loading(RatingContext& rating) {
         total += claim.claim_value;
     }
     stop_if(rating, counted > 1 || total > LARGEST_CLAIMS_TOTAL, STATUS_REFER_CLAIMS);
-    return recent == 1 && total > LARGEST_UNLOADED_CLAIM && rating.ncd_years < 2 ? INCIDENT_LOADING : 0;
+    return recent == 1 && total > LARGEST_UNLOADED_CLAIM && rating.ncd_years < 2 ? INCIDENT_LOADING
+                                                                                 : 0;
 }
 
 double convictions_loading(RatingContext& rating) {
@@ -208,7 +221,8 @@ void apply_risk_loadings(RatingContext& rating) {
         rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
         percent.add(BD_OCCUPATION, OCCUPATION_LOADING);
     }
-    if (IS_RATE_SET_B && group_has(rating, 'B')) percent.add(BD_GROUP_VEHICLE_TERMS, LETTER_B_LOADING);
+    if (IS_RATE_SET_B && group_has(rating, 'B'))
+        percent.add(BD_GROUP_VEHICLE_TERMS, LETTER_B_LOADING);
     apply_net_adjustment(rating, percent);
 }
 
@@ -225,8 +239,9 @@ double legal_general_zero_ncd_discount(const RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? legal_general_zero_ncd_discount(rating)
-                                                 : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
+    const double percent = rating.ncd_years == 0
+                               ? legal_general_zero_ncd_discount(rating)
+                               : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::POSITIVE);
 }
 

@@ -6,7 +6,8 @@ namespace legal_general {
 namespace {
 
 void check_driving_record(RatingContext& rating) {
-    refuse_if(rating, std::ranges::any_of(dated_claims(rating), within_months(60)), STATUS_REFER_CLAIMS);
+    refuse_if(rating, std::ranges::any_of(dated_claims(rating), within_months(60)),
+              STATUS_REFER_CLAIMS);
     int recent = 0;
     for (const Conviction& conviction : dated_convictions(rating)) {
         refuse_if(rating, conviction.accident == 'Y', STATUS_REFER_DRIVER_EXPERIENCE);
@@ -35,14 +36,16 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     if (!IS_RATE_SET_B) {
-        refuse_if(rating, rating.cover != 'C' && is_ungaraged_in_theft_area(rating), STATUS_REFER_NO_GARAGE);
+        refuse_if(rating, rating.cover != 'C' && is_ungaraged_in_theft_area(rating),
+                  STATUS_REFER_NO_GARAGE);
     }
 }
 
 double base_premium(RatingContext& rating) {
     constexpr int OVER_60_COLUMN = 0;
     if (!IS_RATE_SET_B) return premiums_by_age(rating)[OVER_60_COLUMN];
-    return at_group(rating, at_area(rating, at_cover(rating, OVER_60_COMPREHENSIVE_GRID_B, OVER_60_OTHER_COVER_GRID_B)));
+    return at_group(rating, at_area(rating, at_cover(rating, OVER_60_COMPREHENSIVE_GRID_B,
+                                                     OVER_60_OTHER_COVER_GRID_B)));
 }
 
 std::optional<double> driver_discount_factor(const Risk& risk) {

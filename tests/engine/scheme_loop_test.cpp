@@ -13,7 +13,8 @@ constexpr int EMPTY_SLOT = 34;
 // ANSVAR quotes it at 505, less 40 % NCD, and offers no protected bonus.
 std::unique_ptr<RatingContext> rate(const char* switches, Scope scope) {
     auto rating = std::make_unique<RatingContext>();
-    rating->drivers[0] = {.present = true, .age = 32, .licence_type = 'F', .licence_years = 9, .residency_years = 32};
+    rating->drivers[0] = {
+        .present = true, .age = 32, .licence_type = 'F', .licence_years = 9, .residency_years = 32};
     rating->cover = 'C';
     rating->ncd_years = 2;
     rating->year_of_make_number = 94;
@@ -36,7 +37,8 @@ TEST(SchemeLoop, RatesOnlyWhatIsSwitchedOnButForSchemeZero) {
     const auto rating = rate(" NN", Scope::SWITCHED_ON_SCHEMES);
     EXPECT_EQ(rating->results[ANSVAR].status, STATUS_QUOTED);
     for (int scheme_no = 1; scheme_no < SCHEME_COUNT; ++scheme_no) {
-        EXPECT_EQ(rating->results[scheme_no], (ResultsRow{.scheme_no = scheme_no, .status = STATUS_COMPANY_NOT_ON}));
+        EXPECT_EQ(rating->results[scheme_no],
+                  (ResultsRow{.scheme_no = scheme_no, .status = STATUS_COMPANY_NOT_ON}));
     }
 }
 

@@ -36,8 +36,8 @@ TEST(Sweep, EverySchemeQuotesAboveZeroOrGivesAReason) {
             const SchemeStatus status = dispatch_scheme(*rating, scheme_no);
             ResultsRow& row = rating->results[scheme_no];
             row.status = status;
-            ASSERT_TRUE(is_sound(row)) << "seed " << seed << ", scheme " << scheme_no
-                                       << ": status " << status << ", premium " << row.premium;
+            ASSERT_TRUE(is_sound(row)) << "seed " << seed << ", scheme " << scheme_no << ": status "
+                                       << status << ", premium " << row.premium;
         }
     }
 }
@@ -49,7 +49,8 @@ TEST(Sweep, TheSameRiskIsPricedAlikeIn1994And2026) {
         rate_all_schemes(*then, Scope::EVERY_SCHEME);
         rate_all_schemes(*now, Scope::EVERY_SCHEME);
         for (int scheme_no = 0; scheme_no < SCHEME_COUNT; ++scheme_no) {
-            ASSERT_EQ(then->results[scheme_no], now->results[scheme_no]) << "seed " << seed << ", scheme " << scheme_no;
+            ASSERT_EQ(then->results[scheme_no], now->results[scheme_no])
+                << "seed " << seed << ", scheme " << scheme_no;
         }
     }
 }

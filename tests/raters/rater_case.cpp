@@ -11,22 +11,23 @@ constexpr double HALF_PENNY = 0.00501;
 constexpr int DRIVING_AGE = 17;
 
 DriverRecord make_driver(const TestDriver& driver, int slot) {
-    return {.present = true,
-            .slot = slot,
-            .marital_status = is_one_of(driver.relation, "MWH") ? 'M' : 'S',
-            .sex = driver.sex,
-            .age = driver.age,
-            .smoker = 'N',
-            .licence_type = driver.licence_type,
-            .licence_years = driver.licence_years < 0 ? driver.age - DRIVING_AGE : driver.licence_years,
-            .occupation = "C01000",
-            .part_time_occupation = "      ",
-            .has_claim = 'N',
-            .has_conviction = 'N',
-            .relation = driver.relation,
-            .use_frequency = slot == 0 || driver.age > 24 ? 'N' : driver.use_frequency,
-            .residency_years = driver.age,
-            .own_cars = driver.own_cars};
+    return {
+        .present = true,
+        .slot = slot,
+        .marital_status = is_one_of(driver.relation, "MWH") ? 'M' : 'S',
+        .sex = driver.sex,
+        .age = driver.age,
+        .smoker = 'N',
+        .licence_type = driver.licence_type,
+        .licence_years = driver.licence_years < 0 ? driver.age - DRIVING_AGE : driver.licence_years,
+        .occupation = "C01000",
+        .part_time_occupation = "      ",
+        .has_claim = 'N',
+        .has_conviction = 'N',
+        .relation = driver.relation,
+        .use_frequency = slot == 0 || driver.age > 24 ? 'N' : driver.use_frequency,
+        .residency_years = driver.age,
+        .own_cars = driver.own_cars};
 }
 
 Risk standard_risk() {
@@ -79,7 +80,8 @@ void complete(Risk& risk) {
         if (driver.disability > 0) risk.disabled_driver = true;
     }
     for (const Claim& claim : claims(risk)) risk.claims_total += claim.claim_value;
-    for (const Conviction& conviction : convictions(risk)) risk.conviction_points += conviction.points;
+    for (const Conviction& conviction : convictions(risk))
+        risk.conviction_points += conviction.points;
     risk.incidents_declared = !claims(risk).empty() + !convictions(risk).empty();
 }
 
@@ -164,7 +166,8 @@ Proposal& Proposal::ncd(int years) {
 Proposal& Proposal::driver(const TestDriver& added) {
     const int slot = static_cast<int>(present_drivers(*risk_).size());
     risk_->drivers.at(slot) = make_driver(added, slot);
-    return occupation_class(" ", slot).set(&Risk::driving_restriction, static_cast<char>('1' + slot));
+    return occupation_class(" ", slot).set(&Risk::driving_restriction,
+                                           static_cast<char>('1' + slot));
 }
 
 Proposal& Proposal::spouse(int years) {
@@ -183,7 +186,8 @@ Proposal& Proposal::occupation_class(std::string_view rating, int slot) {
 }
 
 Proposal& Proposal::disability(int code, int years, int slot) {
-    return set(&DriverRecord::disability, code, slot).set(&DriverRecord::disability_years, years, slot);
+    return set(&DriverRecord::disability, code, slot)
+        .set(&DriverRecord::disability_years, years, slot);
 }
 
 Proposal& Proposal::claim(const TestClaim& added) {

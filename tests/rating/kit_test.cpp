@@ -74,10 +74,12 @@ TEST(Rounding, HalvesGoUp) {
 
 TEST(Estimates, KeepTheGivenRowsAndFollowTheProfile) {
     constexpr GridRow<5> PROFILE{5, 10, 15, 30, 60};
-    constexpr auto GRID = estimated_along(PROFILE, given(1, GridRow<2>{100, 201}), given(3, GridRow<2>{500, 601}));
+    constexpr auto GRID =
+        estimated_along(PROFILE, given(1, GridRow<2>{100, 201}), given(3, GridRow<2>{500, 601}));
     EXPECT_THAT(column_of(GRID, 0), ElementsAre(50, 100, 200, 500, 1000));
     EXPECT_THAT(estimated_evenly<4>(given(0, 1.0), given(3, 2.0)), ElementsAre(1, 1.333, 1.667, 2));
-    EXPECT_THAT(estimated_gaps(GridRow<3>{0, 40, 20}, GridRow<3>{50, 20, 10}), ElementsAre(100, 40, 20));
+    EXPECT_THAT(estimated_gaps(GridRow<3>{0, 40, 20}, GridRow<3>{50, 20, 10}),
+                ElementsAre(100, 40, 20));
 }
 
 }  // namespace

@@ -18,7 +18,12 @@ std::unique_ptr<Risk> risk_of(const ProposalFile& proposal, const Date& today = 
 TEST(Risk, TheYoungestLeavesOutAMainDriverWhoIsNotFirst) {
     ProposalFile proposal;
     proposal.drivers[0] = {.sex = "MM", .age = "45", .licence = "F ", .relation = "M"};
-    proposal.drivers[1] = {.sex = "SF", .age = "19", .licence = "ND", .licence_years = "#6", .relation = "M", .cars = "0"};
+    proposal.drivers[1] = {.sex = "SF",
+                           .age = "19",
+                           .licence = "ND",
+                           .licence_years = "#6",
+                           .relation = "M",
+                           .cars = "0"};
     proposal.drivers[2] = {.age = "30", .licence = "P ", .disability = "04-"};
     proposal.drivers[4] = {.age = "18", .cars = "1"};  // beyond an empty slot
 
@@ -67,7 +72,7 @@ TEST(Risk, ACarIsLookedUpByItsTrueAge) {
         int age;
         int year_of_make;
         char letter;
-    } cases[] = {{1994, "92H", 2, 92, 'H'}, {1994, "99 ", 0, 94, ' '}, {1993, "90G", 3, 90, 'G'},
+    } cases[] = {{1994, "92H", 2, 92, 'H'}, {1994, "99 ", 0, 94, ' '},  {1993, "90G", 3, 90, 'G'},
                  {2026, "19A", 7, 87, ' '}, {2026, "98R", 28, 66, ' '}, {2026, "27 ", 0, 94, ' '}};
     for (const auto& each : cases) {
         const auto risk = risk_of({.car_year = each.car_year}, {each.year_now, 6, 1});

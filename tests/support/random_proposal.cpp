@@ -15,7 +15,8 @@ constexpr CodeList OFFENCES =
     "MS70,MS90,MW10,PC10,PC30,PL10,PL30,PL40,PL50,SP10,SP50,SP60,TS10,TS20,TS40,TS70,UT10,UT20,"
     "UT40,UT50,XX99,TT99,NE99"_codes;
 constexpr CodeList OCCUPATIONS = "C01000,R09000,H09000,F13000,S34000,U03000,T03000,N01000"_codes;
-constexpr CodeList POSTCODES = "GU12 1,B 32 4,CF06 1,G 04 2,DA05 1,L 08 3,M 14 5,SW19 2,BT09 6"_codes;
+constexpr CodeList POSTCODES =
+    "GU12 1,B 32 4,CF06 1,G 04 2,DA05 1,L 08 3,M 14 5,SW19 2,BT09 6"_codes;
 constexpr CodeList BODIES = "SAL  ,EST  ,VAN  ,HATCH,SPORT,COUPE,C'VRT,THREE"_codes;
 constexpr CodeList COLOURS = "BLUE  ,RED   ,WHITE ,BLACK ,SILVER,YELLOW"_codes;
 constexpr CodeList INSURERS = "N/A ,NU  ,LINK,L&E ,GA  ,PROV"_codes;
@@ -64,10 +65,13 @@ int add_drivers(Dice& dice, ProposalFile& proposal, const Date& today) {
     const char allowed = proposal.drivers_allowed[0];
     const int count = allowed == 'S' ? 2 : allowed == 'A' ? dice.between(1, 2) : allowed - '0';
     for (int slot = 0; slot < count; ++slot) {
-        const int age = dice.chance(75) ? dice.between(25, 68) : dice.chance(70) ? dice.between(17, 24) : dice.between(69, 90);
+        const int age = dice.chance(75)   ? dice.between(25, 68)
+                        : dice.chance(70) ? dice.between(17, 24)
+                                          : dice.between(69, 90);
         proposal.drivers[slot] = random_driver(dice, slot, age, today);
     }
-    if (count > 1 && dice.chance(10)) std::swap(proposal.drivers[0].relation, proposal.drivers[1].relation);
+    if (count > 1 && dice.chance(10))
+        std::swap(proposal.drivers[0].relation, proposal.drivers[1].relation);
     return count;
 }
 
@@ -78,7 +82,8 @@ void add_proposer(Dice& dice, ProposalFile& proposal) {
     proposal.proposer_dob = first.dob;
     proposal.self_employed = dice.yes(10);
     proposal.rac_advanced = dice.one_of("NNNNRA");
-    proposal.years_ncd = std::to_string(std::min(to_int(first.age) - 17, dice.chance(20) ? 0 : dice.between(1, 9)));
+    proposal.years_ncd =
+        std::to_string(std::min(to_int(first.age) - 17, dice.chance(20) ? 0 : dice.between(1, 9)));
     proposal.ncd_protected = dice.yes(30);
     proposal.previous_insurance = dice.yes(30);
     proposal.years_since_insured = dice.number(0, 9);
@@ -90,19 +95,28 @@ void add_proposer(Dice& dice, ProposalFile& proposal) {
 }
 
 void add_incidents(Dice& dice, ProposalFile& proposal, int drivers, const Date& today) {
-    const auto how_many = [&] { return dice.chance(70) ? 0 : dice.chance(70) ? 1 : dice.between(2, 5); };
-    const auto date = [&] { return ddmmyy(add_months(today, -dice.between(0, dice.chance(85) ? 62 : 130))); };
+    const auto how_many = [&] {
+        return dice.chance(70) ? 0 : dice.chance(70) ? 1 : dice.between(2, 5);
+    };
+    const auto date = [&] {
+        return ddmmyy(add_months(today, -dice.between(0, dice.chance(85) ? 62 : 130)));
+    };
     const int claims = how_many();
     const int convictions = how_many();
     for (int i = 0; i < claims; ++i) {
-        ClaimEntry& claim = proposal.claims[i] = {dice.number(1, drivers), date(), dice.number(0, dice.chance(85) ? 1600 : 70'000),
+        ClaimEntry& claim = proposal.claims[i] = {dice.number(1, drivers), date(),
+                                                  dice.number(0, dice.chance(85) ? 1600 : 70'000),
                                                   dice.yes(60), dice.one_of("AAAIWFTN")};
         proposal.drivers[to_int(claim.driver) - 1].claims = "Y";
     }
     for (int i = 0; i < convictions; ++i) {
-        ConvictionEntry& conviction = proposal.convictions[i] = {
-            dice.number(1, drivers), date(), dice.chance(45) ? "SP30" : dice.one_of(OFFENCES),
-            dice.number(0, dice.chance(80) ? 4 : 12), dice.chance(88) ? "0" : dice.number(1, 80), dice.yes(10)};
+        ConvictionEntry& conviction =
+            proposal.convictions[i] = {dice.number(1, drivers),
+                                       date(),
+                                       dice.chance(45) ? "SP30" : dice.one_of(OFFENCES),
+                                       dice.number(0, dice.chance(80) ? 4 : 12),
+                                       dice.chance(88) ? "0" : dice.number(1, 80),
+                                       dice.yes(10)};
         proposal.drivers[to_int(conviction.driver) - 1].convictions = "Y";
     }
     proposal.claims_convictions_declared = std::to_string((claims > 0) + (convictions > 0));
@@ -112,8 +126,11 @@ void add_car_and_cover(Dice& dice, ProposalFile& proposal, const Date& today) {
     proposal.car_ref = dice.chance(96) ? "10000001" : "90100001";
     proposal.cc = dice.number(600, 4000);
     proposal.body_type = dice.chance(75) ? "SAL  " : dice.one_of(BODIES);
-    proposal.car_year = format_text("%02d ", (today.year - dice.between(-1, dice.chance(90) ? 15 : 60)) % 100);
-    proposal.car_value = dice.number(100, dice.chance(60) ? 4000 : dice.chance(85) ? 22'000 : 99'999);
+    proposal.car_year =
+        format_text("%02d ", (today.year - dice.between(-1, dice.chance(90) ? 15 : 60)) % 100);
+    proposal.car_value = dice.number(100, dice.chance(60)   ? 4000
+                                          : dice.chance(85) ? 22'000
+                                                            : 99'999);
     proposal.colour = dice.one_of(COLOURS);
     proposal.metallic = dice.yes(20);
     for (int device = 0; device < 10; ++device) proposal.security += dice.yes(25);
@@ -124,7 +141,8 @@ void add_car_and_cover(Dice& dice, ProposalFile& proposal, const Date& today) {
     proposal.owner_leased = dice.yes(96);
     proposal.class_of_use = dice.one_of("SSSSXX1123");
     proposal.cover = dice.one_of("CCCTTP");
-    proposal.max_voluntary_excess = dice.chance(40) ? "0" : std::to_string(25 * dice.between(1, 20));
+    proposal.max_voluntary_excess =
+        dice.chance(40) ? "0" : std::to_string(25 * dice.between(1, 20));
     proposal.windscreen_cover = proposal.cover == "C" ? "Y" : dice.yes(40);
     proposal.second_car = dice.yes(20);
     proposal.ncd_first_car = dice.number(0, 9);
@@ -138,7 +156,8 @@ std::string random_area(Dice& dice) {
         const std::string pair = letter + dice.number(0, 9);
         return pair + pair + pair;
     }
-    const std::string code = dice.chance(50) ? std::to_string(area) : std::string{LETTERS[area - 1]};
+    const std::string code =
+        dice.chance(50) ? std::to_string(area) : std::string{LETTERS[area - 1]};
     return dice.chance(8) ? code + dice.one_of("*xz") : code;
 }
 
