@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -113,6 +114,12 @@ KeyEvent read_key(milliseconds patience) {
         if (input != Input::Byte) return KEY_NONE;
     }
     return complete_key();
+}
+
+void discard_typed_ahead() {
+    if (!terminal_is_taken()) return;
+    unread_input().clear();
+    tcflush(STDIN_FILENO, TCIFLUSH);
 }
 
 void pause(milliseconds time) {

@@ -27,6 +27,8 @@ void ring_bell();
 // A program that waits for a key when the input has ended is itself ended.
 KeyEvent read_key(std::chrono::milliseconds patience);
 
+void discard_typed_ahead();
+
 // Shows the screen and sleeps. Keys typed meanwhile are kept.
 void pause(std::chrono::milliseconds time);
 

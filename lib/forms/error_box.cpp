@@ -64,6 +64,7 @@ void show_error_and_wait(std::string_view message) {
     const SavedCursor cursor;
     con_cursor_hide();
     sys_show_error(message);
+    platform::discard_typed_ahead();
     con_wait_key();
     sys_clear_error();
 }

@@ -11,7 +11,7 @@ bool error_shown();
 // For a screen that is being wiped: what lay under the box is not put back.
 void forget_error();
 
-// Shows the box until a key is pressed.
+// Shows the box until a key is pressed. Keys typed ahead are dropped, so that it is seen.
 void show_error_and_wait(std::string_view message);
 
 void sys_beep();

@@ -4,7 +4,9 @@
 #include <glob.h>
 #include <poll.h>
 #include <pty.h>
+#include <semaphore.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -159,6 +161,11 @@ TerminalSession::~TerminalSession() {
         waitpid(emulator_->child, nullptr, 0);
     }
     hang_up();
+
+    // What faketime leaves behind would be in the way of a later process with the same id.
+    const std::string id = std::to_string(emulator_->child);
+    sem_unlink(("/faketime_sem_" + id).c_str());
+    shm_unlink(("/faketime_shm_" + id).c_str());
 }
 
 void TerminalSession::type(std::string_view script) {
