@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/quiet_command.hpp"
+#include "platform/programs.hpp"
 
 namespace platform {
 

@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <string_view>
 
 #include "platform/files.hpp"
@@ -29,14 +32,31 @@ std::string without_extension(const std::string& name) {
     return has_it ? name.substr(0, length) : name;
 }
 
+bool is_program(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return is_regular_file(path, ignored) && access(path.c_str(), X_OK) == 0;
+}
+
 std::optional<std::string> find_program(const std::string& name) {
     const std::string stem = without_extension(name);
     if (stem.empty()) return std::nullopt;
 
     for (const std::string& candidate : {stem, stem + EXTENSION.data()}) {
         const std::filesystem::path path = std::filesystem::path(".") / host_path(candidate);
-        std::error_code ignored;
-        if (is_regular_file(path, ignored) && access(path.c_str(), X_OK) == 0) return path;
+        if (is_program(path)) return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> find_command(const Command& command) {
+    if (command.empty()) return std::nullopt;
+    if (auto installed = find_program(command.front())) return installed;
+
+    const char* search_path = std::getenv("PATH");
+    std::istringstream folders(search_path != nullptr ? search_path : "");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        const std::filesystem::path path = std::filesystem::path(folder) / command.front();
+        if (is_program(path)) return path;
     }
     return std::nullopt;
 }
@@ -98,7 +118,8 @@ private:
     struct sigaction previous_ {};
 };
 
-std::optional<pid_t> spawn(const std::string& path, const std::vector<char*>& arguments) {
+std::optional<pid_t> spawn(const std::string& path, const std::vector<char*>& arguments,
+                           const posix_spawn_file_actions_t* files = nullptr) {
     sigset_t interrupts;
     sigemptyset(&interrupts);
     sigaddset(&interrupts, SIGINT);
@@ -110,9 +131,19 @@ std::optional<pid_t> spawn(const std::string& path, const std::vector<char*>& ar
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
     const int error =
-        posix_spawnp(&child, path.c_str(), nullptr, &attributes, arguments.data(), environ);
+        posix_spawnp(&child, path.c_str(), files, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);
     return error == 0 ? std::optional(child) : std::nullopt;
+}
+
+std::optional<int> exit_status(std::optional<pid_t> child) {
+    if (!child) return std::nullopt;
+
+    int status = 0;
+    while (waitpid(*child, &status, 0) < 0) {
+        if (errno != EINTR) return std::nullopt;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 }  // namespace
@@ -144,14 +175,30 @@ std::optional<int> run_and_wait(const std::string& name,
     const IgnoredSignal interrupt(SIGINT);
     const IgnoredSignal quit(SIGQUIT);
     sys_close_files();
-    const auto child = spawn(find_program(name).value_or(name), argument_vector(name, arguments));
-    if (!child) return std::nullopt;
+    return exit_status(spawn(find_program(name).value_or(name), argument_vector(name, arguments)));
+}
 
-    int status = 0;
-    while (waitpid(*child, &status, 0) < 0) {
-        if (errno != EINTR) return std::nullopt;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+bool can_run(const Command& command) {
+    return find_command(command).has_value();
+}
+
+bool run_quietly(const Command& command, std::string_view input) {
+    const std::optional<std::string> path = find_command(command);
+    // A file and not a pipe, so that a command that reads nothing cannot hold us up.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), std::fclose);
+    if (!path || !file) return false;
+    if (pwrite(fileno(file.get()), input.data(), input.size(), 0) != std::ssize(input))
+        return false;
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, fileno(file.get()), STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    const std::vector<std::string> arguments(command.begin() + 1, command.end());
+    const auto child = spawn(*path, argument_vector(command.front(), arguments), &files);
+    posix_spawn_file_actions_destroy(&files);
+    return exit_status(child) == 0;
 }
 
 std::uint64_t free_memory() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -18,6 +19,14 @@ void replace_program(const std::string& name, const std::vector<std::string>& ar
 // status, or nothing if it could not be started.
 std::optional<int> run_and_wait(const std::string& name,
                                 const std::vector<std::string>& arguments = {});
+
+// A program's name, then its arguments. The program may also lie on the PATH.
+using Command = std::vector<std::string>;
+
+bool can_run(const Command& command);
+
+// Feeds it the input, discards its output and waits for it. True if it ran and reported success.
+bool run_quietly(const Command& command, std::string_view input = {});
 
 // In bytes.
 std::uint64_t free_memory();

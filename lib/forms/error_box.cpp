@@ -19,11 +19,9 @@ constexpr std::size_t LONGEST_MESSAGE = SCREEN_COLUMNS - MARGINS - 1;
 
 std::optional<AreaCopy> under_the_box;
 
-// On a colour display the colour of an alert becomes the background.
 Attribute box_attribute() {
     const ColourScheme& colours = suite_config().colours;
-    if (!suite_config().is_colour()) return colours.alert;
-    return (colours.alert & 0x07) << 4 | (colours.normal & 0x0f);
+    return suite_config().is_colour() ? colours.normal_on_alert() : colours.alert;
 }
 
 }  // namespace

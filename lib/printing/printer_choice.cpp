@@ -11,7 +11,7 @@
 #include "lib/text/text.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
-#include "platform/quiet_command.hpp"
+#include "platform/programs.hpp"
 
 namespace {
 

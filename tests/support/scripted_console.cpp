@@ -73,6 +73,8 @@ Position ScriptedConsole::cursor() const {
 
 KeyEvent ScriptedConsole::read_key(std::chrono::milliseconds patience) {
     while (!script_.empty()) {
+        if (patience == patience.zero() && !std::holds_alternative<KeyEvent>(script_.front()))
+            break;
         const auto step = std::move(script_.front());
         script_.pop_front();
         if (const KeyEvent* key = std::get_if<KeyEvent>(&step)) return *key;

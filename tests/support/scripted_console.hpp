@@ -31,7 +31,8 @@ public:
 
     // See key_script.hpp. Waiting for a key that is not scripted throws, and so fails the test.
     ScriptedConsole& type(std::string_view script);
-    // Runs when the keys so far are used up and the code asks for the next.
+    // Runs when the keys so far are used up and the code waits for the next. Code that only glances
+    // at the keyboard, as the preview does while it draws, sees no key that comes after this.
     ScriptedConsole& then(std::function<void()> look);
 
     // Runs code that may stop short, because it waits for more keys than there are or starts a
