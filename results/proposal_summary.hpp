@@ -1,7 +1,6 @@
 // What the screens and printouts tell of the proposal that was rated.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -43,9 +42,7 @@ struct ProposalSummary {
     bool young_drivers_declared = false;  // under 25, the first driver apart
     int main_driver_age = 0;
 
-    // By set-up row.
-    std::array<std::string, SETUP_ROW_COUNT> area_codes;
-    std::array<std::string, SETUP_ROW_COUNT> vehicle_groups;
+    ProposalFile as_keyed;
 };
 
 ProposalSummary summarise(const ProposalFile& proposal);

@@ -25,6 +25,9 @@ struct ResultsState {
 
     // The operator's latest choice. The selected-quote screen and all that it opens rely on it.
     std::optional<Quotation> selected;
+
+    CoverAndExcess rated_with() const { return {proposal.cover_letter, proposal.voluntary_excess}; }
+    bool is_renewal() const { return mode.kind == RunKind::RENEWAL; }
 };
 
 // Reads what the engine left, and deletes the quotes file. Throws Failure.

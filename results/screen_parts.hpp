@@ -1,16 +1,28 @@
 // What several of the results program's screens show alike.
 #pragma once
 
-#include <string_view>
+#include <functional>
+#include <initializer_list>
+#include <string>
 
 #include "results/results_state.hpp"
+#include "summary/summary_screen.hpp"
 
 // Row 1: the date, the office's name and the rate version.
 void show_results_header(const ResultsState& state);
 
-// Row 23, inside the frame.
+// A line right across on each of the rows, and sides from the first of them to the last.
+void draw_screen_frame(std::initializer_list<int> rows);
+
+void show_centred(int row, const std::string& text);
+
+// Inside the frame.
 void clear_prompt_line();
 
 // Each box waits for a key and then goes.
 void show_refer_car_group_box();
 void show_not_in_renewal_box();
+
+// Runs what the operator chose from a menu. Should it fail, the error box says why and the
+// quotations, which are nowhere but in memory, stay on hand.
+void run_menu_action(const std::function<void()>& action);

@@ -13,14 +13,7 @@ namespace {
 constexpr std::size_t CAR_TEXT_WIDTH = 29;
 constexpr std::size_t POSTCODE_WIDTH = 6;
 constexpr int MOST_NCD_YEARS = 9;
-constexpr int PROMPT_ROW = 23;
 constexpr Attribute BLINKING_YELLOW_ON_BLACK = 142;
-
-std::string make_and_size(const ProposalFile& proposal) {
-    const std::string make = sys_rtrim(slice(proposal.car_make, 0, CAR_TEXT_WIDTH)) + " - ";
-    const int cc = to_int(proposal.cc);
-    return cc > 0 ? make + format_text("%4dcc", cc) : make;
-}
 
 std::string cover_text(char cover) {
     switch (cover) {
@@ -53,6 +46,16 @@ std::string use_text(char class_of_use) {
 
 }  // namespace
 
+std::string make_and_size(const ProposalFile& proposal) {
+    const std::string make = sys_rtrim(slice(proposal.car_make, 0, CAR_TEXT_WIDTH)) + " - ";
+    const int cc = to_int(proposal.cc);
+    return cc > 0 ? make + format_text("%4dcc", cc) : make;
+}
+
+bool is_makers_installation(std::string_view install_code) {
+    return suite_config().settings.matches_prefix("maker_code_prefix", install_code);
+}
+
 void show_title_line(std::string_view rate_version) {
     const std::string& broker_name = suite_config().broker_name;
     const Date date = current_date();
@@ -78,9 +81,7 @@ void show_summary_frame(std::string_view install_code) {
         divider(69, 2, 6),
         right_side(80, 2, 24),
     });
-    const bool makers_own =
-        suite_config().settings.matches_prefix("maker_code_prefix", install_code);
-    sys_show_text({70, 3, makers_own ? " V.K.D.L. " : "Drovantine"});
+    sys_show_text({70, 3, is_makers_installation(install_code) ? " V.K.D.L. " : "Drovantine"});
 }
 
 void show_summary_labels() {

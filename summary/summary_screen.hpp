@@ -2,10 +2,20 @@
 // lists the quotations. Each part is drawn in the current attribute.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "records/program_args.hpp"
 #include "records/proposal_file.hpp"
+
+// The row of menu bars, prompts and progress messages.
+inline constexpr int PROMPT_ROW = 23;
+
+// "FORD - 1300cc"
+std::string make_and_size(const ProposalFile& proposal);
+
+// The maker's own offices go by the maker's name, not the product's.
+bool is_makers_installation(std::string_view install_code);
 
 // Row 1: the date, the office's name and the rate version.
 void show_title_line(std::string_view rate_version);

@@ -1,0 +1,94 @@
+#include "results/instalment_tables.hpp"
+
+#include "lib/config/config.hpp"
+#include "lib/forms/texts.hpp"
+#include "lib/text/numbers.hpp"
+#include "results/instalments.hpp"
+
+namespace {
+
+struct Columns {
+    int deposit;
+    int payments;
+    int times;
+    int instalment;
+    int total;
+    int apr;
+};
+
+constexpr Columns ON_SCREEN{25, 38, 41, 44, 56, 70};
+constexpr Columns ON_PAPER{31, 42, 45, 48, 56, 67};
+
+constexpr int PREMIUM_ROW = 12;
+constexpr int PROTECTED_ROW = 13;
+constexpr int LEGAL_EXPENSES_ROW = 14;
+
+Instalments instalments_of(const ResultsState& state) {
+    return work_out_instalments(state.selected->row, state.proposal, state.legal_expenses_charge);
+}
+
+FormItemList lay_out(const InstalmentFigures& figures, const Columns& columns, int row = 0) {
+    return {
+        {columns.deposit, row, figures.deposit > 0 ? money_text(figures.deposit, 5) : ""},
+        {columns.payments, row, std::to_string(figures.payments)},
+        {columns.times, row, "x"},
+        {columns.instalment, row, money_text(figures.instalment, 5)},
+        {columns.total, row, money_text(figures.total, 5)},
+        {columns.apr, row, std::string(figures.apr)},
+    };
+}
+
+void show_refusal(const InstalmentRefusal& refusal) {
+    const int column = refusal.kind == InstalmentRefusal::BELOW_MINIMUM  ? 23
+                       : refusal.kind == InstalmentRefusal::NOT_ELIGIBLE ? 30
+                                                                         : 34;
+    sys_show_text({column, PREMIUM_ROW, std::string(refusal.message)});
+}
+
+void show_legal_expenses_note(int column, const std::string& note) {
+    sys_show_text({column, LEGAL_EXPENSES_ROW, note}, suite_config().colours.menu);
+}
+
+void print_figures(PrintJob& job, const InstalmentFigures& figures) {
+    for (const FormItem& item : lay_out(figures, ON_PAPER))
+        prn_text_at(job, item.column, item.text);
+}
+
+}  // namespace
+
+void show_instalments(const ResultsState& state) {
+    if (state.legal_expenses_charge > 0) {
+        show_legal_expenses_note(21, "Uninsured loss scheme included in premium");
+    }
+
+    const Instalments instalments = instalments_of(state);
+    const auto* offer = std::get_if<InstalmentOffer>(&instalments);
+    if (!offer) return show_refusal(std::get<InstalmentRefusal>(instalments));
+
+    sys_show_texts(lay_out(offer->standard, ON_SCREEN, PREMIUM_ROW));
+    if (offer->protected_bonus) {
+        sys_show_texts(lay_out(*offer->protected_bonus, ON_SCREEN, PROTECTED_ROW));
+    }
+    if (state.legal_expenses_charge == 0) {
+        show_legal_expenses_note(12, "Uninsured loss scheme available - Please ask for details");
+    }
+}
+
+void print_instalments(PrintJob& job, const ResultsState& state) {
+    const Instalments instalments = instalments_of(state);
+    if (const auto* refusal = std::get_if<InstalmentRefusal>(&instalments)) {
+        if (refusal->kind == InstalmentRefusal::NO_PLAN) {
+            prn_text_at(job, 30, refusal->message);
+        } else {
+            show_refusal(*refusal);
+        }
+        return;
+    }
+
+    const auto& offer = std::get<InstalmentOffer>(instalments);
+    prn_text_at(job, 30, "Deposit      Payments      Total     APR%");
+    prn_new_line(job, 2);
+    print_figures(job, offer.standard);
+    prn_new_line(job);
+    if (offer.protected_bonus) print_figures(job, *offer.protected_bonus);
+}

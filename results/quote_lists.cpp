@@ -1,0 +1,177 @@
+#include "results/quote_lists.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "lib/config/config.hpp"
+#include "lib/text/numbers.hpp"
+#include "lib/text/text.hpp"
+#include "records/scheme_names.hpp"
+#include "results/code_texts.hpp"
+
+namespace {
+
+// A rater says which of its special schemes it used in the restriction code.
+struct SpecialScheme {
+    int scheme_no;
+    int restriction_code;
+    std::string_view name;
+};
+
+constexpr SpecialScheme SPECIAL_SCHEMES[] = {
+    {22, 10, "PROVINCIAL OPTION 35"},
+    {22, 12, "PROVINCIAL LEISURE 50"},
+    {30, 13, "SERVICE POLICIES - SPECIAL"},
+    {41, 10, "HOLDSURE SUPER B SCHEME"},
+    {46, 10, "LINK SCHEME 12~"},
+    {50, 17, "KGM LADY DRIVER"},
+    {50, 20, "KGM SEDENTARY SCHEME"},
+    {66, 11, "GAN MINSTER ELITE 45"},
+    {69, 10, "WREN MOTOR POLICIES OVER-50~"},
+    {69, 11, "WREN MOTOR POLICIES RAC OVER-30~"},
+    {69, 12, "WREN MOTOR POLICIES RAC OVER-50~"},
+    {63, 10, "WREN MOTOR POLICIES RAC SCHEME~"},
+    {71, 10, "WREN MOTOR POLICIES SCHEME~"},
+    {72, 20, "ALS POLICIES - SCHEME"},
+    {72, 21, "ALS - OCCUPATION SCHEME"},
+    {86, 10, "St. PAUL - EXECUTIVE"},
+    {89, 20, "SHEAD - HOUSEWIFE"},
+    {93, 23, "RENOWN - GENERAL SCHEME"},
+    {93, 24, "RENOWN - ELECTRIC SCHEME"},
+    {93, 25, "RENOWN - GLAXO SCHEME"},
+    {106, 10, "HIGHWAY - SCHEME"},
+    {106, 12, "HIGHWAY - B SCHEME"},
+    {116, 10, "ZENITH GOLD - DATSUN SCHEME"},
+    {117, 10, "ZENITH SILVER - DATSUN SCHEME"},
+    {125, 14, "HOLDSURE OCCUPATION SCHEME"},
+    {125, 11, "HOLDSURE QORVA 100 SCHEME"},
+    {125, 12, "HOLDSURE QORVA 250 SCHEME"},
+};
+
+constexpr int MT_SELECT = 77;
+constexpr int BP_CAR_1 = 139;
+constexpr int SUN_ALLIANCE_ECONOMY = 142;
+
+std::string_view listed_name(const SchemeName& scheme, const ResultsRow& row, char cover_letter) {
+    for (const SpecialScheme& special : SPECIAL_SCHEMES) {
+        if (special.scheme_no == row.scheme_no &&
+            special.restriction_code == row.restriction_code) {
+            return special.name;
+        }
+    }
+    const SuiteConfig& config = suite_config();
+    if (row.scheme_no == MT_SELECT &&
+        config.settings.matches_code("select_rename_code", config.install_code)) {
+        return "MT SELECT - J.P. MARSK SCHEME";
+    }
+    if (row.scheme_no == BP_CAR_1 && cover_letter != 'C') return "B.P. CAR~";
+    if (row.scheme_no == SUN_ALLIANCE_ECONOMY && cover_letter != 'C') return "SUN ALLIANCE~";
+    return scheme.name;
+}
+
+bool has_premium(const ResultsRow& row) {
+    return row.premium != 0 || row.protected_premium != 0;
+}
+
+bool is_referred(const ResultsRow& row) {
+    return row.status >= STATUS_NOTE_OCCUPATION && row.status <= STATUS_NOTE_UNDERWRITING;
+}
+
+constexpr std::size_t QUOTE_LINE_WIDTH = 74;
+
+struct FigureColumn {
+    double ResultsRow::*figure;
+    std::size_t end;  // a figure that is too wide grows to the left
+    int width;
+    int decimals;
+};
+
+constexpr FigureColumn FIGURE_COLUMNS[] = {
+    {&ResultsRow::excess, 38, 3, 0},
+    {&ResultsRow::premium, 51, 7, 2},
+    {&ResultsRow::protected_premium, 64, 7, 2},
+    {&ResultsRow::protected_excess, 73, 3, 0},
+};
+
+constexpr std::size_t REFER_NAME_WIDTH = 30;
+constexpr std::size_t REFER_SORT_WIDTH = 20;
+
+// Not a stable sort: the order in which it leaves equals is the one that operators know.
+template <typename Item, typename OutOfOrder>
+void exchange_sort(std::vector<Item>& items, OutOfOrder out_of_order) {
+    for (auto first = items.begin(); first != items.end(); ++first) {
+        for (auto later = first + 1; later != items.end(); ++later) {
+            if (out_of_order(*first, *later)) std::swap(*first, *later);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Quotation> load_scheme_names(const ResultsTable& results, RateSet rate_set,
+                                         char cover_letter) {
+    std::vector<Quotation> named;
+    for (const ResultsRow& row : results) {
+        Quotation& quotation = named.emplace_back();
+        quotation.row = row;
+        if (const SchemeName* scheme = find_scheme_name(row.scheme_no)) {
+            quotation.name = listed_name(*scheme, row, cover_letter);
+            quotation.rate_date = rate_set == RateSet::CURRENT ? scheme->current_rate_date
+                                                               : scheme->previous_rate_date;
+        }
+    }
+    return named;
+}
+
+void sort_results(std::vector<Quotation>& results, bool bonus_sort) {
+    const auto key = bonus_sort ? &ResultsRow::protected_premium : &ResultsRow::premium;
+    exchange_sort(results, [key](const Quotation& first, const Quotation& later) {
+        return first.row.*key > later.row.*key && later.row.*key != 0;
+    });
+}
+
+std::vector<Quotation> quoted_schemes(const std::vector<Quotation>& results) {
+    std::vector<Quotation> quoted;
+    for (const Quotation& quotation : results) {
+        if (!quotation.name.empty() && has_premium(quotation.row)) quoted.push_back(quotation);
+    }
+    return quoted;
+}
+
+std::string quote_list_line(const Quotation& quotation) {
+    const std::string mark = is_referred(quotation.row) ? " -> REFER" : "";
+    std::string line = sys_pad(quotation.name + mark, QUOTE_LINE_WIDTH);
+    for (const FigureColumn& column : FIGURE_COLUMNS) {
+        const double figure = quotation.row.*column.figure;
+        if (figure == 0) continue;
+        const std::string text = format_text("%*.*f", column.width, column.decimals, figure);
+        line.replace(column.end - std::min(text.size(), column.end), text.size(), text);
+    }
+    return line;
+}
+
+std::vector<std::string> refer_lines(const std::vector<Quotation>& results) {
+    std::vector<std::string> lines;
+    for (const Quotation& quotation : results) {
+        if (quotation.name.empty() || has_premium(quotation.row)) continue;
+        lines.push_back(sys_pad(quotation.name, REFER_NAME_WIDTH) +
+                        std::string(reason_text(quotation.row.status)));
+    }
+    exchange_sort(lines, [](const std::string& first, const std::string& later) {
+        return slice(first, 0, REFER_SORT_WIDTH) > slice(later, 0, REFER_SORT_WIDTH);
+    });
+    for (std::string& line : lines) line = sys_rtrim(line);
+    return lines;
+}
+
+std::string ncd_text(const ResultsRow& row) {
+    const std::string figure = money_text(row.ncd_percent);
+    const std::size_t point = figure.find('.');
+    if (char_at(figure, point + 1) == '0') return figure.substr(0, point) + "%";
+    return format_text("%-5s%%", figure.c_str());
+}
+
+std::string excess_text(double excess) {
+    const std::string pounds = format_text("%.0f", excess);
+    return to_int(pounds) == 0 ? "Nil" : pounds;
+}

@@ -1,0 +1,70 @@
+#include "results/screen_parts.hpp"
+
+#include "lib/config/config.hpp"
+#include "lib/console/key_reader.hpp"
+#include "lib/forms/error_box.hpp"
+#include "lib/forms/frames.hpp"
+#include "lib/forms/texts.hpp"
+#include "platform/failure.hpp"
+
+namespace {
+
+constexpr Attribute WHITE_ON_CYAN = 0x3f;
+
+void show_warning_box(const std::string& first_line, const std::string& second_line) {
+    constexpr Area BOX{19, 11, 61, 16};
+    constexpr int BEEPS = 10;
+    const SuiteConfig& config = suite_config();
+    const Attribute attribute = config.is_colour() ? WHITE_ON_CYAN : config.colours.bar;
+
+    const SavedArea under(with_shadow(BOX));
+    const TextColour colour(attribute);
+    con_cursor_hide();
+    con_fill(BOX, attribute);
+    sys_draw_lines(box_lines(BOX));
+    sys_show_texts({{20, 13, first_line}, {20, 14, second_line}});
+    sys_shadow(with_shadow(BOX));
+    for (int beep = 0; beep < BEEPS; ++beep) sys_beep();
+    sys_get_key();
+}
+
+}  // namespace
+
+void show_results_header(const ResultsState& state) {
+    const TextColour colour(suite_config().colours.normal);
+    show_title_line(state.rate_version);
+}
+
+void draw_screen_frame(std::initializer_list<int> rows) {
+    FrameLines lines;
+    for (const int row : rows) lines.push_back(horizontal_line(row, 1, SCREEN_COLUMNS - 1));
+    const int top = *rows.begin();
+    const int bottom = *std::rbegin(rows);
+    lines.push_back(left_side(1, top, bottom));
+    lines.push_back(right_side(SCREEN_COLUMNS, top, bottom));
+    sys_draw_lines(lines);
+}
+
+void show_centred(int row, const std::string& text) {
+    sys_show_text({(SCREEN_COLUMNS - static_cast<int>(text.size())) / 2, row, text});
+}
+
+void clear_prompt_line() {
+    con_fill({2, PROMPT_ROW, 78, PROMPT_ROW}, suite_config().colours.normal);
+}
+
+void show_refer_car_group_box() {
+    show_warning_box("   REFER CAR GROUP TO COMPANY BEFORE", "       ACCEPTANCE OF THIS QUOTE");
+}
+
+void show_not_in_renewal_box() {
+    show_warning_box("   THIS OPTION IS NOT AVAILABLE DURING", "         THE RENEWAL SEQUENCE");
+}
+
+void run_menu_action(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        show_error_and_wait(failure.what());
+    }
+}
