@@ -22,9 +22,10 @@ constexpr auto RATERS = [] {
     return raters;
 }();
 
-bool is_to_be_rated(const RatingContext& rating, int scheme_no, Scope scope) {
+bool is_to_be_rated(const RatingContext& rating, int scheme_no, RatingScope scope) {
     const bool switched_on = char_at(rating.scheme_switches, scheme_no) == 'Y';
-    return has_rater(scheme_no) && (scheme_no == 0 || switched_on || scope == Scope::EVERY_SCHEME);
+    return has_rater(scheme_no) &&
+           (scheme_no == 0 || switched_on || scope == RatingScope::ALL_SCHEMES);
 }
 
 void rate_scheme(RatingContext& rating, int scheme_no) {
@@ -55,7 +56,7 @@ SchemeStatus dispatch_scheme(RatingContext& rating, int scheme_no) {
     return rating.stopped_for.value_or(rating.status);
 }
 
-void rate_all_schemes(RatingContext& rating, Scope scope) {
+void rate_all_schemes(RatingContext& rating, RatingScope scope) {
     rating.results = {};
     for (Breakdown& breakdown : rating.breakdowns) breakdown.clear();
 

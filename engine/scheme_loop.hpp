@@ -2,11 +2,10 @@
 #pragma once
 
 #include "rating/rating_context.hpp"
-
-enum class Scope { SWITCHED_ON_SCHEMES, EVERY_SCHEME };
+#include "records/run_mode.hpp"
 
 // In order of scheme number: some schemes read the premium or the codes that an earlier one left.
-void rate_all_schemes(RatingContext& rating, Scope scope);
+void rate_all_schemes(RatingContext& rating, RatingScope scope);
 
 bool has_rater(int scheme_no);
 

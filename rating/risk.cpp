@@ -62,10 +62,10 @@ DriverRecord read_driver(const DriverEntry& entry, int slot) {
 }
 
 void read_drivers(Risk& risk, const ProposalFile& proposal) {
+    risk.main_driver = main_driver_slot(proposal);
     for (int slot = 0; slot < MAX_DRIVERS; ++slot) {
         const DriverEntry& entry = proposal.drivers[slot];
         const DriverRecord& driver = risk.drivers[slot] = read_driver(entry, slot);
-        if (driver.relation == 'M') risk.main_driver = slot;
         if (driver.disability > 0 && char_at(entry.disability, 1) != ' ')
             risk.disabled_driver = true;
     }

@@ -46,8 +46,6 @@ struct CoverAndExcess {
     bool operator==(const CoverAndExcess&) const = default;
 };
 
-enum class RatingScope : char { SWITCHED_ON = 'R', ALL_SCHEMES = 'A' };
-
 struct EngineArgs {
     RunMode mode;
     std::string proposal_file;  // pass it through proposal_file_named before using it

@@ -15,6 +15,8 @@ enum class RunKind : char { QUOTATION = 'Q', RENEWAL = 'R', LISTING = 'X' };
 
 enum class RateSet : char { CURRENT = 'A', PREVIOUS = 'B' };
 
+enum class RatingScope : char { SWITCHED_ON = 'R', ALL_SCHEMES = 'A' };
+
 struct RunMode {
     RunKind kind = RunKind::QUOTATION;
     RateSet rate_set = RateSet::CURRENT;

@@ -11,7 +11,7 @@ constexpr int BISHOPSGATE = 2;
 constexpr int EMPTY_SLOT = 34;
 
 // ANSVAR quotes it at 505, less 40 % NCD, and offers no protected bonus.
-std::unique_ptr<RatingContext> rate(const char* switches, Scope scope) {
+std::unique_ptr<RatingContext> rate(const char* switches, RatingScope scope) {
     auto rating = std::make_unique<RatingContext>();
     rating->drivers[0] = {
         .present = true, .age = 32, .licence_type = 'F', .licence_years = 9, .residency_years = 32};
@@ -28,13 +28,13 @@ std::unique_ptr<RatingContext> rate(const char* switches, Scope scope) {
 }
 
 TEST(SchemeLoop, AddsLegalExpensesToEveryPremiumThatThereIs) {
-    const ResultsRow row = rate("Y", Scope::SWITCHED_ON_SCHEMES)->results[ANSVAR];
+    const ResultsRow row = rate("Y", RatingScope::SWITCHED_ON)->results[ANSVAR];
     EXPECT_EQ(row.premium, 318);
     EXPECT_EQ(row.protected_premium, 0);
 }
 
 TEST(SchemeLoop, RatesOnlyWhatIsSwitchedOnButForSchemeZero) {
-    const auto rating = rate(" NN", Scope::SWITCHED_ON_SCHEMES);
+    const auto rating = rate(" NN", RatingScope::SWITCHED_ON);
     EXPECT_EQ(rating->results[ANSVAR].status, STATUS_QUOTED);
     for (int scheme_no = 1; scheme_no < SCHEME_COUNT; ++scheme_no) {
         EXPECT_EQ(rating->results[scheme_no],
@@ -43,7 +43,7 @@ TEST(SchemeLoop, RatesOnlyWhatIsSwitchedOnButForSchemeZero) {
 }
 
 TEST(SchemeLoop, EverySchemeStillLeavesOutSchemeZeroAndTheEmptySlots) {
-    const auto rating = rate("NNN", Scope::EVERY_SCHEME);
+    const auto rating = rate("NNN", RatingScope::ALL_SCHEMES);
     EXPECT_EQ(rating->results[ANSVAR], ResultsRow{});
     EXPECT_TRUE(rating->breakdowns[ANSVAR].empty());
     EXPECT_GT(rating->results[BISHOPSGATE].premium, 0);

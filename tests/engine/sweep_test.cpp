@@ -46,8 +46,8 @@ TEST(Sweep, TheSameRiskIsPricedAlikeIn1994And2026) {
     for (unsigned seed = 0; seed < PROPOSALS; ++seed) {
         const auto then = random_context(seed, IN_1994);
         const auto now = random_context(seed, IN_2026);
-        rate_all_schemes(*then, Scope::EVERY_SCHEME);
-        rate_all_schemes(*now, Scope::EVERY_SCHEME);
+        rate_all_schemes(*then, RatingScope::ALL_SCHEMES);
+        rate_all_schemes(*now, RatingScope::ALL_SCHEMES);
         for (int scheme_no = 0; scheme_no < SCHEME_COUNT; ++scheme_no) {
             ASSERT_EQ(then->results[scheme_no], now->results[scheme_no])
                 << "seed " << seed << ", scheme " << scheme_no;

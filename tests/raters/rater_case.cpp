@@ -239,7 +239,7 @@ std::unique_ptr<RatingContext> Proposal::rated() const {
     rating->settings = Settings(settings_);
     complete(*rating);
     derive_rating_values(*rating);
-    rate_all_schemes(*rating, Scope::EVERY_SCHEME);
+    rate_all_schemes(*rating, RatingScope::ALL_SCHEMES);
     return rating;
 }
 

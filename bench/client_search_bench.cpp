@@ -1,0 +1,56 @@
+#include <cstdio>
+#include <random>
+
+#include "bench/bench.hpp"
+#include "platform/failure.hpp"
+#include "platform/files.hpp"
+#include "records/client_database.hpp"
+
+namespace {
+
+constexpr int CLIENT_COUNT = 10'000;
+
+// Each has one saved quote. Surnames begin as English ones do, since the index goes by the first
+// two letters.
+std::vector<ClientKey> add_clients() {
+    constexpr std::string_view CONSONANTS = "BBBCCDFGHHJKLMMPRSSSTWW";
+    constexpr std::string_view VOWELS = "AAAEEIOOU";
+    std::mt19937 random(1);
+    const auto one_of = [&](std::string_view letters) {
+        return letters[random() % letters.size()];
+    };
+
+    create_client_database();
+    std::vector<ClientKey> keys;
+    for (int client = 0; client < CLIENT_COUNT; ++client) {
+        const std::string surname{one_of(CONSONANTS), one_of(VOWELS), one_of(CONSONANTS),
+                                  one_of(VOWELS), one_of(CONSONANTS)};
+        keys.push_back(add_client({.key = {surname, {one_of(CONSONANTS)}}, .quotes = {{}}}));
+    }
+    return keys;
+}
+
+// What any use of the database costs before a byte is read.
+void open_lock_and_close() {
+    platform::File index = platform::File::open("CLIENT.DB1").value();
+    platform::File data = platform::File::open("CLIENT.DB2").value();
+    index.lock_byte(0);
+    data.lock_byte(0);
+}
+
+}  // namespace
+
+void bench_client_search() {
+    Stopwatch search;
+    Stopwatch bare;
+    for (const ClientKey& key : add_clients()) {
+        search.time([&] {
+            if (!read_client(key)) throw Failure("Cannot find", key.surname);
+        });
+        bare.time(open_lock_and_close);
+    }
+
+    std::printf("Finding and reading one client among %d\n", CLIENT_COUNT);
+    std::printf("  time               %8.1f us\n", search.median_microseconds());
+    std::printf("  open, lock, close  %8.1f us\n", bare.median_microseconds());
+}

@@ -1,0 +1,4 @@
+// Starts the C++ library, as any C++ program does, and nothing else.
+#include <iostream>
+
+int main() {}
