@@ -132,6 +132,18 @@ bool file_exists(std::string_view name) {
     return stat(host_path(name).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
+std::vector<std::string> list_files(std::string_view folder) {
+    const std::string path = host_path(folder);
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir((path + ".").c_str()), closedir);
+    if (!listing && !is_missing(errno)) fail("Cannot read", folder);
+
+    std::vector<std::string> names;
+    while (const dirent* found = listing ? readdir(listing.get()) : nullptr) {
+        if (file_exists(path + found->d_name)) names.emplace_back(found->d_name);
+    }
+    return names;
+}
+
 std::optional<std::string> read_file(std::string_view name) {
     const std::optional<File> file = FileOpener::open_existing(name, O_RDONLY);
     if (file) return file->read(0, file->size());

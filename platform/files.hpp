@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +21,9 @@ std::string host_path(std::string_view name);
 bool is_bare_name(std::string_view name);
 
 bool file_exists(std::string_view name);
+
+// The names of the files in a folder, which is empty or ends in its backslash, in no order.
+std::vector<std::string> list_files(std::string_view folder);
 
 // Every byte of the file, or nothing when it is missing.
 std::optional<std::string> read_file(std::string_view name);

@@ -31,7 +31,7 @@ std::string lookup_car_description(std::string_view car_ref) {
 std::string capitalise_words(std::string_view text) {
     std::string words(text);
     for (std::size_t place = 1; place < words.size(); ++place) {
-        if (is_capital(words[place]) && words[place - 1] != ' ') words[place] += 'a' - 'A';
+        if (words[place - 1] != ' ') words[place] = lower_case(words[place]);
     }
     return words;
 }

@@ -62,12 +62,7 @@ std::optional<char> choose_topic(Position corner, std::span<const Topic> topics)
                                       corner.row + static_cast<int>(topics.size()) + 1});
 
     const SavedArea under(covered);
-    ColourScheme colours = suite_config().colours;
-    if (suite_config().is_colour()) {
-        colours.normal = colours.menu = WHITE_ON_GREEN;
-        colours.bar = BLACK_ON_GREY;
-    }
-    const ScopedValue menu_colours(suite_config().colours, colours);
+    const MenuColours colours(WHITE_ON_GREEN, BLACK_ON_GREY);
     sys_shadow(covered);
     const MenuChoice choice = sys_menu_popup(menu);
     if (choice.key == KEY_ESC) return std::nullopt;

@@ -114,3 +114,11 @@ MenuChoice sys_menu_popup(const PopupMenu& menu, int popup_index) {
 void sys_blank_popup_line(const PopupMenu& menu) {
     sys_show_text({menu.column, menu.row + 1, std::string(area_of(menu).width(), ' ')});
 }
+
+MenuColours::MenuColours(Attribute text, Attribute bar)
+    : scheme_(suite_config().colours, suite_config().colours) {
+    if (!suite_config().is_colour()) return;
+    ColourScheme& colours = suite_config().colours;
+    colours.normal = colours.menu = static_cast<std::uint8_t>(text);
+    colours.bar = static_cast<std::uint8_t>(bar);
+}

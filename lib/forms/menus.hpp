@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/config/colours.hpp"
+#include "lib/console/scoped_value.hpp"
 #include "lib/forms/texts.hpp"
 
 // The item under the bar, counted from 0, and the key that ended the menu.
@@ -32,3 +34,12 @@ MenuChoice sys_menu_popup(const PopupMenu& menu, int popup_index = 0);
 void sys_show_hot_item(std::string_view text);
 // Blanks the row under the menu's corner.
 void sys_blank_popup_line(const PopupMenu& menu);
+
+// On a colour display, menus have these colours until the end of the scope.
+class [[nodiscard]] MenuColours {
+public:
+    explicit MenuColours(Attribute text, Attribute bar = COLOUR_SCHEME.bar);
+
+private:
+    ScopedValue<ColourScheme> scheme_;
+};

@@ -57,12 +57,7 @@ const PrinterChoice& pick_printer(const std::vector<PrinterChoice>& printers) {
     const SavedArea under(UNDER_MENU);
     const SavedCursor cursor;
     const TextColour colour(con_get_attr());
-    ColourScheme colours = suite_config().colours;
-    if (suite_config().is_colour()) {
-        colours.normal = colours.menu = BLACK_ON_CYAN;
-        colours.bar = WHITE_ON_BLACK;
-    }
-    const ScopedValue menu_colours(suite_config().colours, colours);
+    const MenuColours colours(BLACK_ON_CYAN, WHITE_ON_BLACK);
     sys_shadow(MENU_WITH_SHADOW);
     return printers.at(sys_menu_popup(menu).index);
 }

@@ -22,6 +22,10 @@ constexpr char upper_case(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+constexpr char lower_case(char c) {
+    return is_capital(c) ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 constexpr bool is_one_of(char c, std::string_view characters) {
     for (const char other : characters) {
         if (c == other) return true;
