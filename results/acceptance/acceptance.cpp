@@ -1,0 +1,190 @@
+#include "results/acceptance/acceptance.hpp"
+
+#include <array>
+#include <vector>
+
+#include "lib/config/config.hpp"
+#include "lib/text/dates.hpp"
+#include "lib/text/numbers.hpp"
+#include "records/client_database.hpp"
+
+namespace {
+
+constexpr double DIRECT_DEBIT_LOADING = 1.07;
+constexpr int LAST_POLICY_SEQ = 99;
+constexpr std::size_t DATE_FIELD_WIDTH = 8;
+
+struct StoredField {
+    std::string AcceptanceForm::*text;
+    QuoteField field;
+};
+
+constexpr std::array<StoredField, 9> STORED_TEXTS{{
+    {&AcceptanceForm::registration, QUOTE_REGISTRATION},
+    {&AcceptanceForm::bonus_protected, QUOTE_BONUS_PROTECTED},
+    {&AcceptanceForm::premium, QUOTE_PREMIUM},
+    {&AcceptanceForm::cover_months, QUOTE_COVER_MONTHS},
+    {&AcceptanceForm::payment_method, QUOTE_PAYMENT_METHOD},
+    {&AcceptanceForm::cover_note_days, QUOTE_COVER_NOTE_DAYS},
+    {&AcceptanceForm::ncd_proof, QUOTE_NCD_PROOF},
+    {&AcceptanceForm::file_reference, QUOTE_FILE_REFERENCE},
+    {&AcceptanceForm::note, QUOTE_NOTE},
+}};
+
+constexpr std::array<StoredField, 2> STORED_DATES{{
+    {&AcceptanceForm::renewal_date, QUOTE_RENEWAL_DATE},
+    {&AcceptanceForm::cover_note_date, QUOTE_COVER_NOTE_DATE},
+}};
+
+AcceptanceForm form_of(const QuoteEntry& entry) {
+    AcceptanceForm form;
+    for (const auto& [text, field] : STORED_TEXTS) form.*text = entry.get(field);
+    for (const auto& [text, field] : STORED_DATES) {
+        form.*text = sys_pad(to_dd_mm_yy(entry.get(field)), DATE_FIELD_WIDTH);
+    }
+    form.print_proposal = " ";
+    return form;
+}
+
+void store_form(QuoteEntry& entry, const AcceptanceForm& form) {
+    for (const auto& [text, field] : STORED_TEXTS) entry.set(field, form.*text);
+    for (const auto& [text, field] : STORED_DATES) {
+        // Esc can leave a date half typed, and then the stored one stays.
+        const std::string date = to_dd_mm_yy(trimmed(form.*text));
+        if (date.empty() || has_day_and_month(date)) entry.set(field, to_ddmmyy(date));
+    }
+}
+
+AcceptanceState state_for(const QuoteEntry& entry) {
+    if (!is_ledger_installation()) return AcceptanceState::WITHOUT_LEDGERS;
+    return is_blank(entry.get(QUOTE_RENEWAL_DATE)) ? AcceptanceState::WITH_LEDGERS
+                                                   : AcceptanceState::ALREADY_BOOKED;
+}
+
+void choose_contract(Acceptance& acceptance, const QuoteEntry& entry) {
+    const InsurerCodeRecord& insurer = acceptance.insurer;
+    const bool has_account = char_at(insurer.account_code, 0) != ' ' &&
+                             acceptance.acceptance_state != AcceptanceState::WITHOUT_LEDGERS;
+    const std::string& code = has_account ? insurer.account_code : insurer.code;
+    acceptance.contract_code = code.substr(0, code.find(' '));
+    acceptance.acceptance_commission =
+        has_account ? entry.get(QUOTE_COMMISSION) : insurer.commission;
+}
+
+bool charges_for_direct_debit(int scheme_no) {
+    return scheme_no == 36 || scheme_no == 131;
+}
+
+// A policy that is accepted again at the same premium has had its loading already.
+void load_for_direct_debit(Acceptance& acceptance, const QuoteEntry& stored) {
+    if (!acceptance.direct_debit() || !charges_for_direct_debit(acceptance.quoted.scheme_no))
+        return;
+    const double premium = to_real(acceptance.form.premium);
+    if (stored.get(QUOTE_PAYMENT_METHOD) == "DD" && to_real(stored.get(QUOTE_PREMIUM)) == premium) {
+        return;
+    }
+    acceptance.form.premium = premium_field_text(premium * DIRECT_DEBIT_LOADING);
+}
+
+void number_policy(SavedQuote& saved) {
+    const int number = to_int(saved.address.get(ADDRESS_NEXT_POLICY_SEQ));
+    saved.entry.set(QUOTE_POLICY_SEQ, format_text("%02d", number));
+    saved.address.set(ADDRESS_NEXT_POLICY_SEQ, format_text("%02d", number % LAST_POLICY_SEQ + 1));
+}
+
+void store_policy(QuoteEntry& entry, const Acceptance& acceptance) {
+    store_form(entry, acceptance.form);
+    if (acceptance.legal_amount > 0) {
+        entry.set(QUOTE_LEGAL_AMOUNT, money_text(acceptance.legal_amount));
+    }
+    if (acceptance.acceptance_state == AcceptanceState::ALREADY_BOOKED) return;
+    entry.set(QUOTE_COMMISSION, acceptance.acceptance_commission);
+    entry.set(QUOTE_INSURER_CODE, acceptance.contract_code);
+    entry.set(QUOTE_CURRENT_INSURER, acceptance.contract_code);
+}
+
+}  // namespace
+
+bool is_ledger_installation() {
+    const SuiteConfig& config = suite_config();
+    return config.settings.matches_prefix("ledger_installation_prefix", config.install_code);
+}
+
+Acceptance begin_acceptance(const ClientKeyArg& client, const ResultsRow& quoted,
+                            double legal_expenses_charge) {
+    const QuoteEntry entry = read_saved_quote(client).entry;
+
+    Acceptance acceptance;
+    acceptance.client = client;
+    acceptance.quoted = quoted;
+    acceptance.insurer = read_insurer_record(quoted.scheme_no);
+    acceptance.acceptance_state = state_for(entry);
+    acceptance.form = form_of(entry);
+    choose_contract(acceptance, entry);
+
+    const bool has_premium = to_real(acceptance.form.premium) > 0;
+    if (!has_premium && legal_expenses_charge > 0) {
+        acceptance.legal_amount = sys_round(legal_expenses_charge, 2);
+    }
+    return acceptance;
+}
+
+void offer_quoted_premium(Acceptance& acceptance) {
+    if (!is_blank(acceptance.form.premium)) return;
+    const ResultsRow& quoted = acceptance.quoted;
+    const bool protect = acceptance.form.bonus_protected == "Y" && quoted.protected_premium > 0;
+    acceptance.form.premium =
+        premium_field_text(protect ? quoted.protected_premium : quoted.premium);
+    acceptance.legal_amount_taken_off = false;
+    if (!acceptance.contract_code_altered) acceptance.contract_code = acceptance.insurer.code;
+}
+
+void split_premium(Acceptance& acceptance) {
+    if (is_blank(acceptance.form.premium)) return;
+    double premium = to_real(acceptance.form.premium);
+    if (premium != 0 && !acceptance.legal_amount_taken_off) {
+        premium -= acceptance.legal_amount;
+        acceptance.legal_amount_taken_off = true;
+    }
+    acceptance.form.premium = premium_field_text(premium);
+}
+
+void agree_instalments(Acceptance& acceptance, int payments_count, double flat_fee,
+                       double load_percent) {
+    const double premium = to_real(acceptance.form.premium);
+    const double premium_entered =
+        premium + (acceptance.legal_amount_taken_off ? acceptance.legal_amount : 0);
+    acceptance.broker_instalments = {
+        .payments_count = payments_count,
+        .bi_premium = premium,
+        .broker_fee = flat_fee != 0 ? flat_fee : premium_entered * load_percent / 100};
+}
+
+void store_acceptance(Acceptance& acceptance) {
+    split_premium(acceptance);
+    if (!acceptance.asks_for_instalments()) acceptance.broker_instalments.reset();
+
+    change_saved_quote(acceptance.client, [&](SavedQuote& saved) {
+        acceptance.first_acceptance = is_blank(saved.entry.get(QUOTE_POLICY_SEQ));
+        if (acceptance.first_acceptance) number_policy(saved);
+        acceptance.policy_seq = saved.entry.get(QUOTE_POLICY_SEQ);
+
+        // Only the client's record gets the loading. The ledgers are offered the premium without
+        // it.
+        Acceptance policy = acceptance;
+        load_for_direct_debit(policy, saved.entry);
+        store_policy(saved.entry, policy);
+    });
+}
+
+std::string premium_field_text(double premium) {
+    return sys_pad(money_text(premium), QUOTE_PREMIUM.width);
+}
+
+bool has_day_and_month(std::string_view date) {
+    const std::vector<std::string> numbers = split(date, '/');
+    if (numbers.size() != 3) return false;
+    const int day = to_int(numbers[0]);
+    const int month = to_int(numbers[1]);
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12;
+}

@@ -1,0 +1,92 @@
+// The turning of a quotation into a policy: what the operator enters, the sums that follow from
+// it, and what is written into the client's record. No screen is touched here.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "records/client_key.hpp"
+#include "records/insurer_codes.hpp"
+#include "records/quote_entry.hpp"
+#include "records/scheme_results.hpp"
+
+// The texts of the form's fields. Dates are DD/MM/YY.
+struct AcceptanceForm {
+    std::string registration;
+    std::string bonus_protected;
+    std::string premium;
+    std::string renewal_date;
+    std::string cover_months;
+    std::string payment_method;
+    std::string cover_note_date;
+    std::string cover_note_days;
+    std::string ncd_proof;
+    std::string file_reference;
+    std::string print_proposal;
+    std::string note;
+};
+
+// The client pays the office monthly, and the office pays the insurer.
+struct BrokerInstalments {
+    int payments_count = 1;
+    double bi_premium = 0;
+    double broker_fee = 0;
+};
+
+inline constexpr int MAX_BROKER_INSTALMENTS = 12;
+
+enum class AcceptanceState {
+    WITH_LEDGERS,     // the office keeps its accounts in the suite
+    WITHOUT_LEDGERS,  // it keeps them elsewhere
+    ALREADY_BOOKED,   // the policy is in the ledgers, and so its insurer cannot change
+};
+
+struct Acceptance {
+    ClientKeyArg client;
+    ResultsRow quoted;
+    InsurerCodeRecord insurer;
+    AcceptanceState acceptance_state = AcceptanceState::WITHOUT_LEDGERS;
+    AcceptanceForm form;
+
+    std::string contract_code;  // what the policy is booked under
+    bool contract_code_altered = false;
+    std::string acceptance_commission;
+
+    double legal_amount = 0;  // the part of the quoted premium that is not the insurer's
+    bool legal_amount_taken_off = false;
+    std::optional<BrokerInstalments> broker_instalments;
+
+    // Known once the policy is stored.
+    std::string policy_seq;
+    bool first_acceptance = false;
+
+    bool direct_debit() const { return form.payment_method.starts_with("DD"); }
+    bool asks_for_instalments() const { return form.payment_method.starts_with("BI"); }
+};
+
+// Whether this office keeps its accounts in the suite.
+bool is_ledger_installation();
+
+// The form as the client's saved quote fills it. Throws Failure when there is no such quote.
+Acceptance begin_acceptance(const ClientKeyArg& client, const ResultsRow& quoted,
+                            double legal_expenses_charge);
+
+// Fills a blank premium field with the quoted premium, protected if the form asks for that.
+void offer_quoted_premium(Acceptance& acceptance);
+
+// Leaves the insurer's share in the premium field, however often it is called.
+void split_premium(Acceptance& acceptance);
+
+// Without a flat fee, the fee is the load on the premium and legal expenses together.
+void agree_instalments(Acceptance& acceptance, int payments_count, double flat_fee,
+                       double load_percent);
+
+// Settles the premium, numbers a new policy and writes it to the client's record. Throws Failure.
+void store_acceptance(Acceptance& acceptance);
+
+// Left-aligned, as the premium field holds an amount.
+std::string premium_field_text(double premium);
+
+// Whether a text with slashes has a day from 1 to 31 and a month from 1 to 12.
+bool has_day_and_month(std::string_view date);

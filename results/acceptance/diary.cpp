@@ -1,0 +1,68 @@
+#include "results/acceptance/diary.hpp"
+
+#include <algorithm>
+
+#include "lib/config/config.hpp"
+#include "results/acceptance/book_line.hpp"
+
+namespace {
+
+constexpr BookField DIARY_CLIENT{0, 17};
+constexpr BookField DIARY_FILE_REFERENCE{17, 8};
+constexpr BookField DIARY_PRODUCT{25, 5};
+constexpr BookField DIARY_TEXT{34, 35};
+constexpr BookField DIARY_KIND{69, 1};
+
+constexpr std::string_view COVER_NOTE_KIND = "V";
+constexpr std::string_view NCD_PROOF_KIND = "D";
+constexpr int DAYS_FOR_NCD_PROOF = 7;
+
+Date start_of_cover(const AcceptanceForm& form, Date now) {
+    const std::string text = to_dd_mm_yy(trimmed(form.cover_note_date));
+    if (!has_day_and_month(text)) return now;
+    Date start = unchecked_date(to_ddmmyy(text), now);
+    start.day = std::min(start.day, days_in_month(start.year, start.month));
+    return start;
+}
+
+std::string diary_line(const Acceptance& acceptance, std::string_view subject,
+                       std::string_view kind) {
+    const ClientKey& client = acceptance.client.key;
+    return BookLine()
+        .set(DIARY_CLIENT, client.surname + " " + char_at(client.initials, 0))
+        .set(DIARY_FILE_REFERENCE, acceptance.form.file_reference)
+        .set(DIARY_PRODUCT, "Motor")
+        .set(DIARY_TEXT, sys_rtrim(subject) + ": " + acceptance.form.registration)
+        .set(DIARY_KIND, kind)
+        .text();
+}
+
+}  // namespace
+
+std::vector<Reminder> diary_reminders(const Acceptance& acceptance, Date now) {
+    const AcceptanceForm& form = acceptance.form;
+    const Date start = start_of_cover(form, now);
+
+    std::vector<Reminder> reminders;
+    if (!is_blank(form.cover_note_days)) {
+        reminders.push_back(
+            {add_days(start, to_int(form.cover_note_days)),
+             diary_line(acceptance, "C/note - " + acceptance.contract_code, COVER_NOTE_KIND)});
+    }
+    if (!is_blank(form.ncd_proof) && form.ncd_proof != "Y") {
+        reminders.push_back({add_days(start, DAYS_FOR_NCD_PROOF),
+                             diary_line(acceptance, "Chase NCD", NCD_PROOF_KIND)});
+    }
+    return reminders;
+}
+
+void post_diary(const Acceptance& acceptance) {
+    const std::vector<Reminder> reminders = diary_reminders(acceptance);
+    if (reminders.empty()) return;
+
+    Database diary = db_open_or_create({suite_config().data_dir + "DIARY"}, "Diary");
+    for (const Reminder& reminder : reminders) {
+        append_lines(diary, ddmmyy(reminder.due), reminder.line);
+    }
+    diary.db_close();
+}
