@@ -1,0 +1,125 @@
+#include "results/terms.hpp"
+
+#include <gmock/gmock.h>
+
+#include "results/rating_area.hpp"
+#include "tests/support/engine_output.hpp"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class TermsTest : public testing::Test {
+protected:
+    std::vector<std::string> after_use_line(const ResultsRow& row) const {
+        const std::vector<std::string> lines = build_terms_lines(row, proposal);
+        return {lines.begin() + 1, lines.end()};
+    }
+
+    ProposalSummary proposal = summarise(smiths_proposal());
+};
+
+TEST_F(TermsTest, TheFirstLineIsThePermittedUse) {
+    const struct {
+        int scheme_no;
+        char use;
+        bool firm;
+        std::string words;
+    } cases[] = {
+        {2, 'S', false, "- Including commuting"},
+        {2, 'X', false, "- Excluding commuting"},
+        {39, 'S', false, "- Excluding commuting"},
+        {27, 'S', false, "+ Personal business use by insured & spouse"},
+        {4, '1', false, "+ Personal business use by insured & spouse"},
+        {2, '1', false, "+ Personal business use by insured"},
+        {4, '1', true, "+ Use by drivers for employers business"},
+        {2, '2', false, "+ Use by drivers for employers business"},
+        {4, '3', true, "+ Full business use"},
+    };
+    for (const auto& c : cases) {
+        proposal.class_of_use = c.use;
+        proposal.proposer_firm = c.firm;
+        EXPECT_THAT(build_terms_lines({.scheme_no = c.scheme_no}, proposal),
+                    ElementsAre("Social domestic & pleasure " + c.words));
+    }
+}
+
+TEST_F(TermsTest, CodesAndTheCarAddLinesInOrder) {
+    proposal.body_type = "C'VRT";
+    proposal.garaged = false;
+    proposal.as_keyed.area_codes[1] = "A";
+    EXPECT_THAT(
+        after_use_line({.scheme_no = 136, .restriction_code = 4, .endorsement_code = 3}),
+        ElementsAre("Windscreen cover included", "Named drivers only",
+                    "Exclude Loss of Personal Effects",
+                    "Cover subject to appropriate security device & submitted certificate"));
+
+    proposal.as_keyed.area_codes[1] = "8";
+    EXPECT_THAT(after_use_line({.scheme_no = 136}), SizeIs(1));
+}
+
+TEST_F(TermsTest, ACodeWithoutWordsGivesNoLineAndHidesNone) {
+    proposal.body_type = "SPORT";
+    for (const int code : {10, 24, 500, -3}) {
+        EXPECT_THAT(after_use_line({.restriction_code = code, .endorsement_code = code * 100}),
+                    ElementsAre("Exclude Loss of Personal Effects"));
+    }
+}
+
+TEST_F(TermsTest, Endorsement99StandsForTwo) {
+    EXPECT_THAT(after_use_line({.endorsement_code = 99}),
+                ElementsAre("Must be evidence of continuous insurance history - NO gap in cover",
+                            "Bonus can be guaranteed at additional premium of 10%"));
+}
+
+TEST_F(TermsTest, ASchemeHasOneExcessNote) {
+    EXPECT_EQ(excess_note(37, 'C'), "\234100 Fire & Theft excess applies if not garaged at time");
+    EXPECT_EQ(excess_note(67, 'T'), "\234100 Fire & Theft excess applies");
+    EXPECT_EQ(excess_note(151, 'C'),
+              "\234100 Fire & Theft excess can be deleted - Plus 10% premium");
+    EXPECT_EQ(excess_note(42, 'P'), "");
+    EXPECT_EQ(excess_note(41, 'C'), "");
+}
+
+TEST_F(TermsTest, ANoteNeverCoversATerm) {
+    const auto rows_of = [this](const ResultsRow& row) {
+        std::vector<int> rows;
+        for (const TermsMessage& message : terms_messages(row, proposal))
+            rows.push_back(message.row);
+        return rows;
+    };
+    EXPECT_THAT(rows_of({.scheme_no = 154}), ElementsAre(18, 21, 20, 19));
+    EXPECT_THAT(rows_of({.scheme_no = 154, .restriction_code = 1, .endorsement_code = 1}),
+                ElementsAre(18, 19, 20, 21, 17, 22));
+}
+
+TEST_F(TermsTest, OnlyAQuotationWithANoteHasAWarning) {
+    EXPECT_EQ(referral_warning({.scheme_no = 2, .status = STATUS_NOTE_CLAIMS}),
+              "REFER quotation - Claim and/or Conviction");
+    EXPECT_EQ(referral_warning({.scheme_no = 103, .status = STATUS_NOTE_CLAIMS}),
+              "CHECK Proposer IS FEMALE and not just main driver");
+    EXPECT_EQ(referral_warning({.scheme_no = 92, .status = STATUS_QUOTED_YOUNG_DRIVER}), "");
+}
+
+TEST_F(TermsTest, AreasAreWrittenAsInTheInsurersGuide) {
+    const struct {
+        int scheme_no;
+        int setup_row;
+        const char* stored;
+        RatingArea area;
+    } cases[] = {
+        {22, 21, "4", {"4", 0}},  {139, 38, "X*", {"1*", 24}}, {7, 7, "M", {"1A-20%", 1}},
+        {7, 7, "2", {"2", 1}},    {24, 23, "3*", {"3", 0}},    {136, 1, "B*", {"11", 2}},
+        {62, 61, "D", {"13", 4}}, {81, 35, "Y", {"2B", 25}},   {33, 32, "T", {"1a", 20}},
+        {40, 72, "X", {"A", 24}}, {2, 2, "X", {"X", 24}},
+    };
+    for (const auto& c : cases) {
+        proposal.as_keyed.area_codes.fill("?");
+        proposal.as_keyed.area_codes[c.setup_row] = c.stored;
+        EXPECT_EQ(rating_area(c.scheme_no, proposal), c.area) << c.scheme_no;
+    }
+    EXPECT_EQ(rating_area(138, proposal), RatingArea{});  // it has no set-up row
+}
+
+}  // namespace
