@@ -4,7 +4,7 @@
 #include <span>
 
 #include "lib/config/config.hpp"
-#include "lib/console/scoped_value.hpp"
+#include "lib/console/key_reader.hpp"
 #include "lib/console/window.hpp"
 #include "lib/forms/frames.hpp"
 #include "lib/forms/menus.hpp"
@@ -100,6 +100,7 @@ void show_section(const std::vector<std::string>& lines) {
 }  // namespace
 
 void edit_help() {
+    const ScopedValue hot_letters_in_either_case(key_reader().no_caps, false);
     const SavedCursor cursor;
     const TextColour colour(con_get_attr());
     std::optional<char> section = choose_topic(HELP_MENU_AT, HELP_TOPICS);

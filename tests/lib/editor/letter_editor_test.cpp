@@ -83,7 +83,7 @@ TEST_F(LetterEditor, ShowsTheChosenSectionOfTheHelp) {
     edited({}, "{F10}{Enter}");  // there is no help file yet
     office.write("KEYHELP.DAT",
                  "W/keys\r\nArrows\r\n/\r\nM/motor\r\n[REGN] Number\r\n/\r\nStray\r\n");
-    console.type("{F10}K{Down*2}{Enter}{Esc}").then([&] {
+    console.type("{F10}k{Down*2}{Enter}{Esc}").then([&] {
         EXPECT_EQ(console.text_at(9, 5, 13), "[REGN] Number");
         EXPECT_FALSE(console.shows("Stray") || console.shows("Arrows"));
     });
