@@ -69,9 +69,7 @@ void run_pro_rata_calculator(const ResultsRow& row) {
     const Attribute normal = suite_config().colours.normal;
     const ScopedValue no_indicator(key_reader().insert_indicator, NOWHERE);
     const SavedArea under(with_shadow(CALCULATOR));
-    const Window window(
-        {CALCULATOR.left, CALCULATOR.top, CALCULATOR.width(), CALCULATOR.height(), normal},
-        double_frame(normal));
+    const Window window(window_over(CALCULATOR, normal), double_frame(normal));
     sys_shadow(with_shadow(CALCULATOR));
     sys_draw_lines({horizontal_line(6, 1, 38), horizontal_line(10, 1, 38)});
     sys_show_texts(LABELS);

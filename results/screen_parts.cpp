@@ -3,6 +3,7 @@
 #include "lib/config/config.hpp"
 #include "lib/console/key_reader.hpp"
 #include "lib/forms/error_box.hpp"
+#include "lib/forms/fields.hpp"
 #include "lib/forms/frames.hpp"
 #include "lib/forms/texts.hpp"
 #include "platform/failure.hpp"
@@ -35,7 +36,7 @@ void show_results_header(const ResultsState& state) {
     show_title_line(state.rate_version);
 }
 
-void draw_screen_frame(std::initializer_list<int> rows) {
+void draw_screen_frame(const std::vector<int>& rows) {
     FrameLines lines;
     for (const int row : rows) lines.push_back(horizontal_line(row, 1, SCREEN_COLUMNS - 1));
     const int top = *rows.begin();
@@ -47,6 +48,12 @@ void draw_screen_frame(std::initializer_list<int> rows) {
 
 void show_centred(int row, const std::string& text) {
     sys_show_text({(SCREEN_COLUMNS - static_cast<int>(text.size())) / 2, row, text});
+}
+
+void edit_lone_field(FormItem& field) {
+    sys_show_text(field);
+    KeyEvent key = KEY_NONE;
+    while (key != KEY_ENTER && key != KEY_DOWN && key != KEY_ESC) key = sys_field_edit(field);
 }
 
 void clear_prompt_line() {

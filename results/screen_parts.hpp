@@ -2,9 +2,10 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "lib/forms/texts.hpp"
 #include "results/results_state.hpp"
 #include "summary/summary_screen.hpp"
 
@@ -12,9 +13,12 @@
 void show_results_header(const ResultsState& state);
 
 // A line right across on each of the rows, and sides from the first of them to the last.
-void draw_screen_frame(std::initializer_list<int> rows);
+void draw_screen_frame(const std::vector<int>& rows);
 
 void show_centred(int row, const std::string& text);
+
+// Shows the field and edits it until Enter, Down or Esc.
+void edit_lone_field(FormItem& field);
 
 // Inside the frame.
 void clear_prompt_line();

@@ -8,10 +8,14 @@
 #include "lib/forms/menus.hpp"
 #include "lib/text/numbers.hpp"
 #include "records/terms_codes.hpp"
+#include "results/acceptance/accept_quotation.hpp"
 #include "results/breakdown_screen.hpp"
 #include "results/descriptions.hpp"
 #include "results/instalment_tables.hpp"
 #include "results/leaving.hpp"
+#include "results/letters/client_notes.hpp"
+#include "results/letters/output_utilities.hpp"
+#include "results/letters/underwriting_notes.hpp"
 #include "results/pro_rata.hpp"
 #include "results/rating_area.hpp"
 #include "results/screen_parts.hpp"
@@ -145,7 +149,7 @@ void draw_selected_quote(const ResultsState& state) {
 }
 
 // True when the item leads back to the list.
-bool run_item(const ResultsState& state, QuoteItem item) {
+bool run_item(ResultsState& state, QuoteItem item) {
     if (state.is_renewal() && (item == ACCEPT || item == NOTES || item == PRINT)) {
         show_not_in_renewal_box();
         return false;
@@ -153,11 +157,11 @@ bool run_item(const ResultsState& state, QuoteItem item) {
     switch (item) {
         case BREAKDOWN: return show_breakdown(state);
         case CALCULATOR: run_pro_rata_calculator(state.selected->row); return true;
-        case ACCEPT: return true;
+        case ACCEPT: accept_quotation(state); return true;
         case SELECT: return true;
-        case NOTES: return false;
-        case PRINT: return true;
-        case UNDERWRITING: return false;
+        case NOTES: edit_client_notes(state.client); return false;
+        case PRINT: output_utilities(state); return true;
+        case UNDERWRITING: show_underwriting_notes(*state.selected); return false;
         case QUIT: quit_to_menu(state);
     }
     return false;
@@ -165,7 +169,7 @@ bool run_item(const ResultsState& state, QuoteItem item) {
 
 }  // namespace
 
-void show_selected_quote(const ResultsState& state) {
+void show_selected_quote(ResultsState& state) {
     const Window window(full_screen(suite_config().colours.normal));
     const ScopedValue no_clock(key_reader().idle_clock, NOWHERE);
     const ScopedValue indicator(key_reader().insert_indicator, INSERT_INDICATOR);

@@ -4,4 +4,4 @@
 #include "results/results_state.hpp"
 
 // Shows `state.selected`, and puts the list back when the operator has done.
-void show_selected_quote(const ResultsState& state);
+void show_selected_quote(ResultsState& state);

@@ -42,6 +42,10 @@ constexpr WindowGeometry full_screen(Attribute fill) {
     return {.fill = fill};
 }
 
+constexpr WindowGeometry window_over(Area area, Attribute fill) {
+    return {area.left, area.top, area.width(), area.height(), fill};
+}
+
 void con_window_open(const WindowGeometry& geometry, std::optional<FrameChars> frame = {});
 void con_window_close();
 

@@ -5,11 +5,11 @@
 #include "lib/forms/error_box.hpp"
 #include "lib/forms/frames.hpp"
 #include "lib/forms/texts.hpp"
-#include "platform/failure.hpp"
 #include "results/acceptance/acceptance_form.hpp"
 #include "results/acceptance/diary.hpp"
 #include "results/acceptance/ledgers.hpp"
 #include "results/acceptance/payment_screen.hpp"
+#include "results/screen_parts.hpp"
 
 namespace {
 
@@ -46,11 +46,7 @@ void show_notice(int column, std::string_view notice, Attribute on_colour_displa
 
 template <typename Entry>
 void post_or_tell(void (*post)(const Entry&), const Entry& entry) {
-    try {
-        post(entry);
-    } catch (const Failure& failure) {
-        show_error_and_wait(failure.what());
-    }
+    run_menu_action([&] { post(entry); });
 }
 
 void post_ledgers(const Posting& posting) {

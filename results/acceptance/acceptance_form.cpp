@@ -88,14 +88,11 @@ void ask_contract_code(Acceptance& acceptance) {
     sys_draw_lines(box_lines(BOX));
     sys_shadow(with_shadow(BOX));
 
-    FormItemList code{{49, 14, sys_pad(acceptance.contract_code, QUOTE_INSURER_CODE.width)}};
+    FormItem code{49, 14, sys_pad(acceptance.contract_code, QUOTE_INSURER_CODE.width)};
     sys_show_text({24, 14, "  Alter Contract Code?"});
-    sys_show_texts(code);
-    sys_form_edit(code, {.accept = [](int, KeyEvent key) {
-                      return key == KEY_ENTER || key == KEY_DOWN || key == KEY_ESC;
-                  }});
+    edit_lone_field(code);
 
-    const std::string typed = trimmed(code.front().text);
+    const std::string typed = trimmed(code.text);
     acceptance.contract_code_altered = typed != acceptance.contract_code;
     acceptance.contract_code = typed;
 }
@@ -150,7 +147,6 @@ void edit_fields(Acceptance& acceptance) {
     for (int field_index = 0; field_index < std::ssize(FIELDS);) {
         const Field& field = FIELDS[field_index];
         show_field_help(field.help);
-        con_cursor_line();
         const KeyEvent key = sys_field_edit({field.column, field.row}, acceptance.form.*field.text);
         sys_clear_error();
         if (key == KEY_ESC) return;

@@ -8,8 +8,8 @@
 #include "lib/forms/fields.hpp"
 #include "lib/forms/frames.hpp"
 #include "lib/text/numbers.hpp"
-#include "platform/failure.hpp"
 #include "results/acceptance/acceptance_form.hpp"
+#include "results/screen_parts.hpp"
 
 namespace {
 
@@ -62,11 +62,7 @@ std::string_view help_for(const Item& item, Column column) {
 // The policy is stored by now and must still be posted, so the operator can type a number instead.
 void issue_note_number(PaymentLine& line) {
     if (line.amount == 0 || !is_blank(line.note_number)) return;
-    try {
-        line.note_number = next_note_number();
-    } catch (const Failure& failure) {
-        show_error_and_wait(failure.what());
-    }
+    run_menu_action([&] { line.note_number = next_note_number(); });
 }
 
 void check_code(const PaymentLine& line) {
@@ -109,9 +105,7 @@ void draw_payments(const PaymentLines& lines) {
 PaymentLines confirm_payments(const PaymentLines& proposed) {
     const ColourScheme& colours = suite_config().colours;
     const SavedArea saved(with_shadow(WINDOW));
-    const Window window(
-        {WINDOW.left, WINDOW.top, WINDOW.width(), WINDOW.height(), colours.popup_fill},
-        double_frame(colours.popup_frame));
+    const Window window(window_over(WINDOW, colours.popup_fill), double_frame(colours.popup_frame));
     const TextColour colour(colours.popup_text);
 
     PaymentLines lines = proposed;

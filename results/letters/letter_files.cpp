@@ -60,7 +60,9 @@ std::optional<std::string> select_letter() {
     if (names.empty()) return std::nullopt;
 
     const SavedArea saved(with_shadow(LIST_WINDOW));
-    const Window window = popup_window(LIST_WINDOW);
+    const Attribute normal = suite_config().colours.normal;
+    const Window window(window_over(LIST_WINDOW, normal), double_frame(normal));
+    sys_shadow(with_shadow(LIST_WINDOW));
     const std::optional<Pick> pick = pick_list(
         {.width = LIST_WINDOW.width() - 2, .height = LIST_WINDOW.height() - 2, .indent = 1}, names);
     if (!pick || pick->key == KEY_ESC) return std::nullopt;

@@ -71,7 +71,7 @@ void print_text(PrintJob& job, std::string_view text) {
         // A laser printer ejects the page at the end of the job.
         if (line == "\f" && suite_config().printer_kind == PRINTER_LASER) continue;
         prn_emit(job, std::string(job.left_margin, ' ') + line);
-        prn_emit(job, "\r\n");
+        prn_emit(job, PRINT_LINE_END);
     }
     prn_end(job);
 }

@@ -3,10 +3,8 @@
 #include "lib/config/config.hpp"
 #include "lib/console/key_reader.hpp"
 #include "lib/console/window.hpp"
-#include "lib/forms/error_box.hpp"
 #include "lib/forms/frames.hpp"
 #include "lib/forms/menus.hpp"
-#include "platform/failure.hpp"
 #include "results/acceptance/acceptance.hpp"
 #include "results/letters/company_quotations.hpp"
 #include "results/letters/confirmation_letter.hpp"
@@ -73,10 +71,6 @@ void output_utilities(const ResultsState& state) {
     MenuItem item = QUIT;
     do {
         item = choose_item(state, current_letter);
-        try {
-            run_item(item, state, job, current_letter);
-        } catch (const Failure& failure) {
-            show_error_and_wait(failure.what());
-        }
+        run_menu_action([&] { run_item(item, state, job, current_letter); });
     } while (item != PRINT_QUOTATIONS && item != QUIT);
 }
