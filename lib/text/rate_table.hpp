@@ -110,20 +110,31 @@ struct Text {
     }
 };
 
+// Not string_view::find, whose test for a null pointer is no constant expression under UBSan.
+constexpr std::string_view before(char separator, std::string_view text) {
+    return {text.begin(), std::ranges::find(text, separator)};
+}
+
+// Of a range "17=20"; a single key is its own last.
+constexpr std::string_view last_key(std::string_view keys) {
+    const std::size_t first_width = before('=', keys).size();
+    return first_width == keys.size() ? keys : slice(keys, first_width + 1);
+}
+
 constexpr std::string_view take_item(std::string_view& rest) {
-    const std::string_view item = rest.substr(0, rest.find(','));
+    const std::string_view item = before(',', rest);
     rest = slice(rest, item.size() + 1);
     return item;
 }
 
 constexpr void read(std::string_view& rest, KeyRange<int>& keys) {
     const std::string_view item = take_item(rest);
-    keys = {to_int(item), to_int(slice(item, item.find('=') + 1))};
+    keys = {to_int(item), to_int(last_key(item))};
 }
 
 constexpr void read(std::string_view& rest, KeyRange<char>& keys) {
     const std::string_view item = take_item(rest);
-    keys = {char_at(item, 0), char_at(item, item.find('=') + 1)};
+    keys = {char_at(item, 0), char_at(last_key(item), 0)};
 }
 
 template <typename Key>
