@@ -5,55 +5,35 @@
 #include "records/quotes_file.hpp"
 #include "records/rate_version.hpp"
 #include "records/scheme_switches.hpp"
-
-namespace {
-
-DriverEntry careful_driver(const char* sex, const char* age, const char* relation) {
-    DriverEntry driver;
-    driver.sex = sex;
-    driver.age = age;
-    driver.licence = "F ";
-    driver.licence_years = "9 ";
-    driver.occupation = "C57   ";
-    driver.claims = "N";
-    driver.convictions = "N";
-    driver.relation = relation;
-    driver.frequency = "F";
-    driver.residency_years = "9 ";
-    return driver;
-}
-
-}  // namespace
+#include "tests/support/ordinary_proposal.hpp"
 
 ProposalFile smiths_proposal() {
-    ProposalFile proposal;
-    proposal.client_surname = "SMITH";
+    ProposalFile proposal = ordinary_proposal();
     proposal.client_initials = "J";
-    proposal.client_sequence = "001";
     proposal.quote_slot = "0";
     proposal.address_lines = {"1 HIGH STREET", "", "GUILDFORD", "SURREY", "GU12 1AB"};
-    proposal.area_postcode = "GU12 1";
     proposal.drivers_allowed = "S";
-    proposal.proposer_status = "MM";
-    proposal.years_ncd = "5 ";
-    proposal.family_cars = "1";
 
     proposal.car_ref = "17501201";
-    proposal.car_make = "FORD";
     proposal.car_model = "ESCORT LX";
     proposal.cc = "1300";
-    proposal.body_type = "HATCH";
     proposal.car_year = "19 ";
     proposal.car_value = "4500 ";
-    proposal.garaged = "Y";
-    proposal.class_of_use = "S";
-    proposal.cover = "C";
     proposal.max_voluntary_excess = "100";
-
-    proposal.drivers[0] = careful_driver("MM", "45", "M");
-    proposal.drivers[1] = careful_driver("MF", "43", "W");
     proposal.area_codes.fill("3");
     proposal.vehicle_groups.fill("7");
+
+    DriverEntry& husband = proposal.drivers[0];
+    husband.licence_years = husband.residency_years = "9 ";
+    husband.occupation = "C57   ";
+    husband.disability = "";
+    husband.frequency = "F";
+
+    DriverEntry& wife = proposal.drivers[1] = husband;
+    wife.sex = "MF";
+    wife.dob = dd_mm_yy({current_date().year - 43, 1, 1});
+    wife.age = "43";
+    wife.relation = "W";
     return proposal;
 }
 
