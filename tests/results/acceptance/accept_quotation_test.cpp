@@ -1,0 +1,191 @@
+#include "results/acceptance/accept_quotation.hpp"
+
+#include "lib/text/dates.hpp"
+#include "platform/failure.hpp"
+#include "platform/files.hpp"
+#include "tests/results/saved_client_test.hpp"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr char FIRST_POLICY[] = "SMITH\tJ\t00000";
+const std::string TO_METHOD = "{Enter*3}010227{Enter}12{Enter}";
+
+class Accept : public SavedClientTest {
+protected:
+    void accept(const std::string& keys) {
+        console.type(keys);
+        EXPECT_TRUE(console.run([&] { accept_quotation(state); })) << console.text();
+        EXPECT_FALSE(console.has_keys_left());
+    }
+
+    void type_then_see(const std::string& keys, const std::string& text) {
+        console.type(keys).then(
+            [=, this] { EXPECT_THAT(console.text(), HasSubstr(text)) << keys; });
+    }
+
+    static void keep_no_ledgers() { suite_config().settings = {}; }
+    std::string stored(QuoteField field) const { return saved().entry.get(field); }
+};
+
+TEST_F(Accept, WritesThePolicyIntoItsQuoteAndNothingElse) {
+    keep_no_ledgers();
+    ClientRecord expected = *read_client(state.client.key);
+    accept(
+        "k123 abc{Enter}Y{Enter}{Enter}010227{Enter}12{Enter}CK{Enter}1/2/26{Enter}30{Enter}"
+        "N{Enter}F100{Enter}Y{Enter}sees us mondays{Enter}");
+
+    const std::pair<QuoteField, const char*> fields[] = {{QUOTE_POLICY_SEQ, "00"},
+                                                         {QUOTE_REGISTRATION, "K123 ABC"},
+                                                         {QUOTE_BONUS_PROTECTED, "Y"},
+                                                         {QUOTE_PREMIUM, "330.00"},
+                                                         {QUOTE_LEGAL_AMOUNT, "15.00"},
+                                                         {QUOTE_RENEWAL_DATE, "010227"},
+                                                         {QUOTE_COVER_MONTHS, "12"},
+                                                         {QUOTE_PAYMENT_METHOD, "CK"},
+                                                         {QUOTE_COVER_NOTE_DATE, "010226"},
+                                                         {QUOTE_COVER_NOTE_DAYS, "30"},
+                                                         {QUOTE_NCD_PROOF, "N"},
+                                                         {QUOTE_FILE_REFERENCE, "F100"},
+                                                         {QUOTE_INSURER_CODE, "HARB"},
+                                                         {QUOTE_CURRENT_INSURER, "HARB"},
+                                                         {QUOTE_COMMISSION, "12.50"},
+                                                         {QUOTE_NOTE, "SEES US MONDAYS"}};
+    for (const auto& [field, value] : fields) expected.quotes[1].set(field, value);
+    expected.address.set(ADDRESS_NEXT_POLICY_SEQ, "01");
+    EXPECT_EQ(client_record_text(*read_client(state.client.key)), client_record_text(expected));
+
+    EXPECT_THAT(lines_in("DIARY", "030326"), ElementsAre(HasSubstr("C/note - HARB: K123 ABC")));
+    EXPECT_THAT(lines_in("DIARY", "080226"), ElementsAre(HasSubstr("Chase NCD")));
+    EXPECT_FALSE(office.has("HB.DB1") || office.has("CRDRNOTE.DAT"));
+}
+
+TEST_F(Accept, LegalExpensesComeOffThePremiumExactlyOnce) {
+    keep_no_ledgers();
+    const std::pair<const char*, const char*> cases[] = {
+        {"{Enter*2}{Up}{Enter}{Up}{Enter}{Enter}{Esc}", "300.00  "},
+        {"{Enter*2}{Esc}", "300.00  "},
+        {"{Enter*2}{F2}200{Enter}{Enter}{Esc}", "185.00  "},  // refused first for lack of pence
+        {"{Enter*2}{Up}{Enter}{F2}{Up}Y{Enter*2}{Esc}", "330.00  "},
+    };
+    for (const auto& [keys, premium] : cases) {
+        change_saved_quote(state.client, [](SavedQuote& quote) { quote.entry = {}; });
+        accept(keys);
+        EXPECT_EQ(stored(QUOTE_PREMIUM), premium) << keys;
+    }
+
+    accept("{Enter*3}{Esc}");
+    EXPECT_EQ(stored(QUOTE_PREMIUM) + stored(QUOTE_LEGAL_AMOUNT), "330.00  15.00");
+}
+
+TEST_F(Accept, TheDirectDebitLoadingIsAddedOnceAndOnlyIfThatIsStillTheMethod) {
+    keep_no_ledgers();
+    state.selected->row.scheme_no = 36;
+    accept(TO_METHOD + "DD{Enter}{Up}CK{Enter}{Esc}");
+    EXPECT_EQ(stored(QUOTE_PREMIUM), "300.00  ");
+
+    for (int acceptance = 0; acceptance < 2; ++acceptance) {
+        accept("{Enter*5}DD{Enter}{Esc}");
+        EXPECT_EQ(stored(QUOTE_PREMIUM), "321.00  ");
+    }
+}
+
+TEST_F(Accept, AFieldThatIsRefusedKeepsTheCursorAndEscStoresNoBadDate) {
+    keep_no_ledgers();
+    type_then_see("{Enter}X{Enter}", "Answer Y or N");
+    type_then_see("N{Enter*2}{Enter}", "Enter DD/MM/YY");
+    type_then_see("320127{Enter}", "Enter DD/MM/YY");
+    type_then_see("01{Enter}13{Enter}", "Enter numeric no. - NN");
+    accept("12{Enter*2}0113{Esc}");
+
+    EXPECT_EQ(stored(QUOTE_RENEWAL_DATE), "010127");
+    EXPECT_EQ(stored(QUOTE_COVER_NOTE_DATE), "      ");
+}
+
+TEST_F(Accept, ThePolicyIsNumberedFromTheRecordAsItStandsWhenItIsStored) {
+    keep_no_ledgers();
+    console.then([&] {
+        change_client(state.client.key, [](ClientRecord& client) {
+            client.address.set(ADDRESS_NEXT_POLICY_SEQ, "99");
+        });
+    });
+    accept("{Esc}");
+    accept("{Esc}");
+    EXPECT_EQ(stored(QUOTE_POLICY_SEQ), "99");
+    EXPECT_EQ(saved().address.get(ADDRESS_NEXT_POLICY_SEQ), "01");
+}
+
+TEST_F(Accept, BrokerInstalmentsAreAgreedConfirmedAndPosted) {
+    type_then_see(TO_METHOD + "BI{Up}{Enter}{Enter}", "No. Pmts");
+    console.type("0{Enter}13{Enter}").then([&] {
+        EXPECT_EQ(console.cursor(), (Position{43, 15}));
+    });
+    // The load is 10 % of 315.00.
+    type_then_see("3 {Enter*2}10{Enter}{Esc}", "Broker Fee:    31.50");
+    type_then_see("{Enter*2}100{Enter}X{Enter}", "C=Cash, CK=Cheque, CC=Credit Card or DD");
+    accept("CK{Enter}{F2}20{Enter}{Up}{Enter*4}{Enter*4}");
+
+    EXPECT_THAT(lines_in("HB", FIRST_POLICY),
+                ElementsAre(HasSubstr("HARB"), HasSubstr("D0000001PMT 1/3       200.00"),
+                            HasSubstr("D0000002LEGL SCHME    220.00"),
+                            HasSubstr("D0000003FOR CREDIT    251.50")));
+    EXPECT_THAT(lines_in("INSTPMT", FIRST_POLICY), SizeIs(4));
+    EXPECT_THAT(lines_in("DAYBOOK", ddmmyy(current_date())), SizeIs(3));
+    EXPECT_EQ(state.legal_expenses_charge, 20);
+
+    // The client's other quote starts afresh: no instalments, and no fee.
+    state.client.quote_slot = 0;
+    accept(TO_METHOD + "C{Enter}{Esc}{Esc}");
+    EXPECT_THAT(lines_in("HB", "SMITH\tJ\t00001"), SizeIs(3));
+    EXPECT_THAT(lines_in("INSTPMT", "SMITH\tJ\t00001"), SizeIs(0));
+}
+
+TEST_F(Accept, AFlatFeeSkipsTheLoad) {
+    type_then_see(TO_METHOD + "BI{Enter}12{Enter}10.00{Enter}{Esc}", "Broker Fee:    10.00");
+    accept("{Esc}");
+    EXPECT_THAT(lines_in("INSTPMT", FIRST_POLICY), SizeIs(13));
+}
+
+TEST_F(Accept, ABookedPolicyKeepsItsInsurerAndIsNotPostedAgain) {
+    accept(TO_METHOD + "{Esc}{Esc}");
+    set_insurer({.code = "QUAY", .account_code = "QY"});
+
+    type_then_see("", "WARNING - You cannot change insurer from this screen");
+    accept("NEW REG{Esc}");
+    EXPECT_EQ(stored(QUOTE_REGISTRATION) + stored(QUOTE_INSURER_CODE), "NEW REG  HARB");
+    EXPECT_FALSE(office.has("QY.DB1"));
+}
+
+TEST_F(Accept, AnAlteredContractCodeIsTheOneStored) {
+    suite_config().settings = Settings("contract_code_installation = TEST01");
+    type_then_see("", "Alter Contract Code?   HARB");
+    accept("HAR2{Enter}{Enter*3}{Esc}");
+    EXPECT_EQ(stored(QUOTE_INSURER_CODE), "HAR2");
+}
+
+TEST_F(Accept, ALedgerThatFailsIsNamedAndTheOthersAreStillPosted) {
+    const platform::WriteFault full_disk("LEGL");
+    type_then_see(TO_METHOD + "DD{Enter}{Esc}{Home}{End}{Esc}", "Ledger 'LEGL' not posted");
+    accept("{Enter}");
+    EXPECT_THAT(lines_in("HB", FIRST_POLICY), SizeIs(3));
+    EXPECT_THAT(lines_in("DAYBOOK", ddmmyy(current_date())), SizeIs(2));
+}
+
+TEST_F(Accept, NeedsExactlyThisClientAndAQuoteInTheSlot) {
+    const std::string before = office.read("CLIENT.DB2");
+    for (const ClientKeyArg& stranger :
+         {ClientKeyArg{{"SMITH", "J", ""}, 0}, ClientKeyArg{state.client.key, 2}}) {
+        state.client = stranger;
+        EXPECT_THROW(accept_quotation(state), Failure);
+    }
+
+    state.client.key.surname = "NONAME";
+    type_then_see("", "It is not possible to accept 'NONAME'");
+    accept("{Enter}");
+    EXPECT_EQ(office.read("CLIENT.DB2"), before);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include "results/acceptance/ledgers.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
+
+#include "platform/failure.hpp"
+#include "results/acceptance/diary.hpp"
+#include "tests/results/saved_client_test.hpp"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+using testing::ThrowsMessage;
+
+constexpr char CLIENT[] = "SMITH\tJ\t000";
+constexpr char POLICY[] = "SMITH\tJ\t00004";
+
+class Books : public SavedClientTest {
+protected:
+    Books() {
+        policy = begin_acceptance(state.client, state.selected->row, 0);
+        policy.contract_code = "HARB";
+        policy.policy_seq = "04";
+        policy.form.registration = "K123 ABC";
+        policy.form.file_reference = "F100";
+        posting.payments.premium = {300, "D0000001", 100, "CK"};
+    }
+
+    void post_all() const {
+        post_insurer_ledger(posting);
+        post_legal_expenses(posting);
+        post_broker_fee(posting);
+        post_instalments(posting);
+        post_day_book(posting);
+    }
+
+    Posting posting{.policy = {}, .payments = {}, .date = {2026, 11, 30}};
+    Acceptance& policy = posting.policy;
+};
+
+// clang-format off
+TEST_F(Books, APremiumPartPaidByCheque) {
+    post_all();
+
+    EXPECT_THAT(lines_in("HB", POLICY), ElementsAre(
+        "12.50    F100                        HARB               $$            M",
+        "30/11/26CK      300.00     37.50    100.00                      D0000001              200.00    262.50"));
+    EXPECT_THAT(lines_in("HB", "TOTAL1126"), ElementsAre("    200.00     37.50    200.00    262.50"));
+    EXPECT_EQ(db_open({"HB"})->db_header_text(), "HBACCOUNTS");
+    EXPECT_FALSE(office.has("LEGL.DB1") || office.has("SUSP.DB1") || office.has("INSTPMT.DB1"));
+}
+
+TEST_F(Books, ByDirectDebitTheInsurerOwesTheCommission) {
+    policy.form.payment_method = "DD";
+    posting.payments.premium.collected = 300;
+    post_all();
+
+    EXPECT_THAT(lines_in("HB", POLICY), ElementsAre(
+        "12.50    F100                        HARB                $            M",
+        "30/11/26DD      300.00     37.50    300.00                      D0000001                        -37.50"));
+    EXPECT_THAT(lines_in("HB", "TOTAL1126"), ElementsAre("      0.00     37.50              -37.50"));
+}
+
+TEST_F(Books, BrokerInstalmentsWithLegalExpensesAndAFee) {
+    policy.broker_instalments = {.payments_count = 4, .bi_premium = 100.01, .broker_fee = 10};
+    posting.payments = {{100.01, "D0000001", 25, "C"}, {15, "D0000002", 15, "CK"}, {10, "D0000003"}};
+    post_all();
+
+    EXPECT_THAT(lines_in("HB", POLICY), ElementsAre(
+        "12.50    F100                        HARB               $$         4  M",
+        "30/11/26C       100.01     12.50     25.00                      D0000001PMT 1/4        75.01     87.51",
+        "30/11/26LEXP     15.00               15.00                      D0000002LEGL SCHME     75.01     87.51",
+        "30/11/26FEE      10.00                                          D0000003FOR CREDIT     85.01     87.51"));
+    EXPECT_THAT(lines_in("HB", "TOTAL1126"), ElementsAre("     85.01     12.50     85.01     87.51"));
+    EXPECT_THAT(lines_in("INSTPMT", POLICY), ElementsAre(
+        "HB                      F100    4   100.01",
+        " 130/11/26  25.0030/11/26  25.00  75.01",
+        " 230/12/26  25.00",
+        " 330/01/27  25.00",
+        " 428/02/27  25.01"));
+    EXPECT_THAT(lines_in("SUSP", CLIENT), ElementsAre(
+        "         F100                                           $$",
+        "30/11/26FEES     10.00                                          D0000003               10.00     10.00"));
+    EXPECT_THAT(lines_in("DAYBOOK", "301126"), ElementsAre(
+        "F100     SMITH J             MOTOR     HB  BIC      25.00",
+        "F100     SMITH J             MOTOR     HB  LPCK     15.00",
+        "F100     SMITH J             MOTOR     HB  FP"));
+}
+
+TEST_F(Books, ASecondPolicyAddsToTheClientsItemsAndTheMonthsTotal) {
+    posting.payments.legal_expenses = {15, "D0000002", 5, "C"};
+    post_all();
+    policy.policy_seq = "05";
+    posting.payments.legal_expenses = {20, "D0000009"};
+    post_all();
+
+    EXPECT_THAT(lines_in("LEGL", CLIENT), ElementsAre(
+        "         F100                                           $$",
+        "30/11/26LEXP     15.00                5.00                      D0000002               10.00     15.00",
+        "30/11/26LEXP     20.00                                          D0000009               20.00     20.00"));
+    EXPECT_THAT(lines_in("LEGL", "TOTAL1126"), ElementsAre("     35.00               30.00     30.00"));
+    EXPECT_THAT(lines_in("HB", "TOTAL1126"), ElementsAre("    430.00     75.00    430.00    525.00"));
+}
+
+TEST_F(Books, BothRemindersOfOneDayShareItsDiaryRecord) {
+    policy.form.cover_note_date = "28/12/26";
+    policy.form.ncd_proof = "Y";
+    post_diary(policy);
+    EXPECT_FALSE(office.has("DIARY.DB1"));
+
+    policy.form.cover_note_days = "7 ";
+    policy.form.ncd_proof = "N";
+    post_diary(policy);
+    EXPECT_THAT(lines_in("DIARY", "040127"), ElementsAre(
+        "SMITH J          F100    Motor    C/note - HARB: K123 ABC            V",
+        "SMITH J          F100    Motor    Chase NCD: K123 ABC                D"));
+}
+// clang-format on
+
+TEST_F(Books, ACoverNoteRunsFromItsDateOrElseFromToday) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"25/02/28", "030328"}, {"25/02/27", "040327"}, {"28/12/99", "040100"},
+        {"31/04/26", "070526"}, {"1/2/27  ", "080227"}, {"        ", "071226"}};
+    policy.form.cover_note_days = "7 ";
+    for (const auto& [start, due] : cases) {
+        policy.form.cover_note_date = start;
+        EXPECT_EQ(ddmmyy(diary_reminders(policy, posting.date).at(0).due), due) << start;
+    }
+}
+
+TEST_F(Books, NothingCollectedOnThePremiumLeavesTheDayBookAlone) {
+    posting.payments = {{300}, {15, "", 15, "C"}};
+    post_all();
+    EXPECT_FALSE(office.has("DAYBOOK.DB1"));
+}
+
+TEST_F(Books, ABlankAccountCodeMeansTheInsurersOwnAndAPathIsRefused) {
+    policy.insurer.account_code = "";
+    post_insurer_ledger(posting);
+    EXPECT_THAT(lines_in("HARB", POLICY), SizeIs(2));
+
+    for (const char* code : {"../X", "..\\X", ""}) {
+        policy.insurer.code = code;
+        EXPECT_THAT([&] { post_insurer_ledger(posting); },
+                    ThrowsMessage<Failure>(HasSubstr("Not a valid account code")));
+    }
+}
+
+TEST_F(Books, DebitNotesCountOnFromTheFile) {
+    EXPECT_EQ(next_note_number(), "D0000001");
+    EXPECT_EQ(office.read("CRDRNOTE.DAT"), "0000000000000001");
+
+    office.write("CRDRNOTE.DAT", "0000004200009999");
+    EXPECT_EQ(next_note_number(), "D0010000");
+    EXPECT_EQ(office.read("CRDRNOTE.DAT"), "0000004200010000");
+
+    office.write("CRDRNOTE.DAT", "0000004209999999");
+    EXPECT_EQ(next_note_number(), "D0000001");
+}
+
+TEST_F(Books, StationsPostingAtOnceShareNoNumberAndLoseNoLine) {
+    constexpr int STATIONS = 4;
+    constexpr int POLICIES_EACH = 40;
+    policy.form.cover_note_date = "01/12/26";
+    policy.form.ncd_proof = "N";
+    const auto run_station = [&] {
+        for (int count = 0; count < POLICIES_EACH; ++count) {
+            policy.form.file_reference = next_note_number();
+            post_diary(policy);
+            post_all();
+        }
+    };
+
+    std::vector<pid_t> stations;
+    while (std::ssize(stations) < STATIONS) {
+        stations.push_back(fork());
+        if (stations.back() != 0) continue;
+        EXPECT_NO_THROW(run_station());
+        _exit(HasFailure());
+    }
+    for (const pid_t station : stations) {
+        int status = -1;
+        waitpid(station, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+
+    const std::vector<std::string> takings = lines_in("DAYBOOK", "301126");
+    EXPECT_THAT(std::set(takings.begin(), takings.end()), SizeIs(160));
+    EXPECT_THAT(lines_in("DIARY", "081226"), SizeIs(160));
+    EXPECT_THAT(lines_in("HB", "TOTAL1126"),
+                ElementsAre("  32000.00   6000.00  32000.00  42000.00"));
+}
+
+}  // namespace
