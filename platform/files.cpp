@@ -63,6 +63,16 @@ std::string spelling_on_disk(const std::string& folder, const std::string& entry
     return entry;
 }
 
+std::string name_from(std::uint64_t bits) {
+    constexpr std::string_view CHARACTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
+    std::string name(8, ' ');
+    for (char& character : name) {
+        character = CHARACTERS[bits % CHARACTERS.size()];
+        bits /= CHARACTERS.size();
+    }
+    return name;
+}
+
 }  // namespace
 
 // The one place where files are opened.
@@ -215,12 +225,16 @@ void remove_file(std::string_view name) {
 // Forty random bits: stations need not agree on anything, and a name is not used again as soon as
 // it is free, while files with its other extensions may still be in use.
 std::string sys_unique_name() {
-    constexpr std::string_view CHARACTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
-    std::array<unsigned char, 8> random{};
-    if (getentropy(random.data(), random.size()) != 0) fail("Cannot name", "a work file");
-    std::string name;
-    for (const unsigned char byte : random) name += CHARACTERS[byte % CHARACTERS.size()];
-    return name;
+    std::uint64_t random = 0;
+    if (getentropy(&random, sizeof random) != 0) fail("Cannot name", "a work file");
+    return name_from(random);
+}
+
+// A program that replaces another keeps its process number.
+std::string station_name() {
+    std::array<char, 256> host{};
+    gethostname(host.data(), host.size() - 1);
+    return name_from(std::hash<std::string>{}(std::to_string(getpid()) + '@' + host.data()));
 }
 
 DiskSpace disk_space(std::string_view folder) {

@@ -50,6 +50,10 @@ void remove_file(std::string_view name);
 // station. It leaves no file behind.
 std::string sys_unique_name();
 
+// Eight characters that stay the same while the programs replace one another at this terminal, and
+// differ from those of every other station.
+std::string station_name();
+
 struct DiskSpace {
     std::uint64_t free_bytes;
     std::uint64_t free_clusters;

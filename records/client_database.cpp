@@ -56,8 +56,10 @@ std::vector<ClientRecord> clients_starting(std::string_view key_start, std::size
 }
 
 std::optional<ClientRecord> first_client_from(std::string_view key_start) {
+    // A letter alone would be filed after every name that begins with it.
+    const std::string start = std::string(key_start) + (key_start.size() == 1 ? "A" : "");
     return client_found_by(
-        [&](Database& clients) { return clients.db_find(key_start) || clients.db_next(); });
+        [&](Database& clients) { return clients.db_find(start) || clients.db_next(); });
 }
 
 std::optional<ClientRecord> client_after(const ClientKey& key) {

@@ -19,3 +19,11 @@ std::string proposal_file_named(std::string_view argument) {
     if (!suite_config().is_network_mode()) return std::string(PROPOSAL_WORK_FILE.fixed_name);
     return work_file_named(argument);
 }
+
+std::string renewal_state_file_name() {
+    return (suite_config().is_network_mode() ? platform::station_name() : "QENTR") + ".$$$";
+}
+
+void discard_station_files() {
+    if (suite_config().is_network_mode()) platform::remove_file(renewal_state_file_name());
+}

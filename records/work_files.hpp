@@ -26,3 +26,10 @@ std::string work_file_named(std::string_view argument);
 
 // The same for a proposal file, which outside network mode is the fixed one whatever the argument.
 std::string proposal_file_named(std::string_view argument);
+
+// No argument carries this name from one start of the renewals to the next, so in network mode it
+// is the station's.
+std::string renewal_state_file_name();
+
+// A renewals run may be left from any program; the menu, where all roads end, tidies up after it.
+void discard_station_files();

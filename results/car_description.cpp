@@ -25,13 +25,5 @@ std::string lookup_car_description(std::string_view car_ref) {
 
     std::string model = car->model;
     if (!model.empty() && is_digit(model.back())) model.pop_back();
-    return capitalise_words(sys_rtrim(car->make) + " " + sys_rtrim(model));
-}
-
-std::string capitalise_words(std::string_view text) {
-    std::string words(text);
-    for (std::size_t place = 1; place < words.size(); ++place) {
-        if (words[place - 1] != ' ') words[place] = lower_case(words[place]);
-    }
-    return words;
+    return title_case(sys_rtrim(car->make) + " " + sys_rtrim(model));
 }

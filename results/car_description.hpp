@@ -6,6 +6,3 @@
 
 // "Ford Escort"; the reference itself when the database does not hold it.
 std::string lookup_car_description(std::string_view car_ref);
-
-// Every letter but the first of each word goes into lower case.
-std::string capitalise_words(std::string_view text);

@@ -167,24 +167,6 @@ std::string_view use_words(const ProposalSummary& proposal) {
     }
 }
 
-std::string_view cover_words(const ProposalSummary& proposal) {
-    switch (proposal.cover_letter) {
-        case 'C': return "Comprehensive";
-        case 'T': return "Third party fire & theft";
-        case 'P': return "Third party only";
-        default: return "";
-    }
-}
-
-std::string_view drivers_words(const ProposalSummary& proposal) {
-    switch (proposal.drivers_allowed) {
-        case 'A': return "Any";
-        case 'S': return "Insured & spouse";
-        case '1': return "Insured only";
-        default: return is_one_of(proposal.drivers_allowed, "2345") ? "Named drivers" : "";
-    }
-}
-
 std::string driver_sentence(const DriverEntry& driver) {
     std::string sentence = std::string(sex_word(driver)) + " aged " + driver.age + " with ";
     sentence += licence_words(driver);

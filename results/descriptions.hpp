@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "lib/printing/print_job.hpp"
+#include "records/proposal_words.hpp"
 #include "results/proposal_summary.hpp"
 
 // "J A SMITH"
@@ -21,12 +22,6 @@ std::string garaging_words(const ProposalSummary& proposal);
 
 // "S.D. & P. excluding commuting " or "Class 1 "
 std::string_view use_words(const ProposalSummary& proposal);
-
-// "Third party fire & theft"
-std::string_view cover_words(const ProposalSummary& proposal);
-
-// "Any", "Insured & spouse", "Insured only" or "Named drivers"
-std::string_view drivers_words(const ProposalSummary& proposal);
 
 // "Male aged 40 with Full licence for 9  years with claim "
 std::string driver_sentence(const DriverEntry& driver);

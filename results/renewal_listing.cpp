@@ -51,8 +51,8 @@ void print_proposal(PrintJob& job, const ResultsState& state) {
     const ProposalSummary& proposal = state.proposal;
     print_fact(job, "Rating area:", proposal.area_postcode);
     if (state.selected) print_fact(job, "No claims bonus:", ncd_text(state.selected->row));
-    print_fact(job, "Cover:", cover_words(proposal));
-    print_fact(job, "Drivers:", drivers_words(proposal));
+    print_fact(job, "Cover:", cover_words(proposal.cover_letter));
+    print_fact(job, "Drivers:", drivers_words(proposal.drivers_allowed));
     print_fact(
         job, "Vehicle:",
         std::to_string(proposal.car_year) + " - " + proposal.car_make + " " + proposal.car_model);

@@ -10,6 +10,14 @@ std::string upper_case(std::string_view text) {
     return result;
 }
 
+std::string title_case(std::string_view text) {
+    std::string words(text);
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i - 1] != ' ' && is_capital(words[i])) words[i] += 'a' - 'A';
+    }
+    return words;
+}
+
 std::string sys_pad(std::string_view text, std::size_t width) {
     std::string result(text);
     result.resize(width, ' ');

@@ -53,6 +53,9 @@ constexpr bool is_blank(std::string_view text) {
 
 std::string upper_case(std::string_view text);
 
+// Every letter but the first of each word goes into lower case: "O'brien-jones", "De La Mare".
+std::string title_case(std::string_view text);
+
 // Filled with blanks, or cut, to the width.
 std::string sys_pad(std::string_view text, std::size_t width);
 

@@ -59,7 +59,7 @@ void print_proposal(PrintJob& job, const ProposalSummary& proposal) {
                         garaging_words(proposal));
     print_line(job, std::string(use_words(proposal))
                         .append("use,  cover is ")
-                        .append(cover_words(proposal))
+                        .append(cover_words(proposal.cover_letter))
                         .append(",  for ")
                         .append(permitted_drivers(proposal)));
     prn_new_line(job);

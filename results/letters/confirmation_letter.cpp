@@ -55,9 +55,9 @@ void print_facts(PrintJob& job, const ProposalSummary& proposal, const ResultsRo
     print_label_and_value(job, "Vehicle", std::to_string(proposal.car_year));
     prn_text_at(job, job.left_margin + CAR_INDENT, proposal.car_make + " " + proposal.car_model);
     prn_new_line(job);
-    print_fact(job, "Cover", cover_words(proposal));
+    print_fact(job, "Cover", cover_words(proposal.cover_letter));
     print_fact(job, "Max vol. excess", excess_text(row.excess));
-    print_fact(job, "Drivers", drivers_words(proposal));
+    print_fact(job, "Drivers", drivers_words(proposal.drivers_allowed));
     prn_new_line(job, 2);
 
     for (const DriverEntry& driver : proposal.drivers) print_line(job, driver_sentence(driver));

@@ -114,7 +114,7 @@ std::string client_words(std::string_view code, const std::string& value,
     if (code == "nocd") return ncd_text(source.selected);
     if (code == "code") return insurer_short_name(source.selected.scheme_no);
     if (is_among(code, ADDRESS_LINE_CODES)) return address_line(source.saved.address, code);
-    if (is_among(code, NAME_CODES)) return capitalise_words(value);
+    if (is_among(code, NAME_CODES)) return title_case(value);
     if (const auto words = usual_words(code, value)) return *words;
     if (value.size() == 1 && !is_digit(value.front())) return value == "Y" ? "yes" : "no";
     return value;

@@ -1,0 +1,42 @@
+#include "menu/office_screen.hpp"
+
+#include <algorithm>
+
+#include "lib/config/config.hpp"
+#include "lib/console/key_reader.hpp"
+#include "lib/forms/frames.hpp"
+#include "lib/forms/prompts.hpp"
+#include "lib/printing/printer_services.hpp"
+#include "lib/text/dates.hpp"
+#include "lib/text/text.hpp"
+
+void show_office_screen(std::initializer_list<int> line_rows) {
+    key_reader().idle_clock = NOWHERE;
+    key_reader().insert_indicator = NOWHERE;
+    printer_kind_col = 0;
+
+    const SuiteConfig& config = suite_config();
+    sys_new_screen();
+    sys_show_texts({{2, 1, today()}, centred(1, config.broker_name)}, config.colours.bright);
+
+    FrameLines frame;
+    for (const int row : line_rows) frame.push_back(horizontal_line(row, 1, SCREEN_COLUMNS - 1));
+    const auto [top, bottom] = std::minmax(line_rows);
+    frame.push_back(left_side(1, top, bottom));
+    frame.push_back(right_side(SCREEN_COLUMNS, top, bottom));
+    con_set_attr(config.colours.normal);
+    sys_draw_lines(frame);
+}
+
+PopupMenu padded_menu(Position corner, std::size_t width,
+                      std::initializer_list<std::string_view> items) {
+    PopupMenu menu{corner.column, corner.row, {}};
+    for (const std::string_view item : items) menu.items.push_back(sys_pad(item, width));
+    return menu;
+}
+
+MenuChoice choose_from(const PopupMenu& menu, int first_index, MenuStyle style, Area shadow) {
+    const MenuColours colours(style.items, style.bar);
+    sys_shadow(shadow);
+    return sys_menu_popup(menu, first_index);
+}

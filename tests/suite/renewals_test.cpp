@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "lib/config/config.hpp"
+#include "records/client_database.hpp"
+#include "records/scheme_switches.hpp"
+#include "tests/support/installation.hpp"
+#include "tests/support/policies.hpp"
+#include "tests/support/printout.hpp"
+#include "tests/support/terminal_session.hpp"
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr Date QUOTED{2026, 1, 5};
+const SessionOptions IN_MARCH{.date = "2026-03-14 10:00:00"};
+
+// ANSVAR alone is switched on. It quotes these policies 137.00, and 154.00 with the bonus
+// protected.
+class Renewals : public testing::Test {
+protected:
+    void lay_out(const std::string& mode) {
+        write_configuration(office, {.mode = mode});
+        cfg_load();
+        link_programs(office);
+        lay_out_renewals_office(office);
+        print_to_files(office);
+        write_scheme_switches({.scheme_switches = "Y"});
+
+        add_client(policy_holder("ADAMS", {policy("010426"), policy("010526"), policy("300426")}));
+        add_client(policy_holder("BAKER", {policy("150326")}));
+        add_client(policy_holder("CLARK", {policy("150426", "BIS")}));
+    }
+
+    static QuoteEntry policy(const char* renewal_date, const char* insurer = "ANS") {
+        return policy_renewing(renewal_date, insurer, policy_answers(), QUOTED);
+    }
+
+    static testing::AssertionResult select_april(TerminalSession& session,
+                                                 const std::string& keys) {
+        if (auto menu = session.wait_for("Renewals Sequence"); !menu) return menu;
+        session.type("31");
+        auto selection = session.wait_for("MOTOR RENEWALS DUE");
+        session.type(keys + "010426{Enter}300426{Enter}");
+        return selection;
+    }
+
+    // From the list of quotations, with the cheapest as the alternative, to the printed advice.
+    static testing::AssertionResult advise(TerminalSession& session) {
+        if (auto list = session.wait_for("Next"); !list) return list;
+        session.type("S{Esc}N");
+        auto alter_screen = session.wait_for("Alter renewal information");
+        session.type("{Esc}P");
+        return alter_screen ? session.wait_until_gone("Alter renewal information") : alter_screen;
+    }
+
+    std::vector<std::string> work_files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(office.path())) {
+            const std::string extension = entry.path().extension();
+            if (extension == ".$$$" || extension == ".DDD")
+                names.push_back(entry.path().filename());
+        }
+        return names;
+    }
+
+    ScratchOffice office;
+};
+
+TEST_F(Renewals, FromTheMenuToAnAdviceLetterAndBack) {
+    lay_out("S1");
+    TerminalSession session(office, "OBUREX", IN_MARCH);
+    ASSERT_TRUE(select_april(session, "N{Enter}CLARK{Enter}"));
+    ASSERT_TRUE(advise(session));
+    ASSERT_TRUE(session.wait_for("Renewals Sequence"));
+
+    EXPECT_THAT(printouts(office),
+                ElementsAre(AllOf(HasSubstr("14/03/26\n\n     Dear Mr Clark,"),
+                                  HasSubstr("Present Company          Bishopsgate"),
+                                  HasSubstr("Refer renewal to current insurer"),
+                                  HasSubstr("Alternative Company      Ansvar"),
+                                  HasSubstr("137.00         Protected      154.00"))));
+}
+
+TEST_F(Renewals, AnAutomaticListingPrintsEveryPolicyDueAndLeavesNoWorkFile) {
+    lay_out("M1");
+    TerminalSession session(office, "OBUREX", IN_MARCH);
+    ASSERT_TRUE(select_april(session, "Y{Enter*2}"));
+    ASSERT_TRUE(session.wait_for("Renewals Sequence"));
+
+    const auto entry_for = [](const std::string& name) {
+        return AllOf(HasSubstr("J A " + name + ", 1 High Street, Aldershot"), HasSubstr("137.00"));
+    };
+    EXPECT_THAT(printouts(office),
+                ElementsAre(entry_for("ADAMS"), entry_for("ADAMS"), entry_for("CLARK")));
+    EXPECT_THAT(work_files(), IsEmpty());
+}
+
+TEST_F(Renewals, TwoStationsEachContinueTheirOwnScan) {
+    lay_out("M1");
+    TerminalSession first(office, "OBUREX", IN_MARCH);
+    TerminalSession second(office, "OBUREX", IN_MARCH);
+    ASSERT_TRUE(select_april(first, "N{Enter*2}"));
+    ASSERT_TRUE(first.wait_for("Next"));
+    ASSERT_TRUE(select_april(second, "N{Enter}CLARK{Enter}"));
+    ASSERT_TRUE(second.wait_for("Next"));
+
+    ASSERT_TRUE(advise(first));
+    ASSERT_TRUE(first.wait_for("Next"));
+    ASSERT_TRUE(advise(second));
+    ASSERT_TRUE(second.wait_for("Renewals Sequence"));
+    first.type("Q");
+    ASSERT_TRUE(first.wait_for("Renewals Sequence"));
+
+    EXPECT_THAT(printouts(office),
+                ElementsAre(AllOf(HasSubstr("Dear Mr Adams,"),
+                                  HasSubstr("Renewal Date             01/04/26")),
+                            HasSubstr("Dear Mr Clark,")));
+    EXPECT_THAT(work_files(), IsEmpty());
+}
+
+}  // namespace
