@@ -1,5 +1,6 @@
 #include "results/leaving.hpp"
 
+#include "lib/config/config.hpp"
 #include "lib/console/program.hpp"
 #include "lib/forms/error_box.hpp"
 #include "lib/forms/fields.hpp"
@@ -34,6 +35,12 @@ int ask_maximum_excess() {
 void remove_work_files(const ResultsState& state) {
     platform::remove_file(state.proposal_file_name);
     platform::remove_file(state.breakdown_file_name);
+}
+
+// On one machine the next policy's files take the place of these; on a network they would pile up.
+[[noreturn]] void start_renewals(const ResultsState& state, const RenewalsArgs& args) {
+    if (suite_config().is_network_mode()) remove_work_files(state);
+    sys_hand_over(RENEWALS_PROGRAM, arguments_of(args));
 }
 
 // The index is lost on the way through the proposal entry, but the policy still names its insurer.
@@ -108,9 +115,9 @@ RenewalAnswer renewal_answer(const ResultsState& state) {
 void return_to_renewals(const ResultsState& state) {
     const RenewalsArgs args{RenewalsStart::RENEWAL_ANSWERED, renewal_answer(state)};
     platform::remove_file(state.proposal_file_name);
-    sys_hand_over(RENEWALS_PROGRAM, arguments_of(args));
+    start_renewals(state, args);
 }
 
-void return_to_listing_run() {
-    sys_hand_over(RENEWALS_PROGRAM, arguments_of(RenewalsArgs{RenewalsStart::RENEWAL_LIST_DONE}));
+void return_to_listing_run(const ResultsState& state) {
+    start_renewals(state, {RenewalsStart::RENEWAL_LIST_DONE});
 }

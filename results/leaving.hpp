@@ -21,4 +21,4 @@ void vary_proposal(const ResultsState& state);
 RenewalAnswer renewal_answer(const ResultsState& state);
 [[noreturn]] void return_to_renewals(const ResultsState& state);
 
-[[noreturn]] void return_to_listing_run();
+[[noreturn]] void return_to_listing_run(const ResultsState& state);

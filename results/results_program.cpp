@@ -21,5 +21,5 @@ void results_main(const Arguments& arguments) {
 
     if (!state.quote_list.empty()) state.selected = state.quote_list.front();
     print_renewal_listing(state);
-    return_to_listing_run();
+    return_to_listing_run(state);
 }

@@ -25,7 +25,7 @@ protected:
         RenewalAdvice advice{client.key,
                              client.address,
                              client.quotes[0],
-                             policy_answers(),
+                             ordinary_proposal(),
                              {{"312.50 ", "340.00 "}, "ANS ", "POL123"},
                              AlternativeQuote{{"298.00", ""}, 156}};
         advice.proposal.car_make = "FORD";

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(RenewalProposal, NamesThePolicyAndCarriesThePresentCodes) {
-    const ProposalFile proposal = renewed(policy_answers());
+    const ProposalFile proposal = renewed(ordinary_proposal());
     EXPECT_TRUE(office.has("QDETS.DDD"));
     EXPECT_EQ(client_of(proposal), (ClientKeyArg{{"SMITH", "J A", "000"}, 1}));
     EXPECT_THAT(proposal.address_lines, Each(""));
@@ -34,11 +34,11 @@ TEST_F(RenewalProposal, NamesThePolicyAndCarriesThePresentCodes) {
     EXPECT_EQ(proposal.install_code, suite_config().install_code);
     EXPECT_EQ(proposal.engine_program, "RATEA.EXE");
 
-    EXPECT_EQ(renewed(policy_answers(), 0, RunKind::LISTING).address_lines[2], "Aldershot");
+    EXPECT_EQ(renewed(ordinary_proposal(), 0, RunKind::LISTING).address_lines[2], "Aldershot");
 }
 
 TEST_F(RenewalProposal, IsAgedOnceByTheWholeYearsSinceItsQuote) {
-    ProposalFile answers = policy_answers();
+    ProposalFile answers = ordinary_proposal();
     answers.years_ncd = "7";
     answers.drivers[0].licence_years = "#6";
 
@@ -52,8 +52,8 @@ TEST_F(RenewalProposal, IsAgedOnceByTheWholeYearsSinceItsQuote) {
 }
 
 TEST_F(RenewalProposal, ACarOrPostcodeThatIsNotFoundHasNoCodes) {
-    renewed(policy_answers());
-    ProposalFile answers = policy_answers();
+    renewed(ordinary_proposal());
+    ProposalFile answers = ordinary_proposal();
     answers.car_ref = "99999999";
     answers.area_postcode = "ZZ99 9";
 
@@ -72,7 +72,7 @@ TEST_F(RenewalProposal, HoldsOnlyTheIncidentsThatADriverDeclares) {
     } cases[] = {{"N", "N", "0"}, {"Y", "N", "1"}, {"N", "Y", "2"}, {"Y", "Y", "3"}};
 
     for (const auto& [claims, convictions, declared] : cases) {
-        ProposalFile answers = policy_answers();
+        ProposalFile answers = ordinary_proposal();
         answers.claims[0] = {"1", "010125", "500", "Y", "A"};
         answers.convictions[0] = {"1", "010125", "SP30", "3", "0", "N"};
         answers.drivers[0].claims = claims;

@@ -36,7 +36,7 @@ protected:
     }
 
     static QuoteEntry policy(const char* renewal_date, const char* insurer = "ANS") {
-        return policy_renewing(renewal_date, insurer, policy_answers(), QUOTED);
+        return policy_renewing(renewal_date, insurer, ordinary_proposal(QUOTED), QUOTED);
     }
 
     static testing::AssertionResult select_april(TerminalSession& session,

@@ -26,51 +26,6 @@ void lay_out_renewals_office(const ScratchOffice& office) {
     office.write("MOTR.LET", "&\r\nDear Sir\r\n\r\nYour policy is due.\r\n\f\r\nNot printed\r\n");
 }
 
-ProposalFile policy_answers() {
-    ProposalFile answers{.area_postcode = "GU12 1",
-                         .drivers_allowed = "1",
-                         .proposer_status = "MM",
-                         .proposer_dob = "01/01/81",
-                         .self_employed = "N",
-                         .rac_advanced = "N",
-                         .proposer_main_driver = "Y",
-                         .years_ncd = "5",
-                         .family_cars = "1",
-                         .car_ref = "10000001",
-                         .cc = "1300",
-                         .body_type = "SAL",
-                         .car_year = "23",
-                         .car_value = "2000",
-                         .colour = "BLUE",
-                         .metallic = "N",
-                         .security = "NNNNNNNNNN",
-                         .garaged = "Y",
-                         .left_hand_drive = "N",
-                         .annual_mileage = "12000",
-                         .proposer_firm = "N",
-                         .owner_leased = "Y",
-                         .class_of_use = "S",
-                         .cover = "C",
-                         .max_voluntary_excess = "0",
-                         .windscreen_cover = "Y",
-                         .second_car = "N"};
-    answers.drivers[0] = {.name = "PROPOSER",
-                          .sex = "MM",
-                          .dob = "01/01/81",
-                          .age = "45",
-                          .smoker = "N",
-                          .licence = "F",
-                          .licence_years = "28",
-                          .occupation = "C01000",
-                          .claims = "N",
-                          .convictions = "N",
-                          .relation = "M",
-                          .frequency = "N",
-                          .residency_years = "45",
-                          .cars = "1"};
-    return answers;
-}
-
 QuoteEntry policy_renewing(std::string_view renewal_date, std::string_view insurer_code,
                            const ProposalFile& answers, Date quoted) {
     QuoteEntry policy;

@@ -7,18 +7,16 @@
 
 #include "lib/text/dates.hpp"
 #include "records/client_record.hpp"
+#include "tests/support/ordinary_proposal.hpp"
 #include "tests/support/scratch_office.hpp"
 
 // An empty client database; postcode "GU12 1" in area "A" and car "10000001", a FORD ESCORT, in
 // group "1", on every row; insurers "ANS" (scheme 0), "BIS" (3) and "LAST" (156); and MOTR.LET.
 void lay_out_renewals_office(const ScratchOffice& office);
 
-// A married man of 45 who drives that car alone from that postcode, with 5 years' NCD.
-ProposalFile policy_answers();
-
 // Policy "POL123" under file reference "F42". The renewal date is DDMMYY.
 QuoteEntry policy_renewing(std::string_view renewal_date, std::string_view insurer_code = "ANS",
-                           const ProposalFile& answers = policy_answers(),
+                           const ProposalFile& answers = ordinary_proposal(),
                            Date quoted = current_date());
 
 // MR J A of that surname, at 1 High Street, Aldershot, GU12 1AB.
