@@ -67,6 +67,14 @@ inline bool may_be_fault(const Claim& claim) {
     return claim.fault != 'N';
 }
 
+inline bool is_theft(const Claim& claim) {
+    return claim.claim_type == 'T';
+}
+
+inline bool is_not_windscreen(const Claim& claim) {
+    return claim.claim_type != 'W';
+}
+
 inline bool is_fire_or_theft(const Claim& claim) {
     return claim.claim_type == 'F' || claim.claim_type == 'T';
 }
@@ -91,6 +99,15 @@ constexpr auto offence_begins(CodeList beginnings) {
     return [beginnings](const Conviction& conviction) {
         return starts_with_any(conviction.offence_code, beginnings);
     };
+}
+
+// The court's points, of all drivers together.
+inline int penalty_points_within(const Risk& risk, int months) {
+    int points = 0;
+    for (const Conviction& conviction : convictions(risk)) {
+        if (conviction.months_ago <= months) points += conviction.points;
+    }
+    return points;
 }
 
 inline const DriverRecord& driver_of(const Risk& risk, const IncidentRecord& incident) {

@@ -110,6 +110,19 @@ inline void add_pounds(RatingContext& rating, BreakdownCode code, double pounds)
     record_pounds(rating, code, pounds);
 }
 
+// So many pounds for each started unit of the car's value above what the premium includes.
+struct ValueCharge {
+    int included;
+    int unit;
+    double pounds_per_unit;
+};
+
+inline void add_value_charge(RatingContext& rating, const ValueCharge& charge) {
+    if (rating.vehicle_value <= charge.included) return;
+    const int units = started_units(rating.vehicle_value - charge.included, charge.unit);
+    add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT, charge.pounds_per_unit * units);
+}
+
 // Recorded only when it bites.
 inline void apply_minimum(RatingContext& rating, double minimum) {
     if (rating.premium >= minimum) return;
