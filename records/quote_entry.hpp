@@ -49,10 +49,13 @@ inline constexpr QuoteField QUOTE_CURRENT_INSURER{392, 4, "fins"};
 // The field that a letter means by a code, be it an answer or one of the above.
 std::optional<QuoteField> quote_field_by_code(std::string_view merge_code);
 
-// The answers exactly as they are stored, each as wide as a proposal file has it; those of a blank
-// entry are a blank proposal. The client, the code lists, make and model are left empty.
-// To quote from them again, see requote.hpp.
+// The answers exactly as they are stored, each as wide as a proposal file has it. The client,
+// the code lists, make and model are left empty. To quote from them again, see requote.hpp.
 ProposalFile stored_answers(const QuoteEntry& entry);
+
+inline ProposalFile blank_answers() {
+    return stored_answers(QuoteEntry());
+}
 
 // Changes nothing but the answers. A claim's or conviction's date may have its slashes or not.
 void store_answers(QuoteEntry& entry, const ProposalFile& answers);

@@ -47,7 +47,7 @@ std::string conviction_code_in_line(std::string_view line) {
 }
 
 std::string conviction_points_in_line(std::string_view line) {
-    return sys_pad(line, POINTS_WIDTH);
+    return sys_pad(trimmed(slice(line, 0, POINTS_WIDTH)), POINTS_WIDTH);
 }
 
 std::string car_year_in_line(std::string_view line) {

@@ -25,7 +25,7 @@ std::string occupation_in_line(std::string_view line);         // "A01000"
 std::string disability_in_line(std::string_view line);         // "04-"
 std::string insurer_in_line(std::string_view line);            // "ANSV"
 std::string conviction_code_in_line(std::string_view line);    // "SP30"
-std::string conviction_points_in_line(std::string_view line);  // " 3"
+std::string conviction_points_in_line(std::string_view line);  // "3 "
 std::string car_year_in_line(std::string_view line);           // "90H"
 
 // What the list calls such an answer, without blanks at either end.

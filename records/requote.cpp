@@ -152,7 +152,7 @@ bool has_convictions(const ProposalFile& proposal) {
 }
 
 void drop_undeclared_incidents(ProposalFile& proposal) {
-    const ProposalFile blank = stored_answers(QuoteEntry());
+    const ProposalFile blank = blank_answers();
     if (!has_claims(proposal)) proposal.claims = blank.claims;
     if (!has_convictions(proposal)) proposal.convictions = blank.convictions;
 }

@@ -1,0 +1,107 @@
+#include "entry/client_windows.hpp"
+
+#include "entry/boxes.hpp"
+#include "entry/form.hpp"
+#include "lib/config/config.hpp"
+#include "lib/console/key_reader.hpp"
+#include "lib/forms/error_box.hpp"
+#include "lib/forms/fields.hpp"
+
+namespace {
+
+constexpr Area NAME_WINDOW{13, 7, 68, 9};
+constexpr Area CLIENT_WINDOW{18, 10, 63, 20};
+constexpr int QUOTES_OFFERED = 4;
+
+enum AddressFormField { FIRST_LINE, POSTCODE = ADDRESS_LINE_COUNT, TELEPHONE, ANSWER };
+
+FormItemList address_fields(const CurrentClient& client) {
+    FormItemList fields;
+    for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) {
+        fields.push_back({3, 2 + line, sys_pad(client.address[line], 36)});
+    }
+    fields.push_back({3, 7, sys_pad(client.postcode, 10)});
+    fields.push_back({30, 7, sys_pad(client.telephone, ADDRESS_TELEPHONE.width)});
+    fields.push_back(blank_field(29, 9, 1));
+    return fields;
+}
+
+// Gives the answer to "Address correct", whatever it is.
+char edit_address(CurrentClient& client, AddressFormField first_field) {
+    con_clear_window(suite_config().colours.popup_fill);
+    sys_show_texts({{2, 1, client.is_new() ? "NEW Address:-" : "Address:-"},
+                    {25, 7, "Tel: "},
+                    {4, 9, "Address correct (Y or N)"}});
+
+    FormItemList fields = address_fields(client);
+    const ScopedValue lower_case(key_reader().no_caps, true);
+    sys_show_texts(fields);
+    sys_form_edit(fields, {.first_field = first_field, .accept = {}});
+
+    for (FormItem& field : fields) replace_double_quotes(field.text);
+    for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) {
+        client.address[line] = sys_rtrim(fields[FIRST_LINE + line].text);
+    }
+    client.postcode = fields[POSTCODE].text;
+    client.telephone = fields[TELEPHONE].text;
+    return upper_case(fields[ANSWER].text.front());
+}
+
+void refuse_long_address(CurrentClient& client) {
+    sys_buzz();
+    sys_show_text({17, 1, "Invalid Address - Too Long"}, suite_config().colours.alert);
+    sys_get_key();
+    client.address = {};
+}
+
+std::string quote_list_item(int slot, std::span<const QuoteEntry> quotes) {
+    std::string item = format_text("%d.", slot + 1);
+    if (slot < std::ssize(quotes)) {
+        item +=
+            ' ' + quotes[slot].get(QUOTE_REGISTRATION) + ' ' + quotes[slot].get(QUOTE_LAST_QUOTED);
+    }
+    return sys_pad(item, 22);
+}
+
+}  // namespace
+
+bool confirm_address(CurrentClient& client) {
+    const PopupWindow name_window(NAME_WINDOW);
+    sys_show_text({2, 1, "Mr/Ms " + client.key.initials + ' ' + client.key.surname});
+
+    const PopupWindow window(CLIENT_WINDOW);
+    AddressFormField first_field = client.is_new() ? FIRST_LINE : ANSWER;
+    while (true) {
+        const char answer = edit_address(client, first_field);
+        if (answer == 'N') return false;
+        if (answer != 'Y') continue;
+        if (address_lines_fit(client.address)) return true;
+        refuse_long_address(client);
+        first_field = FIRST_LINE;
+    }
+}
+
+int choose_quote(std::span<const QuoteEntry> quotes) {
+    PopupMenu menu{10, 3, {}};
+    for (int slot = 0; slot < QUOTES_OFFERED; ++slot) {
+        menu.items.push_back(quote_list_item(slot, quotes));
+    }
+    const PopupWindow window(CLIENT_WINDOW);
+    sys_show_text({1, 1, "Select vehicle:-"});
+    return choose_from_popup(menu);
+}
+
+void ask_operator_name(std::string& name, const std::string& date, const std::string& time) {
+    const PopupWindow window(CLIENT_WINDOW);
+    sys_show_texts({{2, 2, "Operator's details:-"},
+                    {3, 4, "Date            Time of quotation"},
+                    {14, 6, "[             ]"},
+                    {9, 4, date},
+                    {37, 4, time}});
+
+    FormItemList fields{{16, 6, sys_pad(name, QUOTE_OPERATOR.width)}};
+    sys_show_texts(fields);
+    sys_form_edit(fields);
+    name = fields.front().text;
+    replace_double_quotes(name);
+}
