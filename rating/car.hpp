@@ -30,6 +30,10 @@ inline bool is_van(const Risk& risk) {
     return risk.body_type.starts_with("VAN");
 }
 
+inline bool is_three_wheeler(const Risk& risk) {
+    return risk.body_type.starts_with("THREE");
+}
+
 inline char security_answer(const Risk& risk, Device device) {
     return char_at(risk.security, static_cast<std::size_t>(device));
 }

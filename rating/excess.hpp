@@ -34,6 +34,11 @@ constexpr double excess_discount(double premium, const ExcessBand& band) {
     return std::min(percent_of(premium, band.percent), band.cap);
 }
 
+// For the insurers who take premium x 0.15, which is not always premium x 15 / 100.
+constexpr double excess_discount_by_share(double premium, const ExcessBand& band) {
+    return std::min(premium * (band.percent / 100), band.cap);
+}
+
 // Takes the discount off, rounds, and records the band's percentage even when the cap bites.
 inline void apply_excess_band(RatingContext& rating, const ExcessBand& band,
                               double step = UNROUNDED) {
@@ -76,4 +81,15 @@ inline void add_young_driver_excess(RatingContext& rating, const YoungDriverExce
     if (rating.cover != 'C') return;
     const bool inexperienced = is_inexperienced(main_driver_of(rating));
     add_excess_to_both(rating, young_driver_excess(excesses, age, inexperienced));
+}
+
+// The same, for an insurer with more age bands.
+struct YoungDriverScale {
+    RateTable under_25;
+    double novice;  // from 25 on
+};
+
+inline void add_young_driver_excess(RatingContext& rating, const YoungDriverScale& scale, int age) {
+    const double young = rate_lookup(age, scale.under_25);
+    add_young_driver_excess(rating, YoungDriverExcesses{young, young, scale.novice}, age);
 }

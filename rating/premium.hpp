@@ -92,6 +92,12 @@ inline void apply_factor(RatingContext& rating, BreakdownCode code, std::optiona
     if (factor) apply_factor(rating, code, *factor, step);
 }
 
+// For the tables in which 1.0 is the standard rate, and takes no step.
+inline void apply_factor_unless_one(RatingContext& rating, BreakdownCode code, double factor,
+                                    double step = UNROUNDED) {
+    if (factor != 1.0) apply_factor(rating, code, factor, step);
+}
+
 // premium + premium x percent / 100, then rounded, then recorded.
 inline void apply_loading(RatingContext& rating, BreakdownCode code, double percent,
                           double step = UNROUNDED) {

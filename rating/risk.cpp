@@ -113,6 +113,7 @@ void read_car_year(Risk& risk, std::string_view car_year, const Date& today) {
 
 void read_car_and_cover(Risk& risk, const ProposalFile& proposal) {
     risk.vehicle_code = slice(proposal.car_ref, 0, 8);
+    risk.vehicle_make = slice(proposal.car_make, 0, 29);
     risk.engine_cc = to_int(slice(proposal.cc, 0, 4));
     risk.body_type = slice(proposal.body_type, 0, 5);
     risk.vehicle_value = to_int(slice(proposal.car_value, 0, CODE_WIDTH));

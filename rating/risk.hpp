@@ -98,6 +98,7 @@ struct Risk {
 
     // The car and the cover.
     std::string vehicle_code;
+    std::string vehicle_make;
     int engine_cc = 0;
     std::string body_type;
     int car_age = 0;

@@ -60,6 +60,11 @@ inline void note_if(RatingContext& rating, bool holds, SchemeStatus note) {
 // Puts the premiums, NCD, excesses and terms in the scheme's row, unless rating was stopped.
 void store_scheme_result(RatingContext& rating);
 
+// For a scheme that is offered only beside another, which has a lower number.
+inline void check_parent_quoted(RatingContext& rating, int parent_scheme_no) {
+    refuse_if(rating, rating.results[parent_scheme_no].premium == 0, STATUS_REFER_PARENT_CONTRACT);
+}
+
 // Whether the office that wrote the proposal is one that the named installation setting lists:
 // by its whole code, or by the beginning of it.
 bool installation_is(const RatingContext& rating, std::string_view setting);

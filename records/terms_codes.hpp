@@ -19,6 +19,7 @@ enum RestrictionCode : int {
     RESTRICTION_SPECIAL_RATE = 10,
     RESTRICTION_SECOND_SPECIAL_RATE = 11,
     RESTRICTION_THIRD_SPECIAL_RATE = 12,
+    RESTRICTION_OCCUPATION_RATE = 21,
 };
 
 enum EndorsementCode : int {

@@ -98,10 +98,6 @@ bool is_too_old_for_cover(const Risk& risk) {
     return risk.car_age > 20 && risk.cover != 'P';
 }
 
-bool is_three_wheeler(const Risk& risk) {
-    return risk.body_type.starts_with("THREE");
-}
-
 bool has_claim_against_bonus(const Risk& risk) {
     return any_claim(risk, within_months(36, is_fault_fire_or_theft));
 }

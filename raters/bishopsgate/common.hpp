@@ -16,7 +16,6 @@ void start_from_base_premium(RatingContext& rating, double premium);
 void set_occupation_endorsement(RatingContext& rating);
 bool is_value_too_high(const Risk& risk, int limit);
 bool is_too_old_for_cover(const Risk& risk);
-bool is_three_wheeler(const Risk& risk);
 bool has_claim_against_bonus(const Risk& risk);
 
 struct DrivingRecord {
