@@ -1,0 +1,30 @@
+// What the two CORNHILL schemes share.
+#pragma once
+
+#include "raters/cornhill/rates.hpp"
+
+namespace cornhill {
+
+inline constexpr int SETUP_ROW = 4;
+
+// The last band that the area code begins with. A code in no band keeps its own number.
+inline int area_band(const RatingContext& rating) {
+    int band = rating.area_number;
+    for (int place = 0; place < BAND_COUNT; ++place) {
+        if (area_code(rating).starts_with(CORNHILL_AREA_BANDS[place].text())) band = place;
+    }
+    return band;
+}
+
+template <typename Row>
+const Row& at_band(RatingContext& rating, const GridRow<BAND_COUNT, Row>& grid) {
+    return grid_entry(rating, grid, area_band(rating), NO_RATE_FOR_AREA);
+}
+
+inline void apply_car_age(RatingContext& rating, RateTable factors) {
+    const double factor =
+        required_rate(rating, rating.year_of_make_number, factors, NO_RATE_FOR_CAR_AGE);
+    apply_factor_unless_one(rating, BD_CAR_AGE, factor);
+}
+
+}  // namespace cornhill
