@@ -126,6 +126,11 @@ inline OccupationClass first_occupation_class(const RatingContext& rating) {
     return occupation_class(rating, rating.drivers[0]);
 }
 
+// On a row other than that of the scheme's occupation flags.
+inline OccupationClass first_occupation_class(const RatingContext& rating, int occupation_row) {
+    return {rating.occupation_ratings[0][occupation_row]};
+}
+
 inline bool any_occupation_class_holds(const RatingContext& rating, char letter) {
     return any_driver(rating, [&](const DriverRecord& driver) {
         return occupation_class(rating, driver).holds(letter);

@@ -149,6 +149,18 @@ constexpr GridRow<Size, T> estimated_gaps(GridRow<Size, T> row, const GridRow<Si
     return row;
 }
 
+// A profile for a grid of which no column is known: each figure is so many percent above the last.
+template <std::size_t Size>
+constexpr GridRow<Size, double> estimated_rise(double percent) {
+    GridRow<Size, double> profile;
+    double level = 100;
+    for (double& figure : profile) {
+        figure = level;
+        level += level * percent / 100;
+    }
+    return profile;
+}
+
 // One column of a grid, to serve as a profile.
 template <std::size_t Rows, typename Row>
 constexpr auto column_of(const GridRow<Rows, Row>& grid, std::size_t column) {
