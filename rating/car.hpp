@@ -76,3 +76,8 @@ inline std::string_view area_code(const RatingContext& rating) {
 inline bool area_has(const RatingContext& rating, char mark) {
     return is_one_of(mark, area_code(rating));
 }
+
+// The grid row, from 0, for the insurers who have no area E: it shares the row of D.
+inline int area_index_without_e(const RatingContext& rating) {
+    return rating.area_number - (rating.area_number <= 4 ? 1 : 2);
+}

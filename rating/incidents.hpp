@@ -32,6 +32,13 @@ inline std::span<const Conviction> dated_convictions(const Risk& risk) {
     return {records.begin(), std::ranges::find(records, false, &Conviction::dated)};
 }
 
+// And some stop at the first conviction that has no offence code.
+inline std::span<const Conviction> coded_convictions(const Risk& risk) {
+    const std::span<const Conviction> records = convictions(risk);
+    const auto lacks_code = [](const Conviction& record) { return is_blank(record.offence_code); };
+    return {records.begin(), std::ranges::find_if(records, lacks_code)};
+}
+
 bool any_claim(const Risk& risk, auto test) {
     return std::ranges::any_of(claims(risk), test);
 }

@@ -38,6 +38,11 @@ void read_proposer(Risk& risk, const ProposalFile& proposal, const Date& today) 
     risk.family_cars = to_int(proposal.family_cars);
 }
 
+// A period that begins with 0 counts as months too.
+bool is_under_6_months(std::string_view period) {
+    return is_one_of(letter(period), "#0") && char_at(period, 1) < '6';
+}
+
 DriverRecord read_driver(const DriverEntry& entry, int slot) {
     return {.present = is_answered(entry.age),
             .slot = slot,
@@ -49,6 +54,7 @@ DriverRecord read_driver(const DriverEntry& entry, int slot) {
             .licence_restricted = char_at(entry.licence, 1) == 'D',
             .licence_years = to_int(entry.licence_years),
             .licence_in_months = entry.licence_years.starts_with('#'),
+            .licence_under_6_months = is_under_6_months(entry.licence_years),
             .occupation = std::string(slice(entry.occupation, 0, CODE_WIDTH)),
             .part_time_occupation = std::string(slice(entry.part_time_occupation, 0, CODE_WIDTH)),
             .has_claim = letter(entry.claims),
