@@ -9,6 +9,7 @@
 void bench_rating();
 void bench_engine_run();
 void bench_client_search();
+void bench_renewal_listing();
 
 // How often this program has asked for heap memory so far.
 std::size_t heap_allocations();

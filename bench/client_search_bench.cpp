@@ -1,7 +1,7 @@
 #include <cstdio>
-#include <random>
 
 #include "bench/bench.hpp"
+#include "bench/random_names.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
 #include "records/client_database.hpp"
@@ -10,22 +10,13 @@ namespace {
 
 constexpr int CLIENT_COUNT = 10'000;
 
-// Each has one saved quote. Surnames begin as English ones do, since the index goes by the first
-// two letters.
+// Each has one saved quote.
 std::vector<ClientKey> add_clients() {
-    constexpr std::string_view CONSONANTS = "BBBCCDFGHHJKLMMPRSSSTWW";
-    constexpr std::string_view VOWELS = "AAAEEIOOU";
-    std::mt19937 random(1);
-    const auto one_of = [&](std::string_view letters) {
-        return letters[random() % letters.size()];
-    };
-
+    RandomNames names;
     create_client_database();
     std::vector<ClientKey> keys;
     for (int client = 0; client < CLIENT_COUNT; ++client) {
-        const std::string surname{one_of(CONSONANTS), one_of(VOWELS), one_of(CONSONANTS),
-                                  one_of(VOWELS), one_of(CONSONANTS)};
-        keys.push_back(add_client({.key = {surname, {one_of(CONSONANTS)}}, .quotes = {{}}}));
+        keys.push_back(add_client({.key = {names.surname(), names.initial()}, .quotes = {{}}}));
     }
     return keys;
 }

@@ -33,4 +33,5 @@ int main() {
     bench_engine_run();
     bench_rating();
     bench_client_search();
+    bench_renewal_listing();
 }

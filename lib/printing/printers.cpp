@@ -91,20 +91,26 @@ private:
     FixedCodes fixed_;
 };
 
+// A renewal listing leaves hundreds of print files, so the numbers taken are passed in strides.
+std::string create_print_file() {
+    const auto name = [](int number) { return format_text("PRN%05d.PRN", number); };
+    int taken = 0;
+    for (const int stride : {400, 20}) {
+        while (platform::file_exists(name(taken + stride))) taken += stride;
+    }
+    while (!platform::create_new_file(name(taken + 1))) ++taken;
+    return name(taken + 1);
+}
+
 class PrintFile : public CodedDevice {
 public:
-    PrintFile() : CodedDevice(suite_config().matrix_codes) {
-        int number = 0;
-        do {
-            name_ = format_text("PRN%05d.PRN", ++number);
-        } while (!platform::create_new_file(name_));
-    }
+    PrintFile() : CodedDevice(suite_config().matrix_codes) {}
 
     void emit_plain(std::string_view text) override { bytes_ += with_nuls(text); }
     void finish() override { platform::append_file(name_, bytes_); }
 
 private:
-    std::string name_;
+    std::string name_ = create_print_file();
     std::string bytes_;
 };
 

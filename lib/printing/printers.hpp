@@ -10,6 +10,6 @@
 std::unique_ptr<PrintDevice> open_matrix_printer(const PrintJob& job);
 std::unique_ptr<PrintDevice> open_laser_printer(const PrintJob& job);
 
-// PRN00001.PRN, or the first such name that is free, in the install directory. It gets the matrix
+// PRN00001.PRN, or the next such name that is free, in the install directory. It gets the matrix
 // printer's codes, and its marks stay in the text.
 std::unique_ptr<PrintDevice> open_print_file(const PrintJob& job);
