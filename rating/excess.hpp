@@ -55,6 +55,15 @@ inline void apply_voluntary_excess(RatingContext& rating, ExcessBands bands,
         apply_excess_band(rating, *band, step);
 }
 
+// The same with excess_discount_by_share, unrounded.
+inline void apply_voluntary_excess_by_share(RatingContext& rating, ExcessBands bands) {
+    const ExcessBand* band = find_excess_band(rating, bands);
+    if (rating.cover != 'C' || band == nullptr) return;
+    rating.excess += band->excess;
+    rating.premium -= excess_discount_by_share(rating.premium, *band);
+    record_step(rating, band->code, -band->percent);
+}
+
 // To the excess, and to that of the protected bonus when one is offered.
 inline void add_excess_to_both(RatingContext& rating, double pounds) {
     rating.excess += pounds;
