@@ -149,6 +149,10 @@ public:
     void add_unless_zero(BreakdownCode code, double amount) {
         if (amount != 0) add(code, amount);
     }
+    void add_showing(BreakdownCode code, double amount, double running) {
+        total_ += amount;
+        add_breakdown_step(rating_, code, amount, running);
+    }
     double value() const { return total_; }
 
 private:
