@@ -20,16 +20,20 @@ void check_letter_a(RatingContext& rating) {
 void check_drivers(RatingContext& rating) {
     const int group = rating.group_number;
 
-    refuse_if(rating, points_plan::every_allowed_driver_is_a_learner(rating), STATUS_REFER_LICENCE_TYPE);
+    refuse_if(rating, points_plan::every_allowed_driver_is_a_learner(rating),
+              STATUS_REFER_LICENCE_TYPE);
     for (const DriverRecord& driver : present_drivers(rating)) {
         const int age = driver.age;
         refuse_if(rating, age >= 50 && is_provisional(driver), STATUS_REFER_DRIVER_EXPERIENCE);
         refuse_if(rating, has_non_uk_licence(driver), STATUS_REFER_LICENCE_TYPE);
         refuse_if(rating, group > 6 && is_novice(driver), STATUS_REFER_LICENCE_YEARS);
         refuse_if(rating, age > 74, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, (age < 21 && group > 6) || (age < 25 && group > 10) || (age < 30 && group > 12), STATUS_REFER_AGE_CAR_GROUP);
+        refuse_if(rating,
+                  (age < 21 && group > 6) || (age < 25 && group > 10) || (age < 30 && group > 12),
+                  STATUS_REFER_AGE_CAR_GROUP);
     }
-    refuse_if(rating, lacks_year_of_full_licence(main_driver_of(rating)), STATUS_REFER_LICENCE_YEARS);
+    refuse_if(rating, lacks_year_of_full_licence(main_driver_of(rating)),
+              STATUS_REFER_LICENCE_YEARS);
 }
 
 bool use_is_wrong_for_occupation(const RatingContext& rating) {
@@ -49,15 +53,21 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, use_is_wrong_for_occupation(rating), STATUS_DECLINE_OCCUPATION);
     refuse_if(rating, min_years_resident(rating) < 2, STATUS_DECLINE_RESIDENCY);
-    refuse_if(rating, rating.cover == 'T' && is_one_of(rating.area_char, "XY"), STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.cover != 'P' && rating.vehicle_value > by_cover(rating, 25'000, 5000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if(rating, rating.cover == 'T' && is_one_of(rating.area_char, "XY"),
+              STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, rating.cover != 'P' && rating.vehicle_value > by_cover(rating, 25'000, 5000),
+              STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.group_number > 16, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, points_plan::may_have_over_three_drivers(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, points_plan::may_have_over_three_drivers(rating),
+              STATUS_REFER_NUMBER_OF_DRIVERS);
 }
 
 int personal_points(const RatingContext& rating, const DriverRecord& driver) {
-    const RateTable by_age = points_plan::is_married_man(rating, driver) ? AGF_AGE_POINTS_MARRIED_MALE : driver.sex == 'M' ? AGF_AGE_POINTS_MALE : AGF_AGE_POINTS;
+    const RateTable by_age = points_plan::is_married_man(rating, driver)
+                                 ? AGF_AGE_POINTS_MARRIED_MALE
+                             : driver.sex == 'M' ? AGF_AGE_POINTS_MALE
+                                                 : AGF_AGE_POINTS;
     const char occupation = occupation_class(rating, driver).first();
 
     int points = whole_lookup(driver.age, by_age);
@@ -67,10 +77,12 @@ int personal_points(const RatingContext& rating, const DriverRecord& driver) {
 }
 
 void check_conviction(RatingContext& rating, const Conviction& conviction) {
-    stop_if(rating, starts_with_any(conviction.offence_code, REFUSED_AT_ANY_AGE), STATUS_REFER_CONVICTIONS);
+    stop_if(rating, starts_with_any(conviction.offence_code, REFUSED_AT_ANY_AGE),
+            STATUS_REFER_CONVICTIONS);
     if (conviction.months_ago > 60) return;
     stop_if(rating, conviction.ban_months > 0, STATUS_DECLINE_DISQUALIFICATION);
-    stop_if(rating, starts_with_any(conviction.offence_code, AGF_REFUSED_OFFENCES), STATUS_REFER_CONVICTIONS);
+    stop_if(rating, starts_with_any(conviction.offence_code, AGF_REFUSED_OFFENCES),
+            STATUS_REFER_CONVICTIONS);
 }
 
 // Speeding counts for five years, but the first time is free; other offences count for three.
@@ -83,7 +95,8 @@ int agf_conviction_classes(RatingContext& rating, const DriverRecord& driver) {
         if (!conviction.present) continue;
         check_conviction(rating, conviction);
         if (conviction.months_ago > 60 || !belongs_to(conviction, driver)) continue;
-        if (is_speeding(conviction) ? ++speeding > 1 : conviction.months_ago <= 36) points += points_plan::offence_points(conviction);
+        if (is_speeding(conviction) ? ++speeding > 1 : conviction.months_ago <= 36)
+            points += points_plan::offence_points(conviction);
     }
     return points;
 }
@@ -100,14 +113,18 @@ DriverScores score_drivers(RatingContext& rating) {
 
 void set_compulsory_excess(RatingContext& rating, int incident_points) {
     if (rating.cover != 'C') return;
-    rating.excess = rate_lookup(incident_points, AGF_INCIDENT_EXCESS) + rate_lookup(rating.group_number, GROUP_EXCESS);
+    rating.excess = rate_lookup(incident_points, AGF_INCIDENT_EXCESS) +
+                    rate_lookup(rating.group_number, GROUP_EXCESS);
     if (rating.vehicle_value > HIGH_VALUE) rating.excess += HIGH_VALUE_EXCESS;
 }
 
 void add_car_points(const RatingContext& rating, RunningTotal& points) {
-    const RateTable by_group = by_cover(rating, AGF_GROUP_POINTS_COMPREHENSIVE, AGF_GROUP_POINTS_OTHER);
-    const RateTable by_year = by_cover(rating, AGF_CAR_YEAR_POINTS_COMPREHENSIVE, AGF_CAR_YEAR_POINTS_OTHER);
-    const LetterRateTable by_area = by_cover(rating, AGF_AREA_POINTS_COMPREHENSIVE, AGF_AREA_POINTS_OTHER);
+    const RateTable by_group =
+        by_cover(rating, AGF_GROUP_POINTS_COMPREHENSIVE, AGF_GROUP_POINTS_OTHER);
+    const RateTable by_year =
+        by_cover(rating, AGF_CAR_YEAR_POINTS_COMPREHENSIVE, AGF_CAR_YEAR_POINTS_OTHER);
+    const LetterRateTable by_area =
+        by_cover(rating, AGF_AREA_POINTS_COMPREHENSIVE, AGF_AREA_POINTS_OTHER);
 
     points.add_unless_zero(BD_GROUP_VEHICLE_TERMS, rate_lookup(rating.group_number, by_group));
     points.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.year_of_make_number, by_year));
@@ -123,7 +140,8 @@ void add_car_points(const RatingContext& rating, RunningTotal& points) {
 }
 
 double gross_premium(const Risk& risk, double points) {
-    return points_plan::premium_for(points, by_cover(risk, COMPREHENSIVE_BASE, FIRE_THEFT_BASE, THIRD_PARTY_BASE));
+    return points_plan::premium_for(
+        points, by_cover(risk, COMPREHENSIVE_BASE, FIRE_THEFT_BASE, THIRD_PARTY_BASE));
 }
 
 void set_premium(RatingContext& rating, double points) {
@@ -131,12 +149,14 @@ void set_premium(RatingContext& rating, double points) {
     points = std::max(points, 0.0);
     rating.premium = std::trunc(gross_premium(rating, points));
     record_step(rating, BD_TOTAL, points);
-    apply_ncd(rating, rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE), NcdSign::NEGATIVE, WHOLE_POUNDS);
+    apply_ncd(rating, rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE), NcdSign::NEGATIVE,
+              WHOLE_POUNDS);
     apply_minimum(rating, MINIMUM_PREMIUM);
 }
 
 void quote_protected_bonus(RatingContext& rating, double points) {
-    const double premium = round_to_step(gross_premium(rating, points) * PROTECTED_SHARE, WHOLE_POUNDS);
+    const double premium =
+        round_to_step(gross_premium(rating, points) * PROTECTED_SHARE, WHOLE_POUNDS);
     points_plan::offer_protection(rating, std::max(premium, MINIMUM_PREMIUM));
 }
 
@@ -158,11 +178,13 @@ void rate_agf(RatingContext& rating) {
     RunningTotal points(rating);
     points.add(BD_BASE_POINTS, scores.highest);
     set_compulsory_excess(rating, scores.incidents.highest);
-    const int more_when_protected = points_plan::take_voluntary_excess(rating, points, AGF_EXCESS_DISCOUNT_POINTS);
+    const int more_when_protected =
+        points_plan::take_voluntary_excess(rating, points, AGF_EXCESS_DISCOUNT_POINTS);
     add_car_points(rating, points);
 
     set_premium(rating, points.value());
-    if (points_plan::may_protect_bonus(rating, scores.incidents)) quote_protected_bonus(rating, points.value() + more_when_protected);
+    if (points_plan::may_protect_bonus(rating, scores.incidents))
+        quote_protected_bonus(rating, points.value() + more_when_protected);
     set_terms(rating);
     store_scheme_result(rating);
 }

@@ -10,7 +10,8 @@ using points_plan::DriverScores;
 constexpr int SETUP_ROW = 26;
 
 bool names_driver_under_30(const Risk& risk) {
-    return risk.main_driver_age < 30 || (risk.driving_restriction != '1' && risk.youngest_driver_age < 30);
+    return risk.main_driver_age < 30 ||
+           (risk.driving_restriction != '1' && risk.youngest_driver_age < 30);
 }
 
 void check_letter_a(RatingContext& rating) {
@@ -28,18 +29,25 @@ void check_driver(RatingContext& rating, const DriverRecord& driver) {
 
     refuse_if(rating, has_non_uk_licence(driver), STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, single_man && driver.age < 25, STATUS_SEX_AGE_OF_DRIVER);
-    refuse_if(rating, rating.main_driver_age < 25 && starts_with_any(driver.occupation, OCCUPATIONS_DECLINED_UNDER_25), STATUS_DECLINE_OCCUPATION);
+    refuse_if(rating,
+              rating.main_driver_age < 25 &&
+                  starts_with_any(driver.occupation, OCCUPATIONS_DECLINED_UNDER_25),
+              STATUS_DECLINE_OCCUPATION);
     refuse_if(rating, driver.age < 21 || driver.age > 74, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, lacks_year_of_full_licence(driver) && (driver.age > 49 || rating.group_number > 6), STATUS_REFER_LICENCE_TYPE);
+    refuse_if(rating,
+              lacks_year_of_full_licence(driver) && (driver.age > 49 || rating.group_number > 6),
+              STATUS_REFER_LICENCE_TYPE);
 }
 
 void check_drivers(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) check_driver(rating, driver);
-    refuse_if(rating, std::ranges::all_of(present_drivers(rating), lacks_full_licence), STATUS_REFER_LICENCE_TYPE);
+    refuse_if(rating, std::ranges::all_of(present_drivers(rating), lacks_full_licence),
+              STATUS_REFER_LICENCE_TYPE);
 
     if (rating.main_driver_age >= 25 || rating.proposer_sex != 'M') return;
     refuse_if(rating, rating.proposer_marital_status == 'S', STATUS_SEX_AGE_OF_DRIVER);
-    refuse_if(rating, rating.proposer_marital_status != 'M' && rating.driving_restriction == '1', STATUS_REFER_DRIVER_AGE);
+    refuse_if(rating, rating.proposer_marital_status != 'M' && rating.driving_restriction == '1',
+              STATUS_REFER_DRIVER_AGE);
 }
 
 void check_young_additional_drivers(RatingContext& rating) {
@@ -47,7 +55,8 @@ void check_young_additional_drivers(RatingContext& rating) {
         return driver.age <= 25 && (driver.has_claim == 'Y' || driver.has_conviction == 'Y');
     };
     refuse_if(rating, rating.family_cars > 1, STATUS_REFER_CARS_DRIVERS_AGE);
-    refuse_if(rating, any_additional_driver(rating, is_young_with_record), STATUS_REFER_DRIVER_EXPERIENCE);
+    refuse_if(rating, any_additional_driver(rating, is_young_with_record),
+              STATUS_REFER_DRIVER_EXPERIENCE);
     if (rating.cover != 'C') rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
 }
 
@@ -58,17 +67,26 @@ void check_acceptance(RatingContext& rating) {
     if (group_is_lettered(rating) && group_has(rating, 'A')) check_letter_a(rating);
     check_drivers(rating);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, (group > 10 && has_driver_under_25(rating)) || (group > 12 && names_driver_under_30(rating)), STATUS_REFER_AGE_CAR_GROUP);
+    refuse_if(rating,
+              (group > 10 && has_driver_under_25(rating)) ||
+                  (group > 12 && names_driver_under_30(rating)),
+              STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, is_one_of(rating.driving_restriction, "A45"), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, min_years_resident(rating) < 2, STATUS_DECLINE_RESIDENCY);
-    refuse_if(rating, rating.cover != 'P' && rating.vehicle_value > by_cover(rating, 25'000, 5000), STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, (rating.area_char >= 'X' && rating.cover == 'T') || rating.area_char == 'I', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, rating.cover != 'P' && rating.vehicle_value > by_cover(rating, 25'000, 5000),
+              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if(rating, (rating.area_char >= 'X' && rating.cover == 'T') || rating.area_char == 'I',
+              STATUS_REFER_COVER_TYPE);
     refuse_if(rating, occupation == 'S' && is_social_use(rating), STATUS_REFER_OCCUPATION_USE);
     if (occupation == 'T') rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
     if (rating.young_driver) check_young_additional_drivers(rating);
-    refuse_if(rating, rating.driving_restriction == '1' && rating.main_licence_type != 'F', STATUS_REFER_LICENCE_TYPE);
+    refuse_if(rating, rating.driving_restriction == '1' && rating.main_licence_type != 'F',
+              STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.other_provisional && group > 6, STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.class_of_use == '1' && starts_with_any(rating.main_occupation, OCCUPATIONS_REFERRED_FOR_CLASS_1), STATUS_REFER_CLASS_OF_USE);
+    refuse_if(rating,
+              rating.class_of_use == '1' &&
+                  starts_with_any(rating.main_occupation, OCCUPATIONS_REFERRED_FOR_CLASS_1),
+              STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, rating.claims_count > 3 || rating.claims_total > 5000, STATUS_REFER_CLAIMS);
     refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, group > 16, STATUS_REFER_CAR_GROUP);
@@ -77,9 +95,13 @@ void check_acceptance(RatingContext& rating) {
 }
 
 int personal_points(const Risk& risk, const DriverRecord& driver) {
-    const AgePoints& tables = at_cover(risk, WESTMINSTER_AGE_POINTS_COMPREHENSIVE, WESTMINSTER_AGE_POINTS_OTHER);
-    const RateTable by_age = points_plan::is_married_man(risk, driver) ? tables.married_male : driver.sex == 'F' ? tables.female : tables.others;
-    return whole_lookup(driver.age, by_age) + (is_novice(driver) ? NOVICE_POINTS : 0) + whole_lookup(driver.licence_years, LICENCE_YEARS_POINTS);
+    const AgePoints& tables =
+        at_cover(risk, WESTMINSTER_AGE_POINTS_COMPREHENSIVE, WESTMINSTER_AGE_POINTS_OTHER);
+    const RateTable by_age = points_plan::is_married_man(risk, driver) ? tables.married_male
+                             : driver.sex == 'F'                       ? tables.female
+                                                                       : tables.others;
+    return whole_lookup(driver.age, by_age) + (is_novice(driver) ? NOVICE_POINTS : 0) +
+           whole_lookup(driver.licence_years, LICENCE_YEARS_POINTS);
 }
 
 // A driver's first speeding conviction is free.
@@ -91,9 +113,12 @@ int westminster_incident_points(RatingContext& rating, const DriverRecord& drive
     for (const Conviction& conviction : convictions(rating)) {
         if (conviction.months_ago > 60) continue;
         stop_if(rating, conviction.ban_months > 0, STATUS_DECLINE_DISQUALIFICATION);
-        stop_if(rating, starts_with_any(conviction.offence_code, REFERRED_OFFENCES), STATUS_REFER_CONVICTIONS);
-        if (!belongs_to(conviction, driver) || (is_speeding(conviction) && ++speeding == 1)) continue;
-        points += conviction.months_ago <= 36 ? points_plan::offence_points(conviction) : OLD_OFFENCE_POINTS;
+        stop_if(rating, starts_with_any(conviction.offence_code, REFERRED_OFFENCES),
+                STATUS_REFER_CONVICTIONS);
+        if (!belongs_to(conviction, driver) || (is_speeding(conviction) && ++speeding == 1))
+            continue;
+        points += conviction.months_ago <= 36 ? points_plan::offence_points(conviction)
+                                              : OLD_OFFENCE_POINTS;
     }
     return points;
 }
@@ -101,7 +126,8 @@ int westminster_incident_points(RatingContext& rating, const DriverRecord& drive
 DriverScores score_drivers(RatingContext& rating) {
     DriverScores scores;
     for (const DriverRecord& driver : present_drivers(rating)) {
-        scores.add(driver, personal_points(rating, driver), westminster_incident_points(rating, driver));
+        scores.add(driver, personal_points(rating, driver),
+                   westminster_incident_points(rating, driver));
     }
     record_note(rating, BD_DRIVER_NUMBER, scores.rated_slot + 1);
     return scores;
@@ -116,9 +142,12 @@ bool is_high_value(const Risk& risk) {
 }
 
 void add_car_points(const RatingContext& rating, RunningTotal& points) {
-    const RateTable by_group = by_cover(rating, WESTMINSTER_GROUP_POINTS_COMPREHENSIVE, WESTMINSTER_GROUP_POINTS_OTHER);
-    const RateTable by_year = by_cover(rating, WESTMINSTER_YEAR_POINTS_COMPREHENSIVE, WESTMINSTER_YEAR_POINTS_OTHER);
-    const LetterRateTable by_area = by_cover(rating, WESTMINSTER_AREA_POINTS_COMPREHENSIVE, WESTMINSTER_AREA_POINTS_OTHER);
+    const RateTable by_group =
+        by_cover(rating, WESTMINSTER_GROUP_POINTS_COMPREHENSIVE, WESTMINSTER_GROUP_POINTS_OTHER);
+    const RateTable by_year =
+        by_cover(rating, WESTMINSTER_YEAR_POINTS_COMPREHENSIVE, WESTMINSTER_YEAR_POINTS_OTHER);
+    const LetterRateTable by_area =
+        by_cover(rating, WESTMINSTER_AREA_POINTS_COMPREHENSIVE, WESTMINSTER_AREA_POINTS_OTHER);
 
     if (rating.left_hand_drive == 'Y') points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
     points.add(BD_GROUP_VEHICLE_TERMS, rate_lookup(rating.group_number, by_group));
@@ -127,7 +156,8 @@ void add_car_points(const RatingContext& rating, RunningTotal& points) {
         points.add_showing(BD_AREA, for_area, base_amount(rating));
     }
     if (is_high_value(rating)) {
-        points.add(BD_CAR_VALUE_ADJUSTMENT, round_to_step((rating.vehicle_value - HIGH_VALUE + 0.49) / 1000, 1));
+        points.add(BD_CAR_VALUE_ADJUSTMENT,
+                   round_to_step((rating.vehicle_value - HIGH_VALUE + 0.49) / 1000, 1));
     }
 }
 
@@ -157,7 +187,8 @@ void add_usage_points(RatingContext& rating, RunningTotal& points) {
     if (rating.driving_restriction == '2') points.add(BD_DRIVER_DISCOUNT, TWO_DRIVERS_POINTS);
     add_class_of_use_points(rating, points);
     if (rating.garaged == 'Y') {
-        points.add(BD_GARAGE, by_cover(rating, COMPREHENSIVE_GARAGE_POINTS, OTHER_COVER_GARAGE_POINTS));
+        points.add(BD_GARAGE,
+                   by_cover(rating, COMPREHENSIVE_GARAGE_POINTS, OTHER_COVER_GARAGE_POINTS));
     }
 }
 
@@ -197,11 +228,13 @@ void rate_city_of_westminster_plus(RatingContext& rating) {
     points.add(BD_BASE_POINTS, scores.highest);
     add_car_points(rating, points);
     set_compulsory_excess(rating, scores.incidents.of_last_driver_with_any);
-    const int more_when_protected = points_plan::take_voluntary_excess(rating, points, WESTMINSTER_EXCESS_DISCOUNT_POINTS);
+    const int more_when_protected =
+        points_plan::take_voluntary_excess(rating, points, WESTMINSTER_EXCESS_DISCOUNT_POINTS);
     add_usage_points(rating, points);
 
     set_premium(rating, points.value());
-    if (points_plan::may_protect_bonus(rating, scores.incidents)) quote_protected_bonus(rating, points.value() + more_when_protected);
+    if (points_plan::may_protect_bonus(rating, scores.incidents))
+        quote_protected_bonus(rating, points.value() + more_when_protected);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.main_driver_age);
     store_scheme_result(rating);
 }

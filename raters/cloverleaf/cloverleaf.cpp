@@ -25,27 +25,34 @@ void check_occupations(RatingContext& rating) {
 
     refuse_if(rating, occupation.holds('A') && group > 12, STATUS_REFER_JOB_CAR_GROUP);
     if (occupation.holds('C')) rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
-    refuse_if(rating, occupation.holds_any("CS") && is_business_use(rating), STATUS_REFER_OCCUPATION_USE);
+    refuse_if(rating, occupation.holds_any("CS") && is_business_use(rating),
+              STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, occupation.holds('P'), STATUS_DECLINE_OCCUPATION);
     refuse_if(rating, occupation.holds('Z') && group > 6, STATUS_REFER_JOB_CAR_GROUP);
     for (const DriverRecord& driver : present_drivers(rating)) {
-        refuse_if(rating, is_one_of(occupation_class(rating, driver).first(), "DRP"), STATUS_DECLINE_OCCUPATION);
+        refuse_if(rating, is_one_of(occupation_class(rating, driver).first(), "DRP"),
+                  STATUS_DECLINE_OCCUPATION);
     }
 }
 
 void check_acceptance(RatingContext& rating) {
-    const bool others_over_74 = rating.driving_restriction != '1' && rating.youngest_driver_age > 74;
+    const bool others_over_74 =
+        rating.driving_restriction != '1' && rating.youngest_driver_age > 74;
 
     refuse_if(rating, rating.group_code.starts_with('R'), STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, group_has(rating, 'A') && has_driver_under_25(rating), STATUS_REFER_DRIVER_AGE);
+    refuse_if(rating, group_has(rating, 'A') && has_driver_under_25(rating),
+              STATUS_REFER_DRIVER_AGE);
     if (rating.group_number > 12) check_high_group(rating);
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.cover != 'P' && rating.vehicle_value > by_cover(rating, 25'000, 5000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if(rating, rating.cover != 'P' && rating.vehicle_value > by_cover(rating, 25'000, 5000),
+              STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.year_of_make_number < 65, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.main_driver_age > 74 || others_over_74, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, points_plan::may_have_over_three_drivers(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, points_plan::may_have_over_three_drivers(rating),
+              STATUS_REFER_NUMBER_OF_DRIVERS);
     check_occupations(rating);
-    refuse_if(rating, points_plan::every_allowed_driver_is_a_learner(rating), STATUS_REFER_LICENCE_TYPE);
+    refuse_if(rating, points_plan::every_allowed_driver_is_a_learner(rating),
+              STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.group_number > 20, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
 }
@@ -53,7 +60,9 @@ void check_acceptance(RatingContext& rating) {
 // The proposer's sex and marriage choose the table for every driver.
 int age_points(const Risk& risk, const DriverRecord& driver) {
     if (risk.proposer_sex == 'F') return whole_lookup(driver.age, CLOVERLEAF_AGE_POINTS_FEMALE);
-    return whole_lookup(driver.age, risk.proposer_marital_status == 'M' ? CLOVERLEAF_AGE_POINTS_MARRIED_MALE : CLOVERLEAF_AGE_POINTS_SINGLE_MALE);
+    return whole_lookup(driver.age, risk.proposer_marital_status == 'M'
+                                        ? CLOVERLEAF_AGE_POINTS_MARRIED_MALE
+                                        : CLOVERLEAF_AGE_POINTS_SINGLE_MALE);
 }
 
 // Some offences count against every driver, whoever committed them.
@@ -65,7 +74,8 @@ int shared_conviction_points(RatingContext& rating) {
         stop_if(rating, starts_with_any(code, REFERRED_OFFENCES), STATUS_REFER_CONVICTIONS);
         if (!code.starts_with("UT")) continue;
 
-        stop_if(rating, conviction.months_ago <= 36 || rating.convictions_count > 1, STATUS_REFER_CONVICTIONS);
+        stop_if(rating, conviction.months_ago <= 36 || rating.convictions_count > 1,
+                STATUS_REFER_CONVICTIONS);
         points += OLD_TAKING_OFFENCE_POINTS;
     }
     return points;
@@ -74,7 +84,8 @@ int shared_conviction_points(RatingContext& rating) {
 int listed_offence_points(const Conviction& conviction) {
     const std::string code = base_offence(conviction);
     const bool recent = conviction.months_ago <= 36;
-    if (code_in_list(code, CLOVERLEAF_OFFENCES_SERIOUS)) return recent ? SERIOUS_OFFENCE_POINTS : OLD_SERIOUS_OFFENCE_POINTS;
+    if (code_in_list(code, CLOVERLEAF_OFFENCES_SERIOUS))
+        return recent ? SERIOUS_OFFENCE_POINTS : OLD_SERIOUS_OFFENCE_POINTS;
     if (!recent) return 0;
     if (code_in_list(code, CLOVERLEAF_OFFENCES_8)) return 8;
     if (code_in_list(code, CLOVERLEAF_OFFENCES_6)) return 6;
@@ -90,7 +101,8 @@ int cloverleaf_incident_points(RatingContext& rating, const DriverRecord& driver
     for (const Conviction& conviction : convictions(rating)) {
         if (conviction.months_ago > 60 || !belongs_to(conviction, driver)) continue;
         points += listed_offence_points(conviction);
-        if (upper_case(conviction.offence_code).starts_with("SP") && ++speeding > 1) points += REPEATED_SPEEDING_POINTS;
+        if (upper_case(conviction.offence_code).starts_with("SP") && ++speeding > 1)
+            points += REPEATED_SPEEDING_POINTS;
     }
     return points;
 }
@@ -99,11 +111,15 @@ int assess_disability(RatingContext& rating, const DriverRecord& driver) {
     const int code = driver.disability;
     if (code <= 0) return 0;
 
-    const bool too_recent = driver.disability_years == 0 && number_in_list(code, DECLINED_IN_FIRST_YEAR);
-    stop_if(rating, !number_in_list(code, CLOVERLEAF_ACCEPTED_DISABILITIES) || too_recent, STATUS_DECLINE_DISABILITY);
-    if (number_in_list(code, CLOVERLEAF_ENDORSED_DISABILITIES)) rating.endorsement_code = ENDORSEMENT_QUESTIONNAIRE;
+    const bool too_recent =
+        driver.disability_years == 0 && number_in_list(code, DECLINED_IN_FIRST_YEAR);
+    stop_if(rating, !number_in_list(code, CLOVERLEAF_ACCEPTED_DISABILITIES) || too_recent,
+            STATUS_DECLINE_DISABILITY);
+    if (number_in_list(code, CLOVERLEAF_ENDORSED_DISABILITIES))
+        rating.endorsement_code = ENDORSEMENT_QUESTIONNAIRE;
     for (const DisabilityPoints& rated : DISABILITY_POINTS) {
-        if (number_in_list(code, rated.codes)) return whole_lookup(driver.disability_years, rated.by_years);
+        if (number_in_list(code, rated.codes))
+            return whole_lookup(driver.disability_years, rated.by_years);
     }
     return 0;
 }
@@ -115,7 +131,8 @@ int licence_points(const DriverRecord& driver) {
 
 int age_and_group_points(const RatingContext& rating, const DriverRecord& driver) {
     if (driver.age >= 30) return 0;
-    return whole_lookup(rating.group_number, driver.age < 25 ? UNDER_25_GROUP_POINTS : UNDER_30_GROUP_POINTS);
+    return whole_lookup(rating.group_number,
+                        driver.age < 25 ? UNDER_25_GROUP_POINTS : UNDER_30_GROUP_POINTS);
 }
 
 // A class that begins with a blank is no class.
@@ -133,14 +150,17 @@ int occupation_points(const RatingContext& rating, const DriverRecord& driver) {
         }
         return points;
     };
-    return total_of(OCCUPATION_POINTS) + (driver.age < 25 ? total_of(UNDER_25_OCCUPATION_POINTS) : 0);
+    return total_of(OCCUPATION_POINTS) +
+           (driver.age < 25 ? total_of(UNDER_25_OCCUPATION_POINTS) : 0);
 }
 
 DriverScores score_drivers(RatingContext& rating) {
     DriverScores scores;
     for (const DriverRecord& driver : present_drivers(rating)) {
         const int for_incidents = cloverleaf_incident_points(rating, driver);
-        const int personal = age_points(rating, driver) + assess_disability(rating, driver) + licence_points(driver) + age_and_group_points(rating, driver) + occupation_points(rating, driver);
+        const int personal = age_points(rating, driver) + assess_disability(rating, driver) +
+                             licence_points(driver) + age_and_group_points(rating, driver) +
+                             occupation_points(rating, driver);
         scores.add(driver, personal, for_incidents);
     }
     return scores;
@@ -151,7 +171,8 @@ std::optional<char> use_for_occupations(const RatingContext& rating) {
     std::optional<char> called_for;
     for (const DriverRecord& driver : present_drivers(rating)) {
         for (const char use : {'2', '3'}) {
-            if (use != rating.class_of_use && scored_occupation(rating, driver).holds(use)) called_for = use;
+            if (use != rating.class_of_use && scored_occupation(rating, driver).holds(use))
+                called_for = use;
         }
     }
     return called_for;
@@ -166,9 +187,12 @@ void add_class_of_use_points(RatingContext& rating, RunningTotal& points) {
 }
 
 void add_car_points(RatingContext& rating, RunningTotal& points) {
-    const RateTable by_group = by_cover(rating, CLOVERLEAF_GROUP_POINTS_COMPREHENSIVE, CLOVERLEAF_GROUP_POINTS_OTHER);
-    const RateTable by_area = by_cover(rating, CLOVERLEAF_AREA_POINTS_COMPREHENSIVE, CLOVERLEAF_AREA_POINTS_OTHER);
-    const RateTable by_year = by_cover(rating, CLOVERLEAF_CAR_YEAR_POINTS_COMPREHENSIVE, CLOVERLEAF_CAR_YEAR_POINTS_OTHER);
+    const RateTable by_group =
+        by_cover(rating, CLOVERLEAF_GROUP_POINTS_COMPREHENSIVE, CLOVERLEAF_GROUP_POINTS_OTHER);
+    const RateTable by_area =
+        by_cover(rating, CLOVERLEAF_AREA_POINTS_COMPREHENSIVE, CLOVERLEAF_AREA_POINTS_OTHER);
+    const RateTable by_year = by_cover(rating, CLOVERLEAF_CAR_YEAR_POINTS_COMPREHENSIVE,
+                                       CLOVERLEAF_CAR_YEAR_POINTS_OTHER);
 
     points.add_unless_zero(BD_GROUP_VEHICLE_TERMS, rate_lookup(rating.group_number, by_group));
     points.add(BD_AREA, rate_lookup(rating.area_number - AREAS_BEFORE_K, by_area));
@@ -177,7 +201,8 @@ void add_car_points(RatingContext& rating, RunningTotal& points) {
     if (rating.left_hand_drive == 'Y') points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
     if (group_has(rating, 'C')) points.add(BD_OCCUPATION, LETTER_C_POINTS);
     if (rating.cover == 'C' && rating.vehicle_value > HIGH_VALUE) {
-        points.add(BD_CAR_VALUE_ADJUSTMENT, std::trunc((rating.vehicle_value - HIGH_VALUE) / 1000.0 + 0.49));
+        points.add(BD_CAR_VALUE_ADJUSTMENT,
+                   std::trunc((rating.vehicle_value - HIGH_VALUE) / 1000.0 + 0.49));
     }
     points.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.year_of_make_number, by_year));
 }
@@ -205,7 +230,8 @@ void set_excess(RatingContext& rating, const DriverScores& scores) {
     if (group_has(rating, 'X')) rating.excess = LETTER_X_EXCESS;
     rating.excess += rate_lookup(rating.group_number, CLOVERLEAF_GROUP_EXCESS);
     rating.excess += rate_lookup(rating.vehicle_value, VALUE_EXCESS);
-    rating.excess += rate_lookup(scores.incidents.of_rated_driver, CLOVERLEAF_INCIDENT_POINTS_EXCESS);
+    rating.excess +=
+        rate_lookup(scores.incidents.of_rated_driver, CLOVERLEAF_INCIDENT_POINTS_EXCESS);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.drivers[scores.rated_slot].age);
 }
 
@@ -224,7 +250,8 @@ void rate_cloverleaf(RatingContext& rating) {
     check_points(rating, points.value());
 
     set_premium(rating, points.value());
-    apply_ncd(rating, rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE), NcdSign::POSITIVE, WHOLE_POUNDS);
+    apply_ncd(rating, rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE), NcdSign::POSITIVE,
+              WHOLE_POUNDS);
     apply_factor(rating, BD_NET_ADJUSTMENT, FINAL_MULTIPLIER);
     apply_minimum(rating, MINIMUM_PREMIUM);
     set_excess(rating, scores);

@@ -14,7 +14,8 @@ double in_whole_pounds(double amount) {
 }
 
 void apply_group_letters(RatingContext& rating) {
-    refuse_if(rating, group_has_any(rating, "GH") && has_driver_under_25(rating), STATUS_REFER_DRIVER_AGE);
+    refuse_if(rating, group_has_any(rating, "GH") && has_driver_under_25(rating),
+              STATUS_REFER_DRIVER_AGE);
     if (group_has_any(rating, "BCGH")) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     if (rating.cover != 'C') return;
     rating.excess = group_letter_rate(rating, GROUP_LETTER_EXCESS).value_or(0);
@@ -31,7 +32,8 @@ void choose_rating_age(RatingContext& rating) {
     if (!rating.young_driver) return;
     if (IS_RATE_SET_B) {
         for (const DriverRecord& driver : additional_drivers(rating)) {
-            if (was_likely_user_last_month(rating, driver)) rating.rating_age = std::min(rating.rating_age, driver.age);
+            if (was_likely_user_last_month(rating, driver))
+                rating.rating_age = std::min(rating.rating_age, driver.age);
         }
     } else if (rating.family_cars > 1) {
         rate_on_youngest_driver(rating);
@@ -48,18 +50,23 @@ void check_occupations(RatingContext& rating) {
     if (occupation == 'Q') rating.endorsement_code = ENDORSEMENT_NO_AIRSIDE_COVER;
     if (occupation == 'T') rating.endorsement_code = ENDORSEMENT_NO_HIRE;
     if (occupation == 'M') rating.endorsement_code = ENDORSEMENT_NO_MOTOR_TRADE_USE;
-    refuse_if(rating, rating.driving_restriction != '1' && any_additional_driver(rating, is_refused_occupation), STATUS_DECLINE_OCCUPATION);
+    refuse_if(
+        rating,
+        rating.driving_restriction != '1' && any_additional_driver(rating, is_refused_occupation),
+        STATUS_DECLINE_OCCUPATION);
 }
 
 void check_acceptance(RatingContext& rating) {
     check_occupations(rating);
     refuse_if(rating, rating.cover == 'P', STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.cover == 'T' && rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, rating.cover == 'T' && rating.driving_restriction == 'A',
+              STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.main_driver_age > 74, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.vehicle_value > 49'999, STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.group_number > 10 && rating.rating_age < 25, STATUS_REFER_AGE_CAR_GROUP);
+    refuse_if(rating, rating.group_number > 10 && rating.rating_age < 25,
+              STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, rating.group_number > TOP_GROUP, STATUS_REFER_CAR_GROUP);
     if (rating.rating_age < 25) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
 }
@@ -79,8 +86,12 @@ int area_row(RatingContext& rating) {
 }
 
 void set_base_premium(RatingContext& rating) {
-    const bool business_rates = is_class_2_or_3(rating) || (is_business_use(rating) && first_occupation_class(rating).first() == 'B');
-    const CoverGrid& grid = business_rates ? at_cover(rating, BUSINESS_COMPREHENSIVE_GRID, BUSINESS_FIRE_THEFT_GRID) : at_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID);
+    const bool business_rates =
+        is_class_2_or_3(rating) ||
+        (is_business_use(rating) && first_occupation_class(rating).first() == 'B');
+    const CoverGrid& grid =
+        business_rates ? at_cover(rating, BUSINESS_COMPREHENSIVE_GRID, BUSINESS_FIRE_THEFT_GRID)
+                       : at_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID);
 
     double premium = at_group(rating, grid_entry(rating, grid, area_row(rating), NO_RATE_FOR_AREA));
     if (IS_RATE_SET_B && rating.cover != 'C' && is_class_2_or_3(rating)) {
@@ -88,18 +99,22 @@ void set_base_premium(RatingContext& rating) {
     }
     start_premium(rating, premium);
     if (rating.group_number == TOP_GROUP) {
-        apply_factor(rating, BD_CAR_VALUE, optional_factor(rating.vehicle_value, TOP_GROUP_VALUE_FACTORS));
+        apply_factor(rating, BD_CAR_VALUE,
+                     optional_factor(rating.vehicle_value, TOP_GROUP_VALUE_FACTORS));
     }
 }
 
 void check_driving_record(RatingContext& rating) {
     const auto is_listed = [](const Conviction& conviction) {
-        return code_in_list(conviction.offence_code, GRE_SERIOUS_OFFENCES) || code_in_list(conviction.offence_code, GRE_MINOR_OFFENCES);
+        return code_in_list(conviction.offence_code, GRE_SERIOUS_OFFENCES) ||
+               code_in_list(conviction.offence_code, GRE_MINOR_OFFENCES);
     };
     stop_if(rating, count_claims(rating, within_months(36, may_be_fault)) > 2, STATUS_REFER_CLAIMS);
     stop_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
-    stop_if(rating, any_conviction(rating, within_months(60, offence_begins(REFUSED_OFFENCES))), STATUS_REFER_CONVICTIONS);
-    stop_if(rating, count_convictions(rating, within_months(60, is_listed)) > 2, STATUS_REFER_CONVICTIONS);
+    stop_if(rating, any_conviction(rating, within_months(60, offence_begins(REFUSED_OFFENCES))),
+            STATUS_REFER_CONVICTIONS);
+    stop_if(rating, count_convictions(rating, within_months(60, is_listed)) > 2,
+            STATUS_REFER_CONVICTIONS);
 }
 
 // The loading in percent.
@@ -119,7 +134,9 @@ double gre_conviction_classes(const Risk& risk) {
 
 double age_loading(const RatingContext& rating) {
     const int group = rating.group_number;
-    return rate_lookup(rating.rating_age, group <= 8 ? GRE_AGE_FACTORS_LOW_GROUPS : group <= 10 ? GRE_AGE_FACTORS_MID_GROUPS : GRE_AGE_FACTORS_HIGH_GROUPS);
+    return rate_lookup(rating.rating_age, group <= 8    ? GRE_AGE_FACTORS_LOW_GROUPS
+                                          : group <= 10 ? GRE_AGE_FACTORS_MID_GROUPS
+                                                        : GRE_AGE_FACTORS_HIGH_GROUPS);
 }
 
 double occupation_loading(const RatingContext& rating) {
@@ -131,30 +148,38 @@ double occupation_loading(const RatingContext& rating) {
 double this_months_young_drivers_loading(const RatingContext& rating, int young_drivers) {
     if (rating.family_cars != 1 || young_drivers == 0) return 0;
     const bool high_group = rating.group_number > 10;
-    const YoungDriverLoadings& loadings = young_drivers == 1 ? (high_group ? ONE_YOUNG_DRIVER_HIGH_GROUP : ONE_YOUNG_DRIVER) : (high_group ? MORE_YOUNG_DRIVERS_HIGH_GROUP : MORE_YOUNG_DRIVERS);
+    const YoungDriverLoadings& loadings =
+        young_drivers == 1 ? (high_group ? ONE_YOUNG_DRIVER_HIGH_GROUP : ONE_YOUNG_DRIVER)
+                           : (high_group ? MORE_YOUNG_DRIVERS_HIGH_GROUP : MORE_YOUNG_DRIVERS);
     return rating.youngest_driver_age < 21 ? loadings.under_21 : loadings.from_21;
 }
 
 double last_months_young_drivers_loading(const RatingContext& rating, int young_drivers) {
-    const auto is_son_or_daughter = [](const DriverRecord& driver) { return is_one_of(driver.relation, "SD"); };
+    const auto is_son_or_daughter = [](const DriverRecord& driver) {
+        return is_one_of(driver.relation, "SD");
+    };
     if (rating.driving_restriction == '1') return 0;
 
     if (rating.rating_age != rating.youngest_driver_age) {
         const bool high_group = rating.group_number > 10;
         if (high_group && young_drivers > 0) return LAST_MONTH_HIGH_GROUP_LOADING;
-        if (!high_group && young_drivers <= 1 && any_additional_driver(rating, is_son_or_daughter)) return LAST_MONTH_SON_OR_DAUGHTER_LOADING;
+        if (!high_group && young_drivers <= 1 && any_additional_driver(rating, is_son_or_daughter))
+            return LAST_MONTH_SON_OR_DAUGHTER_LOADING;
     }
     return rating.main_driver_age < 25 || young_drivers > 1 ? LAST_MONTH_YOUNG_DRIVERS_LOADING : 0;
 }
 
 double additional_drivers_loading(const RatingContext& rating) {
     if (!rating.young_driver) return 0;
-    const auto young_drivers = static_cast<int>(std::ranges::count_if(additional_drivers(rating), aged_under(25)));
-    return IS_RATE_SET_B ? last_months_young_drivers_loading(rating, young_drivers) : this_months_young_drivers_loading(rating, young_drivers);
+    const auto young_drivers =
+        static_cast<int>(std::ranges::count_if(additional_drivers(rating), aged_under(25)));
+    return IS_RATE_SET_B ? last_months_young_drivers_loading(rating, young_drivers)
+                         : this_months_young_drivers_loading(rating, young_drivers);
 }
 
 bool earns_driver_discount(const RatingContext& rating) {
-    const bool two_over_20 = is_one_of(rating.driving_restriction, "S2") && rating.youngest_driver_age > 20;
+    const bool two_over_20 =
+        is_one_of(rating.driving_restriction, "S2") && rating.youngest_driver_age > 20;
     return rating.rating_age > 20 && (rating.driving_restriction == '1' || two_over_20);
 }
 
@@ -173,9 +198,11 @@ void apply_net_adjustment(RatingContext& rating) {
     loading += listed(BD_OCCUPATION, occupation_loading(rating));
     loading += listed(BD_ADDITIONAL_DRIVERS, additional_drivers_loading(rating));
 
-    double reduction = listed(BD_DRIVER_AGE, -rate_lookup(rating.rating_age, MATURE_DRIVER_DISCOUNTS));
+    double reduction =
+        listed(BD_DRIVER_AGE, -rate_lookup(rating.rating_age, MATURE_DRIVER_DISCOUNTS));
     if (earns_driver_discount(rating)) {
-        reduction += listed(BD_DRIVER_DISCOUNT, -by_cover(rating, COMPREHENSIVE_DRIVER_DISCOUNT, FIRE_THEFT_DRIVER_DISCOUNT));
+        reduction += listed(BD_DRIVER_DISCOUNT, -by_cover(rating, COMPREHENSIVE_DRIVER_DISCOUNT,
+                                                          FIRE_THEFT_DRIVER_DISCOUNT));
     }
 
     const double factor = loading + reduction + 1;
@@ -196,14 +223,18 @@ bool is_proposers(const IncidentRecord& incident) {
 }
 
 bool comes_from_company_car(const Risk& risk) {
-    const bool with_spouse_from_21 = risk.driving_restriction == 'S' && risk.youngest_driver_age >= 21;
-    return risk.company_car_experience == 'Y' && risk.still_company_car == 'N' && risk.years_since_company_car <= 3 && (risk.driving_restriction == '1' || with_spouse_from_21);
+    const bool with_spouse_from_21 =
+        risk.driving_restriction == 'S' && risk.youngest_driver_age >= 21;
+    return risk.company_car_experience == 'Y' && risk.still_company_car == 'N' &&
+           risk.years_since_company_car <= 3 &&
+           (risk.driving_restriction == '1' || with_spouse_from_21);
 }
 
 // The introductory NCD.
 double gre_ncd_conviction_list(RatingContext& rating) {
     const auto bars_bonus = [](const Conviction& conviction) {
-        return is_proposers(conviction) && !code_in_list(base_offence(conviction), GRE_MINOR_OFFENCES);
+        return is_proposers(conviction) &&
+               !code_in_list(base_offence(conviction), GRE_MINOR_OFFENCES);
     };
     if (std::ranges::any_of(rating.claim_records, within_months(36, is_proposers))) return 0;
     if (comes_from_company_car(rating)) {
@@ -218,7 +249,8 @@ double gre_ncd_conviction_list(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? gre_ncd_conviction_list(rating) : rate_lookup(rating.ncd_years, GRE_NCD_PERCENT);
+    const double percent = rating.ncd_years == 0 ? gre_ncd_conviction_list(rating)
+                                                 : rate_lookup(rating.ncd_years, GRE_NCD_PERCENT);
     apply_ncd(rating, percent, NcdSign::NEGATIVE);
     rating.premium = in_whole_pounds(rating.premium);
     record_step(rating, BD_ROUND);
@@ -233,7 +265,8 @@ void quote_protected_bonus(RatingContext& rating, double premium_before_ncd) {
 
     rating.protected_premium = in_whole_pounds(premium_before_ncd * PROTECTED_SHARE);
     rating.protected_excess = rating.excess;
-    add_breakdown_step(rating, recent_claims == 0 ? BD_PROTECTED_BONUS : BD_PROTECTED_SEE_BELOW, 0, rating.protected_premium);
+    add_breakdown_step(rating, recent_claims == 0 ? BD_PROTECTED_BONUS : BD_PROTECTED_SEE_BELOW, 0,
+                       rating.protected_premium);
     if (recent_claims == 1) record_note(rating, BD_PREVIOUS_MUST_BE_PROTECTED);
 }
 

@@ -63,7 +63,8 @@ inline void set_protected_bonus(RatingContext& rating, double factor, bool may_r
 }
 
 inline void record_protected_bonus(RatingContext& rating) {
-    if (offers_protected_bonus(rating)) add_breakdown_step(rating, BD_PROTECTED_BONUS, 0, rating.protected_premium);
+    if (offers_protected_bonus(rating))
+        add_breakdown_step(rating, BD_PROTECTED_BONUS, 0, rating.protected_premium);
 }
 
 }  // namespace norman

@@ -14,25 +14,30 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.area_number >= 3 && rating.area_number <= 5, STATUS_REFER_RATING_AREA);
     refuse_if(rating, rating.main_licence_type != 'F', STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.main_licence_years < 3, STATUS_REFER_LICENCE_YEARS);
-    refuse_if(rating, has_declined_occupation(rating) || first_occupation_class(rating).first() == 'C', STATUS_DECLINE_OCCUPATION);
+    refuse_if(rating,
+              has_declined_occupation(rating) || first_occupation_class(rating).first() == 'C',
+              STATUS_DECLINE_OCCUPATION);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, rating.group_number > 9, STATUS_REFER_CAR_GROUP);
     check_car_and_residency(rating);
-    refuse_if(rating, rating.cover == 'T' && rating.vehicle_value > 3000, STATUS_REFER_VEHICLE_VALUE);
+    refuse_if(rating, rating.cover == 'T' && rating.vehicle_value > 3000,
+              STATUS_REFER_VEHICLE_VALUE);
 }
 
 // One speeding conviction is allowed, and no other however old.
 void norman_ladycar_check_incidents(RatingContext& rating) {
     stop_if(rating, any_claim(rating, within_months(60)), STATUS_REFER_CLAIMS);
-    stop_if(rating, any_conviction(rating, is_not_speeding) || convictions(rating).size() > 1, STATUS_REFER_CONVICTIONS);
+    stop_if(rating, any_conviction(rating, is_not_speeding) || convictions(rating).size() > 1,
+            STATUS_REFER_CONVICTIONS);
 }
 
 void set_excess(RatingContext& rating) {
     rating.excess = group_letter_rate(rating, LADYCAR_GROUP_LETTER_EXCESS).value_or(0);
     if (rating.cover != 'C') return;
-    rating.excess = rating.main_driver_age < 25 ? LADYCAR_UNDER_25_EXCESS : std::max(rating.excess, LADYCAR_LEAST_EXCESS);
+    rating.excess = rating.main_driver_age < 25 ? LADYCAR_UNDER_25_EXCESS
+                                                : std::max(rating.excess, LADYCAR_LEAST_EXCESS);
 }
 
 // Here 1A and 2A count only when no further mark follows.
@@ -47,7 +52,8 @@ void set_base_premium(RatingContext& rating) {
     const int row = area_row(rating);
     stop_if(rating, row > 3, STATUS_REFER_RATING_AREA);
 
-    double premium = at_group(rating, grid_entry(rating, NORMAN_BASE_PREMIUM, row, NO_RATE_FOR_AREA));
+    double premium =
+        at_group(rating, grid_entry(rating, NORMAN_BASE_PREMIUM, row, NO_RATE_FOR_AREA));
     premium *= age_factor(rating, age);
     premium *= required_rate(rating, age, NORMAN_LADYCAR_AGE_DISCOUNTS, NO_RATE_FOR_DRIVER_AGE);
     premium *= car_age_factor(rating);
@@ -62,7 +68,9 @@ double norman_ladycar_introductory_ncd(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? norman_ladycar_introductory_ncd(rating) : rate_lookup(rating.ncd_years, NORMAN_NCD_PERCENT);
+    const double percent = rating.ncd_years == 0
+                               ? norman_ladycar_introductory_ncd(rating)
+                               : rate_lookup(rating.ncd_years, NORMAN_NCD_PERCENT);
     apply_ncd(rating, percent, NcdSign::NEGATIVE, WHOLE_POUNDS);
 }
 

@@ -25,13 +25,20 @@ void check_acceptance(RatingContext& rating) {
 
 // One windscreen claim and one speeding conviction are allowed.
 void norman_master_motorist_check_incidents(RatingContext& rating) {
-    stop_if(rating, any_claim(rating, within_months(60, is_not_windscreen)) || count_claims(rating, within_months(60)) > 1, STATUS_REFER_CLAIMS);
-    stop_if(rating, any_conviction(rating, within_months(48, is_not_speeding)) || count_convictions(rating, within_months(48)) > 1, STATUS_REFER_CONVICTIONS);
+    stop_if(rating,
+            any_claim(rating, within_months(60, is_not_windscreen)) ||
+                count_claims(rating, within_months(60)) > 1,
+            STATUS_REFER_CLAIMS);
+    stop_if(rating,
+            any_conviction(rating, within_months(48, is_not_speeding)) ||
+                count_convictions(rating, within_months(48)) > 1,
+            STATUS_REFER_CONVICTIONS);
 }
 
 double net_premium(RatingContext& rating) {
     const int row = sub_area_row(area_code(rating)).value_or(plain_area_row(rating));
-    double premium = at_group(rating, grid_entry(rating, NORMAN_MASTER_MOTORIST_GRID, row, NO_RATE_FOR_AREA));
+    double premium =
+        at_group(rating, grid_entry(rating, NORMAN_MASTER_MOTORIST_GRID, row, NO_RATE_FOR_AREA));
     if (rating.cover == 'P') premium *= THIRD_PARTY_FACTOR;
     premium *= age_factor(rating, rating.main_driver_age);
     premium *= car_age_factor(rating);

@@ -16,7 +16,10 @@ void check_letters_e_to_h(RatingContext& rating) {
     if (group_lacks_letter(rating, 'E')) {
         refuse_if(rating, rating.ncd_years < 4, STATUS_REFER_NCD_LEVEL);
         refuse_if(rating, any_claim(rating, within_months(36)), STATUS_REFER_CLAIMS);
-        refuse_if(rating, any_conviction(rating, within_months(36)) || any_conviction(rating, is_not_speeding), STATUS_REFER_CONVICTIONS);
+        refuse_if(
+            rating,
+            any_conviction(rating, within_months(36)) || any_conviction(rating, is_not_speeding),
+            STATUS_REFER_CONVICTIONS);
     }
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
 }
@@ -24,8 +27,10 @@ void check_letters_e_to_h(RatingContext& rating) {
 void check_disabilities(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {
         if (driver.disability == 0) continue;
-        refuse_if(rating, !number_in_list(driver.disability, ACCEPTED_DISABILITIES), STATUS_DECLINE_DISABILITY);
-        if (!number_in_list(driver.disability, UNENDORSED_DISABILITIES)) rating.endorsement_code = ENDORSEMENT_QUESTIONNAIRE;
+        refuse_if(rating, !number_in_list(driver.disability, ACCEPTED_DISABILITIES),
+                  STATUS_DECLINE_DISABILITY);
+        if (!number_in_list(driver.disability, UNENDORSED_DISABILITIES))
+            rating.endorsement_code = ENDORSEMENT_QUESTIONNAIRE;
     }
 }
 
@@ -39,7 +44,8 @@ void check_occupation(RatingContext& rating) {
 
 bool norman_incident_refer(const Risk& risk) {
     const auto is_unacceptable = [](const Conviction& conviction) {
-        return !starts_with_any(conviction.offence_code, ACCEPTABLE_OFFENCES) || starts_with_any(conviction.offence_code, EXCEPTED_OFFENCES);
+        return !starts_with_any(conviction.offence_code, ACCEPTABLE_OFFENCES) ||
+               starts_with_any(conviction.offence_code, EXCEPTED_OFFENCES);
     };
     const int recent = count_claims(risk, within_months(36));
     const int bad = count_claims(risk, within_months(36, is_fault_fire_or_theft));
@@ -57,22 +63,31 @@ void check_acceptance(RatingContext& rating) {
     if (rating.disabled_driver) check_disabilities(rating);
     refuse_if(rating, any_driver(rating, has_non_uk_licence), STATUS_REFER_LICENCE_TYPE);
     check_occupation(rating);
-    refuse_if(rating, age < 30 || age > 70 || rating.youngest_driver_age > 70, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.main_licence_type == 'P' && (age > 60 || rating.main_licence_years > 5), STATUS_REFER_LICENCE_TYPE);
+    refuse_if(rating, age < 30 || age > 70 || rating.youngest_driver_age > 70,
+              STATUS_REFER_DRIVER_AGE);
+    refuse_if(rating,
+              rating.main_licence_type == 'P' && (age > 60 || rating.main_licence_years > 5),
+              STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.cover == 'T' && is_one_of(rating.area_char, "23456"), STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, rating.cover == 'T' && is_one_of(rating.area_char, "23456"),
+              STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.cover != 'C' && rating.young_driver, STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.cover == 'T' && rating.vehicle_value > 3000, STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.firms_vehicle == 'Y' && has_driver_under_25(rating), STATUS_REFER_DRIVER_AGE);
+    refuse_if(rating, rating.cover == 'T' && rating.vehicle_value > 3000,
+              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if(rating, rating.firms_vehicle == 'Y' && has_driver_under_25(rating),
+              STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.convictions_count > 0 && (rating.claims_count > 0 || age < 30), STATUS_REFER_DRIVER_EXPERIENCE);
-    refuse_if(rating, rating.incidents_declared > 0 && norman_incident_refer(rating), STATUS_REFER_DRIVER_EXPERIENCE);
+    refuse_if(rating, rating.convictions_count > 0 && (rating.claims_count > 0 || age < 30),
+              STATUS_REFER_DRIVER_EXPERIENCE);
+    refuse_if(rating, rating.incidents_declared > 0 && norman_incident_refer(rating),
+              STATUS_REFER_DRIVER_EXPERIENCE);
 }
 
 void check_value_100_acceptance(RatingContext& rating) {
-    const bool other_under_30 = rating.driving_restriction != '1' && rating.youngest_driver_age < 30;
+    const bool other_under_30 =
+        rating.driving_restriction != '1' && rating.youngest_driver_age < 30;
     refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
     refuse_if(rating, group_has(rating, 'P'), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.main_driver_age < 30 || other_under_30, STATUS_REFER_DRIVER_AGE);
@@ -90,38 +105,49 @@ void set_base_premium(RatingContext& rating, Variant variant) {
     const bool open_to_staff = rating.firms_vehicle == 'Y' && !is_insured_or_spouse_only(rating);
     rating.rating_age = open_to_staff ? FIRMS_RATING_AGE : rating.main_driver_age;
 
-    double premium = at_group(rating, grid_entry(rating, NORMAN_BASE_PREMIUM, settle_area(rating), NO_RATE_FOR_AREA));
-    if (variant == Variant::VALUE_100) premium = round_to_step(premium * VALUE_100_FACTOR, WHOLE_POUNDS);
-    start_premium(rating, round_to_step(premium * age_factor(rating, rating.rating_age), WHOLE_POUNDS));
+    double premium = at_group(
+        rating, grid_entry(rating, NORMAN_BASE_PREMIUM, settle_area(rating), NO_RATE_FOR_AREA));
+    if (variant == Variant::VALUE_100)
+        premium = round_to_step(premium * VALUE_100_FACTOR, WHOLE_POUNDS);
+    start_premium(rating,
+                  round_to_step(premium * age_factor(rating, rating.rating_age), WHOLE_POUNDS));
 }
 
 void apply_car_age_discount(RatingContext& rating) {
-    if (rating.year_of_make_number >= 90 || rating.area_number == 4 || rating.area_number == 5) return;
+    if (rating.year_of_make_number >= 90 || rating.area_number == 4 || rating.area_number == 5)
+        return;
     apply_factor(rating, BD_CAR_AGE, car_age_factor(rating));
 }
 
 std::optional<double> driver_discount_factor(const RatingContext& rating) {
     const bool full_licence = rating.main_licence_type == 'F';
-    if (is_insured_or_spouse_only(rating)) return full_licence ? std::optional(INSURED_OR_SPOUSE_FACTOR) : std::nullopt;
+    if (is_insured_or_spouse_only(rating))
+        return full_licence ? std::optional(INSURED_OR_SPOUSE_FACTOR) : std::nullopt;
 
     const bool partners = rating.driving_restriction == '2' && rating.drivers[1].relation == 'C';
-    if (full_licence && partners && rating.rating_age > 30 && rating.youngest_driver_age > 24) return PARTNERS_FACTOR;
+    if (full_licence && partners && rating.rating_age > 30 && rating.youngest_driver_age > 24)
+        return PARTNERS_FACTOR;
     if (rating.youngest_driver_age > 29) return DRIVERS_FROM_30_FACTOR;
     return std::nullopt;
 }
 
 void apply_young_driver_load(RatingContext& rating) {
     if (!rating.young_driver) return;
-    const RateTable loads = rating.family_cars > 1 ? YOUNG_DRIVER_LOADS_MORE_CARS : YOUNG_DRIVER_LOADS_ONE_CAR;
+    const RateTable loads =
+        rating.family_cars > 1 ? YOUNG_DRIVER_LOADS_MORE_CARS : YOUNG_DRIVER_LOADS_ONE_CAR;
     apply_factor(rating, BD_YOUNG_DRIVER_LOAD, 1 + rate_lookup(rating.youngest_driver_age, loads));
 }
 
 double norman_introductory_ncd(RatingContext& rating) {
-    if (rating.disqualified || rating.firms_vehicle == 'Y' || rating.previous_insurance == 'Y') return 0;
+    if (rating.disqualified || rating.firms_vehicle == 'Y' || rating.previous_insurance == 'Y')
+        return 0;
     if (rating.group_code.size() > 1) return 0;
-    if (any_driver(rating, aged_under(30)) || any_driver(rating, lacks_full_licence) || any_driver(rating, licensed_under(3))) return 0;
+    if (any_driver(rating, aged_under(30)) || any_driver(rating, lacks_full_licence) ||
+        any_driver(rating, licensed_under(3)))
+        return 0;
     if (any_claim(rating, within_months(36, may_be_fault))) return 0;
-    if (any_conviction(rating, is_not_speeding) || count_convictions(rating, within_months(36)) > 1) return 0;
+    if (any_conviction(rating, is_not_speeding) || count_convictions(rating, within_months(36)) > 1)
+        return 0;
 
     rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
     const bool with_spouse = rating.driving_restriction == 'S' && rating.drivers[1].present;
@@ -129,7 +155,9 @@ double norman_introductory_ncd(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? norman_introductory_ncd(rating) : rate_lookup(rating.ncd_years, NORMAN_NCD_PERCENT);
+    const double percent = rating.ncd_years == 0
+                               ? norman_introductory_ncd(rating)
+                               : rate_lookup(rating.ncd_years, NORMAN_NCD_PERCENT);
     apply_ncd(rating, percent, NcdSign::POSITIVE);
 }
 
@@ -161,7 +189,8 @@ void quote_protected_bonus(RatingContext& rating) {
     if (rating.driving_restriction == 'S' && rating.youngest_driver_age < 30) return;
     if (any_claim(rating, within_months(23, is_not_windscreen))) return;
 
-    set_protected_bonus(rating, rate_lookup(rating.rating_age, NORMAN_PROTECTED_FACTORS), !has_group_letter_excess(rating));
+    set_protected_bonus(rating, rate_lookup(rating.rating_age, NORMAN_PROTECTED_FACTORS),
+                        !has_group_letter_excess(rating));
 }
 
 void take_excess_option(RatingContext& rating, const ExcessOption& option) {
@@ -195,7 +224,8 @@ void rate_norman(RatingContext& rating, Variant variant) {
     apply_car_age_discount(rating);
     apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
     apply_young_driver_load(rating);
-    if (rating.left_hand_drive == 'Y') apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
+    if (rating.left_hand_drive == 'Y')
+        apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
     apply_no_claims_discount(rating);
     apply_class_of_use(rating);
     apply_cover_factor(rating);

@@ -14,9 +14,9 @@ void rate_norman_ladycar(RatingContext& rating);
 
 inline constexpr SchemeDispatchEntry SCHEMES[] = {
     {11, with_variant<rate_norman, Variant::VALUE_100>},  // NORMAN VALUE 100
-    {14, with_variant<rate_norman, Variant::STANDARD>},  // NORMAN
-    {122, rate_norman_master_motorist},  // NORMAN MASTER MOTORIST
-    {123, rate_norman_ladycar},  // NORMAN LADYCAR 1
+    {14, with_variant<rate_norman, Variant::STANDARD>},   // NORMAN
+    {122, rate_norman_master_motorist},                   // NORMAN MASTER MOTORIST
+    {123, rate_norman_ladycar},                           // NORMAN LADYCAR 1
 };
 
 }  // namespace norman

@@ -4,7 +4,7 @@
 
 namespace norman {
 
-// The row of the grids, by area. Any other area is on row 0; 1A and 2A lie between their neighbours.
+// The row of the grids, by area. Any other area is on row 0.
 inline constexpr RateTable NORMAN_AREA_ROWS = "0,0,1,1,2,3,3,5,4,6,5,7"_rates;
 inline constexpr int AREA_1A_ROW = 2;
 inline constexpr int AREA_2A_ROW = 4;
@@ -23,9 +23,11 @@ inline constexpr PremiumGrid<8, 15> NORMAN_BASE_PREMIUM{
 };
 // clang-format on
 
-inline constexpr RateTable NORMAN_AGE_FACTORS = "21=22,1.9,23=24,1.6,25=29,1.4,30=34,1.15,35=39,1.0,40=44,.95,45=49,.9,50=54,.86,"
-"55=59,.825,60=64,.8,65=70,.775"_rates;
-inline constexpr RateTable NORMAN_CAR_AGE_FACTORS = "0=3,1.0,4=6,.94,7=9,.85,10=12,.8,13=88,.7"_rates;
+inline constexpr RateTable NORMAN_AGE_FACTORS =
+    "21=22,1.9,23=24,1.6,25=29,1.4,30=34,1.15,35=39,1.0,40=44,.95,45=49,.9,50=54,.86,"
+    "55=59,.825,60=64,.8,65=70,.775"_rates;
+inline constexpr RateTable NORMAN_CAR_AGE_FACTORS =
+    "0=3,1.0,4=6,.94,7=9,.85,10=12,.8,13=88,.7"_rates;
 inline constexpr RateTable NORMAN_NCD_PERCENT = "1,30,2,40,3,50,4,60,5=9,65"_rates;
 inline constexpr double INTRO_NCD = 30;
 inline constexpr double HIGHER_INTRO_NCD = 40;
@@ -44,7 +46,8 @@ inline constexpr ExcessOption EXCESS_OF_100{100, 0.17, 35};
 inline constexpr ExcessOption EXCESS_OF_50{50, 0.11, 25};
 inline constexpr ExcessOption SECOND_50{50, 0.07, 15};  // on top of a compulsory 50
 
-inline constexpr RateTable NORMAN_PROTECTED_FACTORS = "30=34,1.18,35=44,1.16,45=49,1.14,50=54,1.13,55=70,1.11"_rates;
+inline constexpr RateTable NORMAN_PROTECTED_FACTORS =
+    "30=34,1.18,35=44,1.16,45=49,1.14,50=54,1.13,55=70,1.11"_rates;
 inline constexpr double PROTECTED_EXCESS = 50;
 
 // The standard scheme and VALUE 100.
@@ -96,7 +99,8 @@ inline constexpr double MASTER_MOTORIST_MINIMUM = 50;
 
 // LADYCAR.
 
-inline constexpr RateTable NORMAN_LADYCAR_AGE_DISCOUNTS = "21=22,.59,23=24,.62,25=29,.63,30=34,.65"_rates;
+inline constexpr RateTable NORMAN_LADYCAR_AGE_DISCOUNTS =
+    "21=22,.59,23=24,.62,25=29,.63,30=34,.65"_rates;
 inline constexpr LetterRateTable LADYCAR_GROUP_LETTER_EXCESS = "N,100,P,250"_letter_rates;
 inline constexpr double LADYCAR_LEAST_EXCESS = 75;
 inline constexpr double LADYCAR_UNDER_25_EXCESS = 150;

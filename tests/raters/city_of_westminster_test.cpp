@@ -28,7 +28,7 @@ TEST(CityOfWestminster, Quotes) {
          {.premium = by_rate_set(253.0, 282.0), .protected_premium = by_rate_set(291.0, 324.0),
           .ncd_percent = -60, .protected_excess = 50}},
 
-        // As group 6: 26 + 6 + 2 + 2 for the driver, 11 + 17 - 3 + 7 - 2 for the car, give 469 or 493.
+        // As group 6: 26 + 6 + 2 + 2 for the driver and 11 + 17 - 3 + 7 - 2 give 469, or 493.
         {"incidents bring an excess even without damage cover",
          Proposal().cover('T').group("8HC").area("K").use('2').claim({.type = 'T'})
              .conviction({"CD10", 40}).conviction({}).conviction({"SP30", 40}),
