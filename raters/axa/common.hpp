@@ -1,0 +1,42 @@
+// What the three AXA schemes share.
+#pragma once
+
+#include "raters/axa/rates.hpp"
+
+namespace axa {
+
+inline constexpr int SETUP_ROW = 28;
+
+inline bool is_sports_car(const Risk& risk) {
+    return risk.body_type.starts_with("SPORT");
+}
+
+// No conviction, or just one for speeding.
+inline bool has_nearly_clean_licence(const Risk& risk) {
+    return risk.convictions_count == 0 ||
+           (risk.convictions_count == 1 && is_speeding(risk.conviction_records[0]));
+}
+
+// The letters after the car group that mean the same on every scheme.
+void check_group_letters(RatingContext& rating);
+
+void set_occupation_endorsement(RatingContext& rating);
+
+// Stops the scheme unless the claims and convictions are acceptable. They are never loaded.
+void axa_conviction_classes(RatingContext& rating);
+
+// Accepts, loads or declines.
+void axa_disability_loading(RatingContext& rating);
+
+void apply_isle_of_man_discount(RatingContext& rating);
+
+// To the protected premium too, once that is set.
+void apply_car_age(RatingContext& rating);
+
+// Sets the protected premium, if the bonus and the record allow one. Later steps adjust it.
+void set_protected_premium(RatingContext& rating);
+
+// Rounds and records it, when there is one.
+void finish_protected_bonus(RatingContext& rating, double extra_excess);
+
+}  // namespace axa
