@@ -33,6 +33,10 @@ int count_drivers(const Risk& risk, auto test) {
 
 // Tests for the three above.
 
+inline bool is_male(const DriverRecord& driver) {
+    return driver.sex == 'M';
+}
+
 inline bool is_provisional(const DriverRecord& driver) {
     return driver.licence_type == 'P';
 }
@@ -88,6 +92,10 @@ inline bool has_learner(const Risk& risk) {
 // The insured only, or the insured and their spouse.
 inline bool is_insured_or_spouse_only(const Risk& risk) {
     return is_one_of(risk.driving_restriction, "1S");
+}
+
+inline bool has_fourth_driver(const Risk& risk) {
+    return risk.drivers[3].present;
 }
 
 // At most 9.
