@@ -78,17 +78,12 @@ void set_base_premium(RatingContext& rating) {
 }
 
 void add_value_load(RatingContext& rating) {
-    const auto charge = [&](int included, int unit, double pounds_per_unit) {
-        if (rating.vehicle_value <= included) return;
-        const int units = started_units(rating.vehicle_value - included, unit);
-        add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT, units * pounds_per_unit);
-    };
     if (rating.cover == 'C') {
-        charge(COMPREHENSIVE_VALUE_INCLUDED, COMPREHENSIVE_VALUE_UNIT,
-               at_group(rating, at_area(rating, MOTORING_GOLD_VALUE_LOAD_GRID)));
+        const double pounds = at_group(rating, at_area(rating, MOTORING_GOLD_VALUE_LOAD_GRID));
+        add_value_charge(rating, {COMPREHENSIVE_VALUE_INCLUDED, COMPREHENSIVE_VALUE_UNIT, pounds});
     } else if (rating.cover == 'T') {
-        charge(TPFT_VALUE_INCLUDED, TPFT_VALUE_UNIT,
-               rate_lookup(rating.area_number, TPFT_VALUE_LOADS));
+        const double pounds = rate_lookup(rating.area_number, TPFT_VALUE_LOADS);
+        add_value_charge(rating, {TPFT_VALUE_INCLUDED, TPFT_VALUE_UNIT, pounds});
     }
 }
 

@@ -41,7 +41,7 @@ std::optional<SchemeStatus> record_refusal(const RatingContext& rating,
 double nu_lady_check_incidents(RatingContext& rating) {
     DrivingRecord record(rating);
     for (const Claim& claim : claims(rating)) {
-        if (claim.claim_type != 'W') record.add(claim);
+        if (is_not_windscreen(claim)) record.add(claim);
     }
     for (const Conviction& conviction : convictions(rating)) record.add(conviction);
 

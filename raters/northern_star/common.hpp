@@ -1,0 +1,23 @@
+// What the two NORTHERN STAR schemes share.
+#pragma once
+
+#include "raters/northern_star/rates.hpp"
+
+namespace northern_star {
+
+inline constexpr int SETUP_ROW = 18;
+
+void set_occupation_endorsement(RatingContext& rating);
+bool is_value_too_high(const Risk& risk, int limit);
+bool has_claim_against_protection(const Risk& risk);
+
+// The base amount with its factors for car group, cover, area and rating age.
+double northern_star_group_factors(RatingContext& rating);
+
+void apply_car_age(RatingContext& rating);
+void add_value_load(RatingContext& rating, RateTable limits);
+
+// Takes the discount off. Gives the band, if there is one, for the scheme to record in its own way.
+const ExcessBand* take_voluntary_excess(RatingContext& rating);
+
+}  // namespace northern_star
