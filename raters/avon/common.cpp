@@ -73,14 +73,6 @@ void apply_no_garage_loading(RatingContext& rating) {
         apply_factor(rating, BD_NO_GARAGE, NO_GARAGE_FACTOR);
 }
 
-void apply_excess_discount(RatingContext& rating, ExcessBands bands) {
-    const ExcessBand* band = find_excess_band(rating, bands);
-    if (rating.cover != 'C' || band == nullptr) return;
-    rating.excess += band->excess;
-    rating.premium -= excess_discount_by_share(rating.premium, *band);
-    record_step(rating, band->code, -band->percent);
-}
-
 void apply_island_discount(RatingContext& rating) {
     apply_factor(rating, BD_ISLAND_DISCOUNT, find_rate(rating.area_char, ISLAND_FACTORS));
 }

@@ -41,7 +41,6 @@ void apply_driver_age(RatingContext& rating, RateTable comprehensive, RateTable 
 void apply_car_age(RatingContext& rating, RateTable comprehensive, RateTable other);
 void apply_car_age_and_value(RatingContext& rating);
 void apply_no_garage_loading(RatingContext& rating);
-void apply_excess_discount(RatingContext& rating, ExcessBands bands);
 void apply_island_discount(RatingContext& rating);
 
 // Whether a proposer without a bonus may have an introductory one.
