@@ -25,7 +25,7 @@ bool motoring_gold_convictions(const RatingContext& rating) {
     const bool strict = group_has(rating, 'B');
     int minor = 0;
     int points = 0;
-    for (const Conviction& conviction : convictions(rating)) {
+    for (const Conviction& conviction : coded_convictions(rating)) {
         const std::string code = base_offence(conviction);
         if (code_in_list(code, MOTORING_GOLD_REFER_OFFENCES)) return true;
         if (code_in_list(code, MOTORING_GOLD_MINOR_OFFENCES)) {

@@ -21,9 +21,10 @@ void nig_incident_rules(RatingContext& rating) {
     const auto is_serious = [](const Conviction& conviction) {
         return !code_in_list(base_offence(conviction), NIG_ACCEPTED_OFFENCES);
     };
-    stop_if(rating, any_conviction(rating, within_months(131, is_serious)),
+    const auto coded = coded_convictions(rating);
+    stop_if(rating, std::ranges::any_of(coded, within_months(131, is_serious)),
             STATUS_REFER_CONVICTIONS);
-    stop_if(rating, recent_claims + count_convictions(rating, within_months(60)) > 2,
+    stop_if(rating, recent_claims + std::ranges::count_if(coded, within_months(60)) > 2,
             STATUS_REFER_DRIVER_EXPERIENCE);
 }
 

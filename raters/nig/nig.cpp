@@ -89,14 +89,13 @@ void apply_no_claims_discount(RatingContext& rating, const SchemeRates& rates) {
 }
 
 double restricted_driving_percent(const Risk& risk) {
-    const auto is_man = [](const DriverRecord& driver) { return driver.sex == 'M'; };
     const char restriction = risk.driving_restriction;
     const char sex = risk.proposer_sex;
 
     if (restriction == '1' && sex == 'F')
         return risk.main_driver_age < 30 ? WOMAN_UNDER_30_ONLY_PERCENT : WOMAN_ONLY_PERCENT;
     if (restriction == '1') return sex == 'M' ? MAN_ONLY_PERCENT : 0;
-    if (restriction != 'A' && !any_driver(risk, is_man)) return WOMEN_DRIVERS_PERCENT;
+    if (restriction != 'A' && !any_driver(risk, is_male)) return WOMEN_DRIVERS_PERCENT;
     if (restriction == 'S' && sex == 'F') return WOMEN_DRIVERS_PERCENT;
     return restriction == 'S' && sex == 'M' ? MAN_AND_SPOUSE_PERCENT : 0;
 }

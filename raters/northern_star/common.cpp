@@ -45,12 +45,4 @@ void add_value_load(RatingContext& rating, RateTable limits) {
     add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT, POUNDS_PER_VALUE_BLOCK * blocks);
 }
 
-const ExcessBand* take_voluntary_excess(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (!band || rating.cover != 'C' || rating.main_driver_age < 25) return nullptr;
-    rating.excess += band->excess;
-    rating.premium -= excess_discount_by_share(rating.premium, *band);
-    return band;
-}
-
 }  // namespace northern_star

@@ -17,7 +17,4 @@ double northern_star_group_factors(RatingContext& rating);
 void apply_car_age(RatingContext& rating);
 void add_value_load(RatingContext& rating, RateTable limits);
 
-// Takes the discount off. Gives the band, if there is one, for the scheme to record in its own way.
-const ExcessBand* take_voluntary_excess(RatingContext& rating);
-
 }  // namespace northern_star

@@ -57,8 +57,7 @@ void rate_motor_star_30(RatingContext& rating) {
     set_base_premium(rating);
     apply_car_age(rating);
     add_value_load(rating, MOTOR_STAR_VALUE_LIMITS);
-    if (const ExcessBand* band = take_voluntary_excess(rating))
-        record_step(rating, BD_EXCESS_DISCOUNT, -band->percent);
+    apply_voluntary_excess_by_share(rating, MOTOR_STAR_EXCESS_BANDS);
 
     const double gross_premium = rating.premium;
     apply_ncd(rating, rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE), NcdSign::NEGATIVE,

@@ -247,8 +247,8 @@ void rate_northern_star(RatingContext& rating) {
     add_value_load(rating, NORTHERN_STAR_VALUE_LIMITS);
     apply_class_of_use(rating);
     apply_young_occupation_load(rating);
-    if (const ExcessBand* band = take_voluntary_excess(rating))
-        record_step(rating, band->code, -band->percent);
+    if (rating.main_driver_age >= 25)
+        apply_voluntary_excess_by_share(rating, VOLUNTARY_EXCESS_BANDS);
     round_premium(rating, WHOLE_POUNDS);
 
     apply_no_claims_discount(rating);

@@ -48,10 +48,6 @@ inline constexpr RateTable NORTHERN_STAR_VALUE_LIMITS =
 inline constexpr int VALUE_BLOCK = 500;
 inline constexpr double POUNDS_PER_VALUE_BLOCK = 5;
 
-inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
-    {.from = 50, .excess = 50, .percent = 10, .cap = 50, .code = BD_VOL_XS_MAX_50},
-    {.from = 100, .excess = 100, .percent = 15, .cap = 100, .code = BD_VOL_XS_MAX_100},
-};
 inline constexpr double PROTECTED_FACTOR = 0.45;  // of the premium before the discount
 
 // The standard scheme.
@@ -69,6 +65,11 @@ inline constexpr double DRIVER_UNDER_21_FACTOR = 1.5;
 inline constexpr double DRIVER_UNDER_25_FACTOR = 1.25;
 inline constexpr double LEFT_HAND_DRIVE_FACTOR = 1.25;
 inline constexpr double MINIMUM_PREMIUM = 30;
+
+inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
+    {.from = 50, .excess = 50, .percent = 10, .cap = 50, .code = BD_VOL_XS_MAX_50},
+    {.from = 100, .excess = 100, .percent = 15, .cap = 100, .code = BD_VOL_XS_MAX_100},
+};
 
 inline constexpr double INTRO_NCD = 20;
 inline constexpr double INTRO_NCD_OVER_50 = 30;
@@ -88,5 +89,9 @@ inline constexpr NumberList NORTHERN_STAR_DISTRICTS = "1=21,23=36,42=44"_numbers
 inline constexpr double MOTOR_STAR_COMPREHENSIVE_FACTOR = 0.925;
 inline constexpr double MOTOR_STAR_OTHER_COVER_FACTOR = 0.95;
 inline constexpr RateTable MOTOR_STAR_VALUE_LIMITS = "1=7,12000,8=9,15000,10=11,19000"_rates;
+inline constexpr ExcessBand MOTOR_STAR_EXCESS_BANDS[] = {
+    {.from = 50, .excess = 50, .percent = 10, .cap = 50},
+    {.from = 100, .excess = 100, .percent = 15, .cap = 100},
+};
 
 }  // namespace northern_star

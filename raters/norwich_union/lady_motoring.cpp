@@ -22,7 +22,7 @@ void check_additional_drivers(RatingContext& rating) {
               STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, is_one_of(rating.driving_restriction, "A45"), STATUS_REFER_NUMBER_OF_DRIVERS);
     for (const DriverRecord& driver : additional_drivers(rating)) {
-        refuse_if(rating, driver.sex == 'M' && driver.age < 25 && driver.relation != 'P',
+        refuse_if(rating, is_male(driver) && driver.age < 25 && driver.relation != 'P',
                   STATUS_REFER_ADDITIONAL_DRIVER);
         refuse_if(rating, driver.age < 23 || driver.age > 75, STATUS_REFER_DRIVER_AGE);
         refuse_if(rating, has_non_uk_licence(driver), STATUS_REFER_LICENCE_TYPE);
@@ -43,7 +43,7 @@ double nu_lady_check_incidents(RatingContext& rating) {
     for (const Claim& claim : claims(rating)) {
         if (is_not_windscreen(claim)) record.add(claim);
     }
-    for (const Conviction& conviction : convictions(rating)) record.add(conviction);
+    for (const Conviction& conviction : coded_convictions(rating)) record.add(conviction);
 
     if (const auto refusal = record_refusal(rating, record)) {
         rating.status = *refusal;

@@ -90,7 +90,7 @@ DrivingRecord record_of(const Risk& risk, const DriverRecord& driver) {
     for (const Claim& claim : claims(risk)) {
         if (belongs_to(claim, driver)) record.add(claim);
     }
-    for (const Conviction& conviction : convictions(risk)) {
+    for (const Conviction& conviction : coded_convictions(risk)) {
         if (belongs_to(conviction, driver)) record.add(conviction);
     }
     return record;
