@@ -1,7 +1,9 @@
 // Questions about the car, its group, its use and its cover.
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "lib/text/rate_table.hpp"
@@ -75,6 +77,21 @@ inline std::string_view area_code(const RatingContext& rating) {
 
 inline bool area_has(const RatingContext& rating, char mark) {
     return is_one_of(mark, area_code(rating));
+}
+
+// As it is stored: "GU12", "B 32", "CF06".
+inline std::string_view postcode_district(const Risk& risk) {
+    constexpr std::size_t DISTRICT_WIDTH = 4;
+    return slice(risk.postcode, 0, DISTRICT_WIDTH);
+}
+
+// The first and the last district, compared as text.
+using DistrictRange = KeyRange<std::string_view>;
+
+inline bool is_in_districts(const Risk& risk, std::span<const DistrictRange> ranges) {
+    const std::string_view district = postcode_district(risk);
+    return std::ranges::any_of(ranges,
+                               [&](const DistrictRange& range) { return range.holds(district); });
 }
 
 // The grid row, from 0, for the insurers who have no area E: it shares the row of D.

@@ -84,6 +84,11 @@ inline bool has_driver_under_25(const Risk& risk) {
     return risk.main_driver_age < 25 || risk.young_driver;
 }
 
+// Whether the policy lets others drive, and youngest_driver_age is below this.
+inline bool has_named_driver_under(const Risk& risk, int age) {
+    return risk.driving_restriction != '1' && risk.youngest_driver_age < age;
+}
+
 // On a provisional licence, whether the main driver or another.
 inline bool has_learner(const Risk& risk) {
     return risk.main_licence_type == 'P' || risk.other_provisional;

@@ -15,12 +15,6 @@ void check_group_letters(RatingContext& rating) {
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
 }
 
-bool is_in_garage_district(const Risk& risk) {
-    const std::string_view district = slice(risk.postcode, 0, 4);
-    return std::ranges::any_of(AVON_NO_GARAGE_POSTCODES,
-                               [&](const auto& range) { return range.holds(district); });
-}
-
 bool is_main_driver_age_referred(const Risk& risk) {
     const int age = risk.main_driver_age;
     return (risk.proposer_sex == 'M' && age < 25) || (risk.proposer_sex == 'F' && age < 21) ||
@@ -52,7 +46,8 @@ void check_acceptance(RatingContext& rating) {
     const bool ungaraged = rating.garaged != 'Y';
 
     if (group_is_lettered(rating)) check_group_letters(rating);
-    refuse_if(rating, ungaraged && is_in_garage_district(rating), STATUS_REFER_NO_GARAGE);
+    refuse_if(rating, ungaraged && is_in_districts(rating, AVON_NO_GARAGE_POSTCODES),
+              STATUS_REFER_NO_GARAGE);
     refuse_if(rating, lacks_garage_for_theft_cover(rating), STATUS_REFER_NO_GARAGE);
     refuse_if(rating, rating.group_number > 16, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, is_main_driver_age_referred(rating), STATUS_REFER_DRIVER_AGE);

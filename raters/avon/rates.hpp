@@ -23,7 +23,7 @@ inline constexpr double PROTECTED_BONUS_FACTOR = 1.125;
 
 // AVON.
 
-inline constexpr KeyRange<std::string_view> AVON_NO_GARAGE_POSTCODES[] = {
+inline constexpr DistrictRange AVON_NO_GARAGE_POSTCODES[] = {
     {"NE01", "NE09"}, {"NE10", "NE12"}, {"NE16", "NE16"}, {"NE25", "NE38"}, {"SR01", "SR06"},
 };
 inline constexpr CodeList DECLINED_NAMED_DRIVER_OCCUPATIONS = "S34,N04"_codes;

@@ -152,15 +152,8 @@ void raise_to_minimum(RatingContext& rating) {
         rating.protected_premium = std::max(rating.protected_premium, MINIMUM_PREMIUM);
 }
 
-bool is_in_garage_district(const Risk& risk) {
-    constexpr std::size_t DISTRICT_WIDTH = 4;
-    const std::string_view district = slice(risk.postcode, 0, DISTRICT_WIDTH);
-    return std::ranges::any_of(INDEPENDENT_GARAGE_POSTCODES,
-                               [&](const auto& districts) { return districts.holds(district); });
-}
-
 void apply_no_garage_terms(RatingContext& rating, Variant variant) {
-    const bool by_district = is_in_garage_district(rating);
+    const bool by_district = is_in_districts(rating, INDEPENDENT_GARAGE_POSTCODES);
     const bool by_area = rating.area_number >= 7 && rating.area_number <= 11;
     if (!by_district && !by_area) return;
 

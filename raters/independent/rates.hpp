@@ -90,7 +90,7 @@ inline constexpr double PROTECTED_BONUS_EXCESS = 100;
 inline constexpr YoungDriverExcesses YOUNG_DRIVER_EXCESSES{250, 200, 150};
 
 // The districts in which a car should be garaged.
-inline constexpr KeyRange<std::string_view> INDEPENDENT_GARAGE_POSTCODES[] = {
+inline constexpr DistrictRange INDEPENDENT_GARAGE_POSTCODES[] = {
     {"B 32", "B 32"}, {"B 62", "B 62"}, {"B 92", "B 92"}, {"BD11", "BD12"}, {"BL00", "BL09"},
     {"BL10", "BL99"}, {"BS09", "BS09"}, {"BS10", "BS11"}, {"BS13", "BS14"}, {"BS16", "BS16"},
     {"NE13", "NE13"}, {"NE16", "NE17"}, {"NE21", "NE21"}, {"NE30", "NE30"}, {"NE39", "NE40"},

@@ -7,10 +7,6 @@ bool has_inexperienced_driver(const Risk& risk) {
     return any_driver(risk, is_novice) || (risk.main_non_uk_licence && risk.main_licence_years < 2);
 }
 
-bool has_named_driver_under(const Risk& risk, int age) {
-    return risk.driving_restriction != '1' && risk.youngest_driver_age < age;
-}
-
 bool is_first_drivers(const IncidentRecord& incident) {
     return incident.driver_slot == 0;
 }
