@@ -20,6 +20,12 @@ constexpr T by_cover(const Risk& risk, T comprehensive, T fire_and_theft, T thir
     return risk.cover == 'C' ? comprehensive : risk.cover == 'T' ? fire_and_theft : third_party;
 }
 
+// Third party only has no limit, since the car itself is not covered.
+inline bool is_worth_over(const Risk& risk, int comprehensive_limit, int fire_and_theft_limit) {
+    return risk.cover != 'P' &&
+           risk.vehicle_value > by_cover(risk, comprehensive_limit, fire_and_theft_limit);
+}
+
 inline bool is_business_use(const Risk& risk) {
     return is_one_of(risk.class_of_use, "123");
 }

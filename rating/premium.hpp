@@ -64,6 +64,12 @@ inline void record_pounds(RatingContext& rating, BreakdownCode code, double poun
     record_step(rating, code, pounds);
 }
 
+// The same without a running premium.
+inline void note_pounds(RatingContext& rating, BreakdownCode code, double pounds) {
+    record_note(rating, BD_POUND_COMING);
+    record_note(rating, code, pounds);
+}
+
 inline void round_premium(RatingContext& rating, double step) {
     rating.premium = round_to_step(rating.premium, step);
 }
