@@ -4,6 +4,7 @@
 // to another penny. Only those that say so touch the protected premium.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -32,6 +33,10 @@ constexpr double percent_of(double amount, double percent) {
 
 constexpr double plus_percent(double amount, double percent) {
     return amount + percent_of(amount, percent);
+}
+
+constexpr double plus_percent_at_least(double amount, double percent, double least_pounds) {
+    return amount + std::max(percent_of(amount, percent), least_pounds);
 }
 
 constexpr double less_percent(double amount, double percent) {
