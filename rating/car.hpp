@@ -50,6 +50,12 @@ inline bool is_fitted(const Risk& risk, Device device) {
     return security_answer(risk, device) == 'Y';
 }
 
+// An approved alarm, that is. An unanswered question does not count against the car.
+inline bool has_neither_immobiliser_nor_alarm(const Risk& risk) {
+    return security_answer(risk, Device::IMMOBILISER) == 'N' &&
+           security_answer(risk, Device::APPROVED_ALARM) == 'N';
+}
+
 // Whether anything follows the number in the group code, as in "12C".
 inline bool group_is_lettered(const RatingContext& rating) {
     return rating.group_code.size() > (rating.group_number < 10 ? 1U : 2U);
