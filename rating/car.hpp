@@ -42,6 +42,10 @@ inline bool is_three_wheeler(const Risk& risk) {
     return risk.body_type.starts_with("THREE");
 }
 
+inline bool is_sports_car(const Risk& risk) {
+    return risk.body_type.starts_with("SPORT");
+}
+
 inline char security_answer(const Risk& risk, Device device) {
     return char_at(risk.security, static_cast<std::size_t>(device));
 }

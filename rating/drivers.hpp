@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "lib/text/rate_table.hpp"
 #include "lib/text/text.hpp"
 #include "rating/rating_context.hpp"
 
@@ -101,6 +102,15 @@ inline bool is_insured_or_spouse_only(const Risk& risk) {
 
 inline bool has_fourth_driver(const Risk& risk) {
     return risk.drivers[3].present;
+}
+
+// The sum of a table's figures for the ages of the additional drivers.
+inline double additional_drivers_total(const Risk& risk, RateTable by_age) {
+    double total = 0;
+    for (const DriverRecord& driver : additional_drivers(risk)) {
+        total += rate_lookup(driver.age, by_age);
+    }
+    return total;
 }
 
 // At most 9.

@@ -108,6 +108,12 @@ constexpr auto offence_begins(CodeList beginnings) {
     };
 }
 
+// No conviction, or just one for speeding.
+inline bool has_nearly_clean_licence(const Risk& risk) {
+    return risk.convictions_count == 0 ||
+           (risk.convictions_count == 1 && is_speeding(risk.conviction_records[0]));
+}
+
 // The court's points, of all drivers together.
 inline int penalty_points_within(const Risk& risk, int months) {
     int points = 0;

@@ -122,6 +122,12 @@ inline void apply_discount(RatingContext& rating, BreakdownCode code, double per
     apply_loading(rating, code, -percent, step);
 }
 
+// premium x (100 + percent) / 100, then recorded.
+inline void scale_by_percent(RatingContext& rating, BreakdownCode code, double percent) {
+    rating.premium = percent_of(rating.premium, 100 + percent);
+    record_step(rating, code, percent);
+}
+
 inline void add_pounds(RatingContext& rating, BreakdownCode code, double pounds) {
     rating.premium += pounds;
     record_pounds(rating, code, pounds);

@@ -7,16 +7,6 @@ namespace axa {
 
 inline constexpr int SETUP_ROW = 28;
 
-inline bool is_sports_car(const Risk& risk) {
-    return risk.body_type.starts_with("SPORT");
-}
-
-// No conviction, or just one for speeding.
-inline bool has_nearly_clean_licence(const Risk& risk) {
-    return risk.convictions_count == 0 ||
-           (risk.convictions_count == 1 && is_speeding(risk.conviction_records[0]));
-}
-
 // The letters after the car group that mean the same on every scheme.
 void check_group_letters(RatingContext& rating);
 

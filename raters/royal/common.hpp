@@ -35,7 +35,7 @@ inline bool has_newcomer_and_foreign_licence(const Risk& risk) {
 }
 
 inline bool is_three_wheeler_or_sports_car(const Risk& risk) {
-    return is_three_wheeler(risk) || risk.body_type.starts_with("SPORT");
+    return is_three_wheeler(risk) || is_sports_car(risk);
 }
 
 inline void apply_tracker_discount(RatingContext& rating) {
