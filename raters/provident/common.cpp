@@ -1,0 +1,141 @@
+#include "raters/provident/common.hpp"
+
+namespace provident {
+namespace {
+
+void round_both_to_pounds(RatingContext& rating) {
+    round_premium(rating, WHOLE_POUNDS);
+    round_protected_premium(rating, WHOLE_POUNDS);
+}
+
+}  // namespace
+
+void set_up_with_group_terms(RatingContext& rating) {
+    set_up_scheme(rating, SETUP_ROW);
+    rating.rating_age = rating.main_driver_age;
+    if (rating.left_hand_drive == 'Y') {
+        rating.group_number += LEFT_HAND_DRIVE_GROUPS;
+        record_note(rating, BD_LEFT_HAND_DRIVE);
+    }
+
+    const int group = rating.group_number;
+    refuse_if(rating, group >= 8 && any_driver(rating, aged_under(21)),
+              STATUS_REFER_UNACCEPTABLE_VEHICLE);
+    refuse_if(rating, group >= 10 && any_driver(rating, aged_under(25)),
+              STATUS_REFER_UNACCEPTABLE_VEHICLE);
+    if (rating.cover == 'P') return;
+    if (group >= 10) rating.excess = GROUP_10_EXCESS;
+    if (group >= 14) rating.excess = GROUP_14_EXCESS;
+}
+
+bool has_unacceptable_disability(const DriverRecord& driver) {
+    if (driver.disability == 0) return false;
+    return driver.disability_years < 2 || !number_in_list(driver.disability, ACCEPTED_DISABILITIES);
+}
+
+void check_disabled_drivers(RatingContext& rating) {
+    if (!rating.disabled_driver) return;
+    rating.endorsement_code = ENDORSEMENT_FITNESS_CERTIFICATE;
+    for (const DriverRecord& driver : present_drivers(rating)) {
+        if (driver.disability == 0) continue;
+        refuse_if(rating, any_claim(rating, within_months(23)), STATUS_REFER_CLAIMS);
+        refuse_if(rating, has_unacceptable_disability(driver), STATUS_DECLINE_DISABILITY);
+    }
+}
+
+void check_first_occupation(RatingContext& rating) {
+    refuse_if(rating, is_one_of(first_occupation_class(rating).first(), "AC"),
+              STATUS_DECLINE_OCCUPATION);
+}
+
+void check_occupation(RatingContext& rating, const DriverRecord& driver) {
+    const char occupation = occupation_class(rating, driver).first();
+    refuse_if(rating, occupation == 'A' && driver.use_frequency == 'F', STATUS_DECLINE_OCCUPATION);
+    refuse_if(rating, occupation == 'B' && driver.age < 25, STATUS_DECLINE_OCCUPATION);
+    if (occupation == 'B') rating.endorsement_code = ENDORSEMENT_MARRIED_QUARTERS;
+}
+
+void check_main_licence(RatingContext& rating) {
+    const bool late_learner = rating.main_driver_age >= 50 && rating.main_licence_type == 'P';
+    refuse_if(rating, rating.main_non_uk_licence || late_learner, STATUS_REFER_LICENCE_TYPE);
+}
+
+void check_car_age_and_group(RatingContext& rating) {
+    refuse_if(rating, rating.car_age > 20 && rating.cover != 'P', STATUS_REFER_CAR_AGE);
+    refuse_if(rating, rating.group_number > 14, STATUS_REFER_CAR_GROUP);
+}
+
+void check_car_value(RatingContext& rating) {
+    refuse_if(rating,
+              rating.cover != 'P' && rating.vehicle_value > by_cover(rating, 23'000, 10'000),
+              STATUS_REFER_VEHICLE_VALUE);
+}
+
+double driver_age_factor(RatingContext& rating) {
+    const RateTable factors =
+        by_cover(rating, COMPREHENSIVE_AGE_FACTORS, TPFT_AGE_FACTORS, THIRD_PARTY_AGE_FACTORS);
+    return required_rate(rating, rating.rating_age, factors, NO_RATE_FOR_DRIVER_AGE);
+}
+
+std::optional<double> car_age_factor(RatingContext& rating) {
+    if (rating.cover == 'P') return std::nullopt;
+    const RateTable factors = by_cover(rating, COMPREHENSIVE_YEAR_FACTORS, TPFT_YEAR_FACTORS);
+    return required_rate(rating, rating.year_of_make_number, factors, NO_RATE_FOR_CAR_AGE);
+}
+
+void start_protected_premium(RatingContext& rating) {
+    if (rating.ncd_years < 5) return;
+    if (any_claim(rating, within_months(12, may_be_fault_fire_or_theft))) return;
+    const double factor = by_cover(rating, COMPREHENSIVE_PROTECTED_FACTOR, OTHER_PROTECTED_FACTOR);
+    rating.protected_premium = round_to_step(rating.premium * factor, PENNY);
+}
+
+void apply_ncd_factor(RatingContext& rating, std::optional<double> factor) {
+    if (!factor) return;
+    rating.ncd_percent = percent_change(*factor);
+    apply_factor(rating, BD_NO_CLAIMS_BONUS, *factor, PENNY);
+}
+
+const ExcessBand& excess_band_at_least(const Risk& risk, const ExcessBand& least) {
+    if (risk.voluntary_excess < least.from) return least;
+    return *find_excess_band(risk, VOLUNTARY_EXCESS_BANDS);
+}
+
+void apply_excess_discount(RatingContext& rating, const ExcessBand& band) {
+    rating.excess += band.excess;
+    rating.premium -= excess_discount_by_share(rating.premium, band);
+    record_step(rating, BD_EXCESS_DISCOUNT, -band.percent);
+    apply_rounding(rating, PENNY);
+    rating.protected_premium -= excess_discount_by_share(rating.protected_premium, band);
+    round_protected_premium(rating, PENNY);
+}
+
+void apply_loadings(RatingContext& rating, double claims_loading) {
+    round_both_to_pounds(rating);
+    RunningTotal loading(rating);
+    loading.add_unless_zero(BD_CLAIMS_CONVICTIONS, claims_loading);
+    if (has_loaded_young_driver(rating)) loading.add(BD_YOUNG_DRIVER_LOAD, YOUNG_DRIVER_LOADING);
+    if (loading.value() == 0) return;
+
+    stop_if(rating, loading.value() > 100, STATUS_REFER_DRIVER_EXPERIENCE);
+    apply_loading(rating, BD_NET_ADJUSTMENT, loading.value(), PENNY);
+    rating.protected_premium = plus_percent(rating.protected_premium, loading.value());
+    round_both_to_pounds(rating);
+}
+
+void add_car_value_charge(RatingContext& rating, double pounds_per_unit) {
+    const int included = by_cover(rating, COMPREHENSIVE_VALUE_INCLUDED, TPFT_VALUE_INCLUDED);
+    if (rating.cover == 'P' || rating.vehicle_value <= included) return;
+    const int units = started_units(rating.vehicle_value - included, VALUE_UNIT);
+    add_pounds_to_both(rating, BD_CAR_VALUE_ADJUSTMENT, pounds_per_unit * units);
+}
+
+void finish_quotation(RatingContext& rating, const YoungDriverExcesses& excesses, int age) {
+    if (offers_protected_bonus(rating))
+        offer_protected_bonus(rating, rating.protected_premium, 0, PROTECTED_EXTRA_EXCESS);
+    add_young_driver_excess(rating, excesses, age);
+    if (rating.cover == 'T') record_note(rating, BD_DELETE_FIRE_THEFT_XS, FIRE_THEFT_EXCESS_WAIVER);
+    store_scheme_result(rating);
+}
+
+}  // namespace provident

@@ -1,0 +1,140 @@
+#include "raters/provident/provident.hpp"
+
+#include "raters/provident/common.hpp"
+
+namespace provident {
+namespace {
+
+void check_drivers(RatingContext& rating) {
+    for (const DriverRecord& driver : present_drivers(rating)) {
+        check_occupation(rating, driver);
+        if (driver.slot == 0) continue;
+        refuse_if(rating, has_non_uk_licence(driver), STATUS_REFER_LICENCE_TYPE);
+        refuse_if(rating, driver.age < 25 && driver.use_frequency == 'F',
+                  STATUS_REFER_ADDITIONAL_DRIVER);
+    }
+}
+
+void check_young_driver(RatingContext& rating) {
+    const bool under_21 = rating.youngest_driver_age < 21;
+    refuse_if(rating, under_21, STATUS_REFER_DRIVER_AGE);
+    refuse_if(rating, under_21 && rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, rating.main_licence_type == 'P', STATUS_REFER_LICENCE_TYPE);
+    refuse_if(rating, rating.group_number >= 10, STATUS_REFER_ADDITIONAL_DRIVER);
+    refuse_if(rating, rating.driving_restriction != 'S' && rating.ncd_years == 0,
+              STATUS_REFER_NCD_LEVEL);
+}
+
+void check_acceptance(RatingContext& rating, Variant variant) {
+    const int age = rating.main_driver_age;
+
+    check_disabled_drivers(rating);
+    refuse_if(rating, age < 21 || age > 69, STATUS_REFER_DRIVER_AGE);
+    refuse_if(rating, rating.driving_restriction != '1' && rating.youngest_driver_age > 69,
+              STATUS_REFER_DRIVER_AGE);
+    check_first_occupation(rating);
+    check_drivers(rating);
+    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    if (rating.young_driver) check_young_driver(rating);
+    check_main_licence(rating);
+    refuse_if(rating, rating.main_occupation.starts_with("310") && age < 25,
+              STATUS_REFER_OCCUPATION_AGE);
+    check_car_age_and_group(rating);
+    check_car_value(rating);
+    refuse_if(rating, is_sports_car(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
+    refuse_if(rating, is_van(rating) && !is_insured_or_spouse_only(rating),
+              STATUS_REFER_UNACCEPTABLE_VEHICLE);
+    refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
+    refuse_if(rating, variant == Variant::SQUARE_DEAL && rating.driving_restriction == 'A',
+              STATUS_ANY_DRIVER_NOT_ALLOWED);
+}
+
+void set_base_premium(RatingContext& rating, Variant variant) {
+    start_premium(rating, grid_premium(rating, COMPREHENSIVE_GRID, TPFT_GRID, THIRD_PARTY_GRID));
+    if (variant == Variant::STANDARD) return;
+    const LetterRateTable factors =
+        variant == Variant::SQUARE_DEAL ? SQUARE_DEAL_COVER_FACTORS : TOP_CHOICE_COVER_FACTORS;
+    apply_factor(rating, BD_SCHEME, rate_lookup_letter(rating.cover, factors));
+}
+
+// A young driver who is likely to be the real user of the car is rated on.
+void choose_rating_age(RatingContext& rating) {
+    const bool likely_user =
+        rating.main_licence_type == 'P' || rating.ncd_years == 0 || rating.family_cars > 1;
+    if (rating.young_driver && likely_user) rate_on_youngest_driver(rating);
+    if (rating.firms_vehicle == 'Y') rating.rating_age = std::min(rating.rating_age, 25);
+}
+
+std::optional<double> driving_restriction_factor(const Risk& risk) {
+    if (risk.firms_vehicle == 'Y' || !is_insured_or_spouse_only(risk)) return WIDER_DRIVING_FACTOR;
+    if (risk.driving_restriction == 'S') return SPOUSE_FACTOR;
+    return std::nullopt;
+}
+
+std::optional<double> ncd_factor(const Risk& risk, double claims_loading) {
+    if (risk.ncd_years == 0 && claims_loading == 0 && provident_driver_rule(risk))
+        return INTRO_NCD_FACTOR;
+    return optional_factor(risk.ncd_years, NCD_FACTORS);
+}
+
+// SQUARE DEAL always has an excess of 100. TOP CHOICE shows one of 50, but does not take it.
+void apply_excess_terms(RatingContext& rating, Variant variant) {
+    if (variant == Variant::SQUARE_DEAL && rating.cover == 'T')
+        rating.excess = SQUARE_DEAL_TPFT_EXCESS;
+    if (rating.cover != 'C') return;
+
+    if (variant == Variant::SQUARE_DEAL) {
+        apply_excess_discount(rating, excess_band_at_least(rating, EXCESS_100));
+    } else if (const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS)) {
+        const bool not_offered = variant == Variant::TOP_CHOICE && band->from < EXCESS_100.from;
+        apply_excess_discount(rating, not_offered ? ExcessBand{} : *band);
+    }
+}
+
+void apply_lady_driver_discount(RatingContext& rating) {
+    if (rating.proposer_sex != 'F' || rating.driving_restriction != '1') return;
+    const double factor =
+        required_rate(rating, rating.rating_age, LADY_DRIVER_FACTORS, NO_RATE_FOR_DRIVER_AGE);
+    apply_factor_unless_one(rating, BD_LADY_DRIVER, factor, WHOLE_POUNDS);
+    rating.protected_premium = round_to_step(rating.protected_premium * factor, PENNY);
+}
+
+// A firm's vehicle is charged as class 2 at the least.
+void apply_class_of_use(RatingContext& rating) {
+    if (!is_one_of(rating.class_of_use, "23") && rating.firms_vehicle != 'Y') return;
+    const double factor = rating.class_of_use == '3' ? CLASS_3_FACTOR : CLASS_2_FACTOR;
+    apply_factor_to_both(rating, BD_CLASS_OF_USE, factor);
+    apply_rounding(rating, PENNY);
+    round_protected_premium(rating, PENNY);
+}
+
+}  // namespace
+
+void rate_provident(RatingContext& rating, Variant variant) {
+    set_up_with_group_terms(rating);
+    check_acceptance(rating, variant);
+    if (is_refused(rating)) return;
+
+    set_base_premium(rating, variant);
+    choose_rating_age(rating);
+    apply_factor_unless_one(rating, BD_DRIVER_AGE, driver_age_factor(rating), PENNY);
+    apply_factor(rating, BD_DRIVER_DISCOUNT, driving_restriction_factor(rating), PENNY);
+    apply_factor_unless_one(rating, BD_CAR_AGE, car_age_factor(rating).value_or(1.0), PENNY);
+    const double claims_loading = provident_claims_convictions(rating);
+
+    start_protected_premium(rating);
+    apply_ncd_factor(rating, ncd_factor(rating, claims_loading));
+    apply_excess_terms(rating, variant);
+    if (variant != Variant::TOP_CHOICE) apply_lady_driver_discount(rating);
+    apply_class_of_use(rating);
+    apply_loadings(rating, claims_loading);
+    add_car_value_charge(rating, POUNDS_PER_VALUE_UNIT);
+    if (variant == Variant::SQUARE_DEAL && rating.cover != 'C' && rating.windscreen == 'Y')
+        add_pounds_to_both(rating, BD_WINDSCREEN, SQUARE_DEAL_WINDSCREEN_CHARGE);
+
+    if (has_loaded_young_driver(rating))
+        rating.endorsement_code = ENDORSEMENT_OCCASIONAL_YOUNG_DRIVER;
+    finish_quotation(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
+}
+
+}  // namespace provident

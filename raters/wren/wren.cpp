@@ -1,0 +1,169 @@
+#include "raters/wren/wren.hpp"
+
+#include "raters/wren/common.hpp"
+#include "raters/wren/underwriting.hpp"
+
+namespace wren {
+namespace {
+
+// Last month's car groups, with their letters, are kept on this row.
+constexpr int PREVIOUS_GROUP_ROW = 48;
+
+bool has_occupation_discount(const RatingContext& rating) {
+    return rating.rating_age >= 25 && first_occupation_class(rating).first() == 'J';
+}
+
+std::optional<double> mature_driver_factor(const RatingContext& rating) {
+    if (rating.firms_vehicle != 'N' || rating.main_licence_type != 'F') return std::nullopt;
+    return optional_factor(rating.rating_age, MATURE_DRIVER_FACTORS);
+}
+
+// Area E shares the row of D. An area given as a number is simply the number of its row.
+double grid_premium(RatingContext& rating, Variant variant) {
+    const CoverGrid& grid = variant == Variant::RAC
+                                ? at_cover(rating, RAC_COMPREHENSIVE_GRID, RAC_OTHER_COVER_GRID)
+                                : at_cover(rating, COMPREHENSIVE_GRID, OTHER_COVER_GRID);
+    const int row =
+        is_capital(rating.area_char) ? area_index_without_e(rating) : rating.area_number - 1;
+    return at_group(rating, grid_entry(rating, grid, row, NO_RATE_FOR_AREA));
+}
+
+// Last month's rates have the mature driver's discount inside the base premium.
+void set_base_premium(RatingContext& rating, Variant variant) {
+    const bool occupation_rate = has_occupation_discount(rating);
+    const std::optional<double> mature_factor = mature_driver_factor(rating);
+
+    rating.premium = grid_premium(rating, variant);
+    if (variant == Variant::ANGUS) rating.premium *= ANGUS_FACTOR;
+    if (IS_RATE_SET_B && mature_factor) rating.premium *= *mature_factor;
+    if (occupation_rate) {
+        rating.premium *= OCCUPATION_FACTOR;
+        rating.restriction_code = RESTRICTION_SPECIAL_RATE;
+    }
+    round_premium(rating, WHOLE_POUNDS);
+    record_step(rating, IS_RATE_SET_B && occupation_rate ? BD_SCHEME : BD_BASE_PREMIUM);
+    if (!IS_RATE_SET_B) apply_factor(rating, BD_DRIVER_AGE, mature_factor);
+}
+
+void add_high_value_charge(RatingContext& rating) {
+    if (rating.cover != 'C' || rating.vehicle_value <= VALUE_INCLUDED) return;
+    add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT,
+               HIGH_VALUE_CHARGE.on(rating.vehicle_value - VALUE_INCLUDED));
+}
+
+// More than one may apply.
+void apply_class_of_use(RatingContext& rating) {
+    const char occupation = first_occupation_class(rating).first();
+    const char use = rating.class_of_use;
+    if (rating.firms_vehicle == 'Y' && use == '1')
+        apply_factor(rating, BD_CLASS_OF_USE, FIRM_CLASS_1_FACTOR);
+    if (use == '2' || (occupation == 'A' && use != '3'))
+        apply_factor(rating, BD_CLASS_OF_USE, CLASS_2_FACTOR);
+    if (use == '3' || occupation == 'B') apply_factor(rating, BD_CLASS_OF_USE, CLASS_3_FACTOR);
+}
+
+void apply_vehicle_loadings(RatingContext& rating) {
+    const bool saloon = rating.body_type.starts_with("SAL");
+    if (rating.self_employed == 'Y' && !is_social_use(rating) && !saloon)
+        apply_factor(rating, BD_SELF_EMPLOYED_VEHICLE, SELF_EMPLOYED_FACTOR);
+
+    if (rating.left_hand_drive != 'Y') return;
+    if (rating.cover == 'C') {
+        rating.excess += LEFT_HAND_DRIVE_EXCESS;
+    } else {
+        apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
+    }
+}
+
+void apply_young_drivers(RatingContext& rating, bool rated_on_youngest) {
+    apply_factor(rating, BD_YOUNG_DRIVER_LOAD,
+                 optional_factor(rating.rating_age, YOUNG_DRIVER_FACTORS));
+    if (!rating.young_driver) return;
+
+    const auto young_drivers = std::ranges::count_if(additional_drivers(rating), aged_under(25));
+    stop_if(rating, young_drivers > 1, STATUS_REFER_ADDITIONAL_DRIVER);
+    if (young_drivers == 0 || rated_on_youngest) return;
+    const bool under_21 = any_additional_driver(rating, aged_under(21));
+    apply_factor(rating, BD_ADDITIONAL_DRIVERS,
+                 under_21 ? ADDITIONAL_UNDER_21_FACTOR : ADDITIONAL_UNDER_25_FACTOR);
+}
+
+bool car_bars_driver_discount(const RatingContext& rating) {
+    if (rating.driving_restriction == '1' && group_has_any(rating, "QHSTJK")) return false;
+    return rating.left_hand_drive == 'Y' || (IS_RATE_SET_B && group_has_any(rating, "QHSTJKWN"));
+}
+
+std::optional<double> driver_discount_factor(const RatingContext& rating) {
+    if (car_bars_driver_discount(rating) || rating.main_licence_type != 'F') return std::nullopt;
+    if (rating.driving_restriction == '1')
+        return optional_factor(rating.rating_age, INSURED_ONLY_FACTORS);
+    if (rating.driving_restriction == 'S' && !rating.other_provisional &&
+        !has_driver_under_25(rating))
+        return SPOUSE_FACTOR;
+    return std::nullopt;
+}
+
+void apply_excess_discount(RatingContext& rating) {
+    if (rating.cover != 'C' || rating.rating_age < 25) return;
+    const int excess = whole_lookup(rating.voluntary_excess, VOLUNTARY_EXCESSES);
+    rating.excess += excess;
+    apply_factor(rating, BD_EXCESS_DISCOUNT, optional_factor(excess, VOLUNTARY_EXCESS_FACTORS));
+}
+
+bool is_preferred_risk(const RatingContext& rating) {
+    return !has_occupation_discount(rating) && is_social_use(rating) &&
+           rating.incidents_declared == 0 && rating.ncd_years > 0 && !has_driver_under_25(rating) &&
+           rating.self_employed != 'Y';
+}
+
+double wren_discount_test(const Risk& risk) {
+    if (risk.main_driver_age < 30 || risk.firms_vehicle == 'Y') return 0;
+    if (has_named_driver_under(risk, 30)) return 0;
+    if (has_learner(risk) || risk.main_licence_years < 1) return 0;
+    if (risk.convictions_count > 0 || any_claim(risk, within_months(35, is_fault))) return 0;
+    return INTRO_NCD;
+}
+
+void apply_no_claims_discount(RatingContext& rating) {
+    const double percent = rating.ncd_years == 0 ? wren_discount_test(rating)
+                                                 : rate_lookup(rating.ncd_years, NCD_SCALE);
+    apply_ncd(rating, percent, NcdSign::NEGATIVE);
+}
+
+bool may_protect_bonus(const RatingContext& rating) {
+    return rating.rating_age >= 25 && rating.ncd_years >= 4 &&
+           count_claims(rating, within_months(36)) <= 1;
+}
+
+}  // namespace
+
+void rate_wren(RatingContext& rating, Variant variant) {
+    if (IS_RATE_SET_B) rating.group_codes[SETUP_ROW] = rating.group_codes[PREVIOUS_GROUP_ROW];
+    set_up_scheme(rating, SETUP_ROW);
+    rating.rating_age = rating.main_driver_age;
+    const bool rated_on_youngest = rating.young_driver && rate_on_youngest_driver(rating);
+    check_acceptance(rating, variant);
+    if (is_refused(rating)) return;
+
+    set_base_premium(rating, variant);
+    add_high_value_charge(rating);
+    apply_class_of_use(rating);
+    if (rating.incidents_declared > 0) wren_conviction_loading(rating);
+    apply_vehicle_loadings(rating);
+    apply_young_drivers(rating, rated_on_youngest);
+    apply_car_age(rating);
+    apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
+    apply_excess_discount(rating);
+    if (rating.cover == 'T')
+        add_pounds(rating, BD_TPFT, FIRE_THEFT_CHARGE.on(rating.vehicle_value));
+    if (variant == Variant::STANDARD && is_preferred_risk(rating))
+        apply_factor(rating, BD_SCHEME, PREFERRED_RISK_FACTOR);
+    apply_no_claims_discount(rating);
+    apply_rounding(rating, WHOLE_POUNDS);
+
+    if (may_protect_bonus(rating)) offer_protection(rating, WHOLE_POUNDS);
+    add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
+    store_scheme_result(rating);
+}
+
+}  // namespace wren
