@@ -66,9 +66,7 @@ void check_car_age_and_group(RatingContext& rating) {
 }
 
 void check_car_value(RatingContext& rating) {
-    refuse_if(rating,
-              rating.cover != 'P' && rating.vehicle_value > by_cover(rating, 23'000, 10'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if(rating, is_worth_over(rating, 23'000, 10'000), STATUS_REFER_VEHICLE_VALUE);
 }
 
 double driver_age_factor(RatingContext& rating) {

@@ -20,10 +20,6 @@ void check_main_licence(RatingContext& rating);
 void check_car_age_and_group(RatingContext& rating);
 void check_car_value(RatingContext& rating);
 
-inline bool is_sports_car(const Risk& risk) {
-    return risk.body_type.starts_with("SPORT");
-}
-
 // Claims and convictions.
 
 // The loading in percent, unless it stops the rating. Any loading bars the introductory discount.

@@ -12,7 +12,7 @@ inline bool is_referred_area(const RatingContext& rating) {
 }
 
 inline bool is_unacceptable_body(const Risk& risk) {
-    return is_three_wheeler(risk) || risk.body_type.starts_with("SPORT");
+    return is_three_wheeler(risk) || is_sports_car(risk);
 }
 
 inline double group_letter_excess(const RatingContext& rating) {
