@@ -101,6 +101,13 @@ inline std::string_view postcode_district(const Risk& risk) {
     return slice(risk.postcode, 0, DISTRICT_WIDTH);
 }
 
+// An area of one letter is listed with a blank after it: "G ", which is not "GU".
+inline bool is_in_postcode_area(const Risk& risk, CodeList areas) {
+    const char second = char_at(risk.postcode, 1);
+    const char area[] = {char_at(risk.postcode, 0), is_digit(second) ? ' ' : second};
+    return code_in_list({area, sizeof area}, areas);
+}
+
 // The first and the last district, compared as text.
 using DistrictRange = KeyRange<std::string_view>;
 
@@ -108,6 +115,15 @@ inline bool is_in_districts(const Risk& risk, std::span<const DistrictRange> ran
     const std::string_view district = postcode_district(risk);
     return std::ranges::any_of(ranges,
                                [&](const DistrictRange& range) { return range.holds(district); });
+}
+
+// The value of the table's last letter that the area code holds.
+inline std::optional<double> area_letter_rate(const RatingContext& rating, LetterRateTable table) {
+    std::optional<double> rate;
+    for (const RateEntry<char>& entry : table) {
+        if (area_has(rating, entry.keys.low)) rate = entry.value;
+    }
+    return rate;
 }
 
 // The grid row, from 0, for the insurers who have no area E: it shares the row of D.

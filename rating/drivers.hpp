@@ -60,6 +60,10 @@ inline bool lacks_year_of_full_licence(const DriverRecord& driver) {
     return lacks_full_licence(driver) || driver.licence_years < 1;
 }
 
+inline bool is_spouse(const DriverRecord& driver) {
+    return is_one_of(driver.relation, "HW");
+}
+
 constexpr auto aged_under(int age) {
     return [age](const DriverRecord& driver) { return driver.age < age; };
 }
@@ -111,6 +115,12 @@ inline double additional_drivers_total(const Risk& risk, RateTable by_age) {
         total += rate_lookup(driver.age, by_age);
     }
     return total;
+}
+
+// The insured and their spouse, or a named common-law partner.
+inline bool is_couple(const Risk& risk) {
+    return risk.driving_restriction == 'S' ||
+           (risk.driving_restriction == '2' && risk.drivers[1].relation == 'C');
 }
 
 // At most 9.

@@ -114,6 +114,12 @@ inline bool has_nearly_clean_licence(const Risk& risk) {
            (risk.convictions_count == 1 && is_speeding(risk.conviction_records[0]));
 }
 
+// Within so many months, anything more than a single conviction for speeding.
+inline bool exceeds_one_speeding_conviction(const Risk& risk, int months) {
+    return any_conviction(risk, within_months(months, is_not_speeding)) ||
+           count_convictions(risk, within_months(months)) > 1;
+}
+
 // The court's points, of all drivers together.
 inline int penalty_points_within(const Risk& risk, int months) {
     int points = 0;

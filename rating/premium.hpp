@@ -116,6 +116,10 @@ inline void apply_loading(RatingContext& rating, BreakdownCode code, double perc
     record_step(rating, code, percent);
 }
 
+inline void apply_loading_unless_zero(RatingContext& rating, BreakdownCode code, double percent) {
+    if (percent != 0) apply_loading(rating, code, percent);
+}
+
 // premium - premium x percent / 100, then rounded, then recorded with the percentage negative.
 inline void apply_discount(RatingContext& rating, BreakdownCode code, double percent,
                            double step = UNROUNDED) {

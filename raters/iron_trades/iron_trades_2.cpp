@@ -7,11 +7,6 @@ namespace {
 
 constexpr int OCCUPATION_ROW = 81;
 
-bool is_couple(const Risk& risk) {
-    return risk.driving_restriction == 'S' ||
-           (risk.driving_restriction == '2' && risk.drivers[1].relation == 'C');
-}
-
 void iron_trades_2_incident_rules(RatingContext& rating) {
     const int claims_allowed = rating.ncd_years == 0 ? 0 : 1;
     stop_if(rating, count_claims(rating, within_months(48, is_not_windscreen)) > claims_allowed,

@@ -41,9 +41,6 @@ bool motoring_gold_convictions(const RatingContext& rating) {
 
 // Two may be named beside the first driver, or three if one is their spouse.
 void check_additional_drivers(RatingContext& rating) {
-    const auto is_spouse = [](const DriverRecord& driver) {
-        return is_one_of(driver.relation, "WH");
-    };
     const int most_named = any_additional_driver(rating, is_spouse) ? 3 : 2;
     refuse_if(rating, any_additional_driver(rating, aged_under(30)), STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, std::ranges::count_if(additional_drivers(rating), aged_over(29)) > most_named,

@@ -1,0 +1,102 @@
+#include "raters/gan_minster/acceptance.hpp"
+
+namespace gan_minster {
+namespace {
+
+void check_letter_b(RatingContext& rating) {
+    rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
+    refuse_if(rating, rating.ncd_years < 2, STATUS_REFER_NCD_LEVEL);
+    for (const DriverRecord& driver : present_drivers(rating)) {
+        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
+        refuse_if(rating, driver.licence_years < 2, STATUS_REFER_LICENCE_YEARS);
+        refuse_if(rating, driver.age < 25, STATUS_REFER_AGE_CAR_GROUP);
+        refuse_if(rating, driver.slot > 0 && driver.age < 30 && !is_spouse(driver),
+                  STATUS_REFER_ADDITIONAL_DRIVER);
+    }
+}
+
+void check_drivers(RatingContext& rating) {
+    for (const DriverRecord& driver : present_drivers(rating)) {
+        refuse_if(rating, driver.age > 70, STATUS_REFER_DRIVER_AGE);
+        refuse_if(rating,
+                  has_non_uk_licence(driver) || (driver.age > 59 && lacks_full_licence(driver)),
+                  STATUS_REFER_LICENCE_TYPE);
+    }
+    const bool may_be_fronting = rating.main_driver_age > 29 && rating.young_driver &&
+                                 rating.youngest_driver_age < 21 && rating.ncd_years == 0;
+    refuse_if(rating, !IS_RATE_SET_B && may_be_fronting, STATUS_REFER_ADDITIONAL_DRIVER);
+    refuse_if(rating, rating.main_licence_type != 'F', STATUS_REFER_LICENCE_TYPE);
+}
+
+bool is_use_barred_for_occupation(const RatingContext& rating) {
+    switch (first_occupation_class(rating).first()) {
+        case 'S': return rating.main_occupation.starts_with("F13") && is_business_use(rating);
+        case 'T': return is_one_of(rating.class_of_use, "12");
+        case 'A': return rating.class_of_use == '1';
+        case 'B': return rating.class_of_use != '3';
+        default: return false;
+    }
+}
+
+void check_occupation(RatingContext& rating) {
+    const char occupation = first_occupation_class(rating).first();
+    refuse_if(rating, is_use_barred_for_occupation(rating), STATUS_REFER_OCCUPATION_USE);
+    if (occupation == 'C') rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
+    if (occupation == 'Q') rating.endorsement_code = ENDORSEMENT_NO_AIRSIDE_COVER;
+    if (occupation == 'N') {
+        refuse_if(rating, rating.main_driver_age < 21, STATUS_REFER_OCCUPATION_AGE);
+        rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
+    }
+}
+
+int claim_points(const Claim& claim) {
+    if (!is_not_windscreen(claim)) return 0;
+    if (is_theft(claim)) return THEFT_CLAIM_POINTS;
+    return is_fault(claim) ? FAULT_CLAIM_POINTS : OTHER_CLAIM_POINTS;
+}
+
+}  // namespace
+
+void check_acceptance(RatingContext& rating, Variant variant) {
+    if (group_has(rating, 'B')) check_letter_b(rating);
+    check_drivers(rating);
+    refuse_if(rating, rating.group_number > 29, STATUS_REFER_CAR_GROUP);
+    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
+    refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
+    refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
+    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 3000 : 30'000),
+              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if(rating, is_van(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
+    refuse_if(rating, rating.year_of_make_number < 70, STATUS_REFER_CAR_AGE);
+    check_occupation(rating);
+    refuse_if(rating, rating.driving_restriction == '5', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, variant == Variant::OPTIMA && rating.cover == 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, rating.young_driver && rating.family_cars > 1, STATUS_REFER_CARS_DRIVERS_AGE);
+}
+
+int gan_minster_conviction_list(RatingContext& rating) {
+    const auto is_by_inexperienced_driver = [&](const IncidentRecord& incident) {
+        const DriverRecord& driver = driver_of(rating, incident);
+        return incident.present && (driver.age < 24 || is_novice(driver));
+    };
+    stop_if(rating,
+            std::ranges::any_of(rating.claim_records, is_by_inexperienced_driver) ||
+                std::ranges::any_of(rating.conviction_records, is_by_inexperienced_driver),
+            STATUS_REFER_DRIVER_EXPERIENCE);
+
+    int points = penalty_points_within(rating, 36);
+    for (const Claim& claim : claims(rating)) {
+        if (claim.months_ago > 36) continue;
+        stop_if(rating, claim.claim_value > 3000, STATUS_REFER_CLAIMS_COST);
+        points += claim_points(claim);
+    }
+    stop_if(rating, any_conviction(rating, offence_begins(GAN_MINSTER_REFER_OFFENCES)),
+            STATUS_REFER_CONVICTIONS);
+    stop_if(rating, points > 9, STATUS_DECLINE_POINTS);
+    return points;
+}
+
+}  // namespace gan_minster
