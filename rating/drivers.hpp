@@ -104,6 +104,10 @@ inline bool is_insured_or_spouse_only(const Risk& risk) {
     return is_one_of(risk.driving_restriction, "1S");
 }
 
+inline bool has_third_driver(const Risk& risk) {
+    return risk.drivers[2].present;
+}
+
 inline bool has_fourth_driver(const Risk& risk) {
     return risk.drivers[3].present;
 }

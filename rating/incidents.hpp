@@ -86,6 +86,10 @@ inline bool is_fire_or_theft(const Claim& claim) {
     return claim.claim_type == 'F' || claim.claim_type == 'T';
 }
 
+inline bool is_fault_or_theft(const Claim& claim) {
+    return is_fault(claim) || is_theft(claim);
+}
+
 inline bool is_fault_fire_or_theft(const Claim& claim) {
     return is_fault(claim) || is_fire_or_theft(claim);
 }

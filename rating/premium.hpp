@@ -144,10 +144,14 @@ struct ValueCharge {
     double pounds_per_unit;
 };
 
+inline double value_charge(const Risk& risk, const ValueCharge& charge) {
+    const int above = std::max(risk.vehicle_value - charge.included, 0);
+    return charge.pounds_per_unit * started_units(above, charge.unit);
+}
+
 inline void add_value_charge(RatingContext& rating, const ValueCharge& charge) {
     if (rating.vehicle_value <= charge.included) return;
-    const int units = started_units(rating.vehicle_value - charge.included, charge.unit);
-    add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT, charge.pounds_per_unit * units);
+    add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT, value_charge(rating, charge));
 }
 
 // Recorded only when it bites.
