@@ -112,6 +112,10 @@ inline bool has_fourth_driver(const Risk& risk) {
     return risk.drivers[3].present;
 }
 
+inline bool has_fifth_driver(const Risk& risk) {
+    return risk.drivers[4].present;
+}
+
 // The sum of a table's figures for the ages of the additional drivers.
 inline double additional_drivers_total(const Risk& risk, RateTable by_age) {
     double total = 0;

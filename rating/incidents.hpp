@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -106,6 +107,10 @@ inline bool is_not_speeding(const Conviction& conviction) {
     return !is_speeding(conviction);
 }
 
+inline bool is_drink_driving(const Conviction& conviction) {
+    return conviction.offence_code.starts_with("DR");
+}
+
 constexpr auto offence_begins(CodeList beginnings) {
     return [beginnings](const Conviction& conviction) {
         return starts_with_any(conviction.offence_code, beginnings);
@@ -118,10 +123,25 @@ inline bool has_nearly_clean_licence(const Risk& risk) {
            (risk.convictions_count == 1 && is_speeding(risk.conviction_records[0]));
 }
 
+<<<<<<< Updated upstream
 // Within so many months, anything more than a single conviction for speeding.
 inline bool exceeds_one_speeding_conviction(const Risk& risk, int months) {
     return any_conviction(risk, within_months(months, is_not_speeding)) ||
            count_convictions(risk, within_months(months)) > 1;
+=======
+struct OffencePoints {
+    int points;
+    CodeList offences;  // their beginnings
+};
+
+// Those of the first row that lists the offence.
+inline std::optional<int> find_offence_points(const Conviction& conviction,
+                                              std::span<const OffencePoints> table) {
+    for (const OffencePoints& row : table) {
+        if (starts_with_any(conviction.offence_code, row.offences)) return row.points;
+    }
+    return std::nullopt;
+>>>>>>> Stashed changes
 }
 
 // The court's points, of all drivers together.

@@ -51,6 +51,14 @@ const T& at_group(RatingContext& rating, const GridRow<Size, T>& grid) {
     return grid_entry(rating, grid, rating.group_number - 1, NO_RATE_FOR_GROUP);
 }
 
+// For grids that begin with a band of ages; `bands` numbers them from 0.
+template <std::size_t Size, typename T>
+const T& at_age_band(RatingContext& rating, const GridRow<Size, T>& grid, int age,
+                     RateTable bands) {
+    const int band = static_cast<int>(find_rate(age, bands).value_or(-1));
+    return grid_entry(rating, grid, band, NO_RATE_FOR_DRIVER_AGE);
+}
+
 // by_cover for grids, which are too large to copy.
 
 template <typename Grid>

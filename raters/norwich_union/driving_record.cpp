@@ -19,10 +19,9 @@ void DrivingRecord::add(const Claim& claim) {
 }
 
 void DrivingRecord::add(const Conviction& conviction) {
-    const bool is_drink_driving = conviction.offence_code.starts_with("DR");
-    if (conviction.ban_months > (is_drink_driving ? 18 : 6))
+    if (conviction.ban_months > (is_drink_driving(conviction) ? 18 : 6))
         refuse(STATUS_DECLINE_DISQUALIFICATION);
-    if (is_drink_driving) drink_driving_ = &conviction;
+    if (is_drink_driving(conviction)) drink_driving_ = &conviction;
     if (conviction.accident == 'Y') convicted_after_accident_ = true;
     if (conviction.ban_months > 0) conviction_points_ += POINTS_PER_BAN;
     score_offence(conviction);

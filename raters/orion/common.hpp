@@ -60,12 +60,4 @@ inline int claim_points(const Claim& claim) {
     return claim.fault == 'N' ? NO_FAULT_CLAIM_POINTS : 0;
 }
 
-inline std::optional<int> find_offence_points(const Conviction& conviction,
-                                              std::span<const OffencePoints> table) {
-    for (const OffencePoints& row : table) {
-        if (starts_with_any(conviction.offence_code, row.offences)) return row.points;
-    }
-    return std::nullopt;
-}
-
 }  // namespace orion

@@ -9,11 +9,6 @@ struct CoverTables {
     RateTable other;
 };
 
-struct OffencePoints {
-    int points;
-    CodeList offences;  // their beginnings
-};
-
 // Both schemes.
 
 inline constexpr CoverTables AREA_FACTORS{

@@ -7,10 +7,6 @@ namespace provincial {
 
 inline constexpr int SETUP_ROW = 21;
 
-inline bool has_fifth_driver(const Risk& risk) {
-    return risk.drivers.back().present;
-}
-
 inline bool is_convertible(const Risk& risk) {
     return risk.body_type.starts_with("C'VRT");
 }

@@ -1,0 +1,87 @@
+#include "raters/drake/common.hpp"
+
+namespace drake {
+
+void check_theft_prone_car(RatingContext& rating) {
+    refuse_if(
+        rating,
+        group_has(rating, 'X') && rating.cover != 'P' && has_neither_immobiliser_nor_alarm(rating),
+        STATUS_NO_IMMOBILISER);
+}
+
+void check_vehicle_value(RatingContext& rating) {
+    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 2000 : 20'000),
+              STATUS_REFER_VEHICLE_VALUE);
+}
+
+void check_firms_vehicle(RatingContext& rating) {
+    refuse_if(rating, is_one_of(rating.class_of_use, "XS1"), STATUS_REFER_OCCUPATION_USE);
+    if (rating.driving_restriction != '1') rate_on_youngest_driver(rating);
+}
+
+double grid_premium(RatingContext& rating, const CoverRates& rates) {
+    const double premium =
+        at_group(rating, at_age_band(rating, rates.grid, rating.rating_age, DRAKE_AGE_BANDS));
+    return premium * rate_lookup_letter(rating.area_char, rates.area_factors) *
+           required_rate(rating, rating.car_age, rates.car_age_factors, NO_RATE_FOR_CAR_AGE);
+}
+
+int claim_points(RatingContext& rating, const DriverRecord& driver, int most_thefts) {
+    int thefts = 0;
+    int faults = 0;
+    for (const Claim& claim : claims(rating)) {
+        if (!belongs_to(claim, driver) || claim.months_ago > 36) continue;
+        if (is_theft(claim)) ++thefts;
+        if (is_fault(claim)) ++faults;
+    }
+    stop_if(rating, thefts > most_thefts || faults > 2, STATUS_REFER_CLAIMS);
+    return whole_lookup(faults, DRAKE_FAULT_CLAIM_POINTS);
+}
+
+void apply_class_of_use(RatingContext& rating) {
+    const char occupation = first_occupation_class(rating).first();
+    if (rating.class_of_use == '3' || occupation == 'B') {
+        apply_factor(rating, BD_CLASS_OF_USE, CLASS_3_FACTOR);
+    } else if (rating.class_of_use == '2' || occupation == 'C') {
+        apply_factor(rating, BD_CLASS_OF_USE, CLASS_2_FACTOR);
+    }
+}
+
+bool is_lady_with_small_car(const RatingContext& rating) {
+    return rating.firms_vehicle == 'N' && rating.proposer_sex == 'F' && rating.group_number < 9;
+}
+
+void apply_steering_and_sex(RatingContext& rating) {
+    if (rating.left_hand_drive == 'Y')
+        apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
+
+    if (is_lady_with_small_car(rating) &&
+        (rating.cover == 'C' || rating.driving_restriction == '1')) {
+        rating.endorsement_code = ENDORSEMENT_OTHER_DRIVERS_EXCESS;
+        apply_factor(rating, BD_LADY_DRIVER,
+                     optional_factor(rating.rating_age, DRAKE_LADY_FACTORS));
+    }
+}
+
+void apply_discounts(RatingContext& rating, ExcessBands bands) {
+    if (rating.rating_age >= 23) apply_voluntary_excess_by_share(rating, bands);
+    if (is_fitted(rating, Device::TRACKER) && (IS_RATE_SET_B || group_lacks_letter(rating, 'X')))
+        apply_factor(rating, BD_TRACKER_FITTED, TRACKER_FACTOR);
+    apply_ncd(rating, rate_lookup(rating.ncd_years, DRAKE_NCD_SCALE), NcdSign::NEGATIVE);
+}
+
+void add_value_loading(RatingContext& rating) {
+    const int extra_value = rating.vehicle_value - INCLUDED_VALUE;
+    if (extra_value > 0) add_pounds_to_both(rating, BD_CAR_VALUE, extra_value * EXTRA_VALUE_SHARE);
+}
+
+void finish_quote(RatingContext& rating) {
+    if (rating.cover != 'C' && rating.windscreen == 'Y')
+        add_pounds(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
+    add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
+    if (rating.endorsement_code == ENDORSEMENT_NONE)
+        rating.endorsement_code = ENDORSEMENT_Q_PLATES_TP_ONLY;
+    store_scheme_result(rating);
+}
+
+}  // namespace drake
