@@ -55,13 +55,29 @@ inline void apply_voluntary_excess(RatingContext& rating, ExcessBands bands,
         apply_excess_band(rating, *band, step);
 }
 
-// The same with excess_discount_by_share, unrounded.
+// The same two with excess_discount_by_share, unrounded.
+
+inline void apply_excess_band_by_share(RatingContext& rating, const ExcessBand& band) {
+    rating.excess += band.excess;
+    rating.premium -= excess_discount_by_share(rating.premium, band);
+    record_step(rating, band.code, -band.percent);
+}
+
 inline void apply_voluntary_excess_by_share(RatingContext& rating, ExcessBands bands) {
     const ExcessBand* band = find_excess_band(rating, bands);
+    if (rating.cover == 'C' && band != nullptr) apply_excess_band_by_share(rating, *band);
+}
+
+// By share too, but a discount that comes to the cap of any band is recorded in pounds.
+inline void apply_voluntary_excess_showing_caps(RatingContext& rating, ExcessBands bands) {
+    const ExcessBand* band = find_excess_band(rating, bands);
     if (rating.cover != 'C' || band == nullptr) return;
+
+    const double discount = excess_discount_by_share(rating.premium, *band);
+    if (std::ranges::count(bands, discount, &ExcessBand::cap) == 0)
+        return apply_excess_band_by_share(rating, *band);
     rating.excess += band->excess;
-    rating.premium -= excess_discount_by_share(rating.premium, *band);
-    record_step(rating, band->code, -band->percent);
+    add_pounds(rating, band->code, -discount);
 }
 
 // To the excess, and to that of the protected bonus when one is offered.
