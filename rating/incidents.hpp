@@ -123,12 +123,12 @@ inline bool has_nearly_clean_licence(const Risk& risk) {
            (risk.convictions_count == 1 && is_speeding(risk.conviction_records[0]));
 }
 
-<<<<<<< Updated upstream
 // Within so many months, anything more than a single conviction for speeding.
 inline bool exceeds_one_speeding_conviction(const Risk& risk, int months) {
     return any_conviction(risk, within_months(months, is_not_speeding)) ||
            count_convictions(risk, within_months(months)) > 1;
-=======
+}
+
 struct OffencePoints {
     int points;
     CodeList offences;  // their beginnings
@@ -141,7 +141,6 @@ inline std::optional<int> find_offence_points(const Conviction& conviction,
         if (starts_with_any(conviction.offence_code, row.offences)) return row.points;
     }
     return std::nullopt;
->>>>>>> Stashed changes
 }
 
 // The court's points, of all drivers together.

@@ -1,5 +1,4 @@
-// TORCH: three schemes on one grid for drivers of 25 to 65, and GOLDSTAR PLUS for those of 21
-// to 24.
+// TORCH: three schemes on one grid for ages 25 to 65, and GOLDSTAR PLUS for ages 21 to 24.
 #pragma once
 
 #include "rating/kit.hpp"
