@@ -7,24 +7,19 @@ namespace {
 
 constexpr int SETUP_ROW = 0;
 
-void check_letters_a_s(RatingContext& rating) {
+void check_experienced_drivers(RatingContext& rating, int least_age, SchemeStatus if_younger) {
     for (const DriverRecord& driver : present_drivers(rating)) {
-        refuse_if(rating, driver.age < 30, STATUS_REFER_AGE_CAR_GROUP);
+        refuse_if(rating, driver.age < least_age, if_younger);
         refuse_if(rating, driver.licence_years < 2, STATUS_REFER_LICENCE_YEARS);
         refuse_if(rating, rating.ncd_years < 2, STATUS_REFER_NCD_LEVEL);
         refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
     }
-    rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    if (rating.cover == 'C') rating.excess = SPORTS_GROUP_EXCESS;
 }
 
-void check_letters_b_t(RatingContext& rating) {
-    for (const DriverRecord& driver : present_drivers(rating)) {
-        refuse_if(rating, driver.age < 25, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, driver.licence_years < 2, STATUS_REFER_LICENCE_YEARS);
-        refuse_if(rating, rating.ncd_years < 2, STATUS_REFER_NCD_LEVEL);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-    }
+void check_letters_a_s(RatingContext& rating) {
+    check_experienced_drivers(rating, 30, STATUS_REFER_AGE_CAR_GROUP);
+    rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
+    if (rating.cover == 'C') rating.excess = SPORTS_GROUP_EXCESS;
 }
 
 void check_letters_c_u(RatingContext& rating) {
@@ -41,7 +36,7 @@ void check_group_letters(RatingContext& rating) {
     stop_if(rating, rating.main_non_uk_licence, STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, group_has(rating, 'X'), STATUS_REFER_CAR_GROUP);
     if (group_has_any(rating, "AS")) check_letters_a_s(rating);
-    if (group_has_any(rating, "BT")) check_letters_b_t(rating);
+    if (group_has_any(rating, "BT")) check_experienced_drivers(rating, 25, STATUS_REFER_DRIVER_AGE);
     if (group_has_any(rating, "CU")) check_letters_c_u(rating);
     if (group_has_any(rating, "DV")) {
         refuse_if(rating, has_driver_under_25(rating), STATUS_REFER_DRIVER_AGE);
@@ -80,10 +75,10 @@ void check_acceptance(RatingContext& rating) {
 
 void set_base_premium(RatingContext& rating) {
     const CoverGrid& grid = at_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID, THIRD_PARTY_GRID);
-    const double premium = at_group(rating, at_area(rating, grid));
-    start_premium(
-        rating,
-        by_cover(rating, premium, round_to_step(premium * NON_COMPREHENSIVE_FACTOR, WHOLE_POUNDS)));
+    double premium = at_group(rating, at_area(rating, grid));
+    if (rating.cover != 'C')
+        premium = round_to_step(premium * NON_COMPREHENSIVE_FACTOR, WHOLE_POUNDS);
+    start_premium(rating, premium);
 }
 
 // A young driver who is likely to be the real user of the car is rated on; any other is a loading.
@@ -97,7 +92,7 @@ void apply_driver_ages(RatingContext& rating) {
         (rating.firms_vehicle == 'Y' && rating.main_driver_age < 25)) {
         const double factor =
             required_rate(rating, rating.rating_age, ANSVAR_AGE_FACTORS, NO_RATE_FOR_DRIVER_AGE);
-        if (factor != 1.0) apply_factor(rating, BD_DRIVER_AGE, factor, FIVE_PENCE);
+        apply_factor_unless_one(rating, BD_DRIVER_AGE, factor, FIVE_PENCE);
     }
     if (rating.young_driver && !rated_on_youngest) {
         apply_factor(rating, BD_ADDITIONAL_DRIVERS, YOUNG_ADDITIONAL_DRIVER_FACTOR);
@@ -195,8 +190,7 @@ double ansvar_intro_ncd(const RatingContext& rating) {
     if (rating.firms_vehicle == 'Y' || min_years_resident(rating) < 3) return 0;
     if (group > 10 || (group == 10 && char_at(rating.group_code, 1) != 'F')) return 0;
     if (any_claim(rating, within_months(35, may_be_fault))) return 0;
-    if (any_conviction(rating, within_months(36, is_not_speeding))) return 0;
-    if (count_convictions(rating, within_months(36)) > 1) return 0;
+    if (exceeds_one_speeding_conviction(rating, 36)) return 0;
     if (under_25 && group > 6) return 0;
     return under_25 ? INTRO_NCD_UNDER_25 : INTRO_NCD;
 }

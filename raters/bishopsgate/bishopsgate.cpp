@@ -115,11 +115,8 @@ void set_firms_rating_age(RatingContext& rating, const RatedDriver& rated) {
 }
 
 void add_car_value(RatingContext& rating) {
-    if (rating.vehicle_value <= VALUE_INCLUDED || rating.cover == 'P') return;
-    const double pounds_per_unit =
-        by_cover(rating, COMPREHENSIVE_POUNDS_PER_VALUE_UNIT, FIRE_THEFT_POUNDS_PER_VALUE_UNIT);
-    const int units = started_units(rating.vehicle_value - VALUE_INCLUDED, VALUE_UNIT);
-    add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT, units * pounds_per_unit);
+    if (rating.cover == 'P') return;
+    add_value_charge(rating, by_cover(rating, COMPREHENSIVE_VALUE_CHARGE, FIRE_THEFT_VALUE_CHARGE));
 }
 
 std::optional<double> class_of_use_factor(const Risk& risk) {

@@ -15,7 +15,7 @@ DrivingRecord assess_claims(const Risk& risk) {
         if (claim.months_ago > 36 || !may_be_fault_fire_or_theft(claim)) continue;
         ++counted;
         if (driver_of(risk, claim).age < 21) ++by_under_21;
-        if (claim.claim_type == 'T') ++thefts;
+        if (is_theft(claim)) ++thefts;
     }
     if (by_under_21 > 1 || thefts > 2) return {.refusal = STATUS_REFER_CLAIMS};
     return {.points = whole_lookup(counted, BISHOPSGATE_CLAIM_POINTS)};

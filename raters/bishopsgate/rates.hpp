@@ -75,10 +75,10 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
 inline constexpr LetterRateTable GROUP_LETTER_EXCESSES =
     "E,50,K,100,L,200,M,250,P,300,Q,500"_letter_rates;
 inline constexpr int FIRM_RATING_AGE = 35;
-inline constexpr int VALUE_INCLUDED = 10'000;
-inline constexpr int VALUE_UNIT = 2500;
-inline constexpr double COMPREHENSIVE_POUNDS_PER_VALUE_UNIT = 25;
-inline constexpr double FIRE_THEFT_POUNDS_PER_VALUE_UNIT = 19;
+inline constexpr ValueCharge COMPREHENSIVE_VALUE_CHARGE{
+    .included = 10'000, .unit = 2500, .pounds_per_unit = 25};
+inline constexpr ValueCharge FIRE_THEFT_VALUE_CHARGE{
+    .included = 10'000, .unit = 2500, .pounds_per_unit = 19};
 inline constexpr double FIRM_USE_FACTOR = 1.45;
 inline constexpr double CLASS_3_FACTOR = 1.8;
 inline constexpr double DRIVER_UNDER_21_FACTOR = 2.0;
@@ -115,6 +115,7 @@ inline constexpr int MOST_POINTS_FOR_NARROW_SCHEMES = 4;
 // By the number of claims.
 inline constexpr RateTable BISHOPSGATE_CLAIM_POINTS = "0,0,1,2,2,5,3,11,4,17,5,23"_rates;
 
+// Whole offence codes, or their beginnings, named after the points that they score.
 inline constexpr CodeList BISHOPSGATE_OFFENCES_2 = "CU60,MS10,MS20,MS30,PC30,CU50,PL30,PL40"_codes;
 inline constexpr CodeList BISHOPSGATE_OFFENCES_3 =
     "AC20,AC30,CU10,CU20,CU30,CU40,MS40,MS60,MS60,MS80,MW10,PC10,PC20,PL10,PL20,PL50,"

@@ -189,8 +189,7 @@ void add_windscreen_cover(RatingContext& rating) {
     rating.premium += WINDSCREEN_CHARGE;
     if (offers_protected_bonus(rating)) rating.protected_premium += WINDSCREEN_CHARGE;
     rating.endorsement_code = ENDORSEMENT_WINDSCREEN_INCLUDED;
-    record_note(rating, BD_POUND_COMING);
-    record_note(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
+    note_pounds(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
 }
 
 void add_compulsory_excesses(RatingContext& rating) {

@@ -57,8 +57,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
-    refuse_if(rating,
-              is_one_of(rating.driving_restriction, "45A") || present_drivers(rating).size() > 3,
+    refuse_if(rating, is_one_of(rating.driving_restriction, "45A") || has_fourth_driver(rating),
               STATUS_REFER_NUMBER_OF_DRIVERS);
 }
 

@@ -20,10 +20,7 @@ void check_drivers(RatingContext& rating) {
 void general_accident_drivers_club_claims_check(RatingContext& rating) {
     const int recent_claims = count_claims(rating, within_months(35, may_be_fault_fire_or_theft));
     stop_if(rating, recent_claims > by_rate_set(1, 0), STATUS_REFER_CLAIMS);
-    stop_if(rating,
-            count_convictions(rating, within_months(60)) > 1 ||
-                any_conviction(rating, within_months(60, is_not_speeding)),
-            STATUS_REFER_CONVICTIONS);
+    stop_if(rating, exceeds_one_speeding_conviction(rating, 60), STATUS_REFER_CONVICTIONS);
 }
 
 void check_acceptance(RatingContext& rating) {

@@ -44,8 +44,7 @@ void check_letter_a(RatingContext& rating) {
 void check_letter_b(RatingContext& rating) {
     const int age = rating.main_driver_age;
 
-    refuse_if(rating, rating.driving_restriction != '1' && rating.youngest_driver_age < 21,
-              STATUS_REFER_ADDITIONAL_DRIVER);
+    refuse_if(rating, has_named_driver_under(rating, 21), STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, rating.ncd_years < 2, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, age < 21, STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, age < 25 && rating.cover == 'C', STATUS_REFER_AGE_COVER);
