@@ -37,13 +37,13 @@ int claim_points(RatingContext& rating) {
            whole_lookup(counted, young ? YOUNG_CLAIM_POINTS : CLAIM_POINTS);
 }
 
-int points_of(const Risk& risk, const OffencePoints& row) {
+int points_of(const Risk& risk, const OffenceClass& row) {
     const int points = is_young(risk) ? row.young : row.otherwise;
     return risk.main_licence_type == 'F' ? points - row.off_for_full_licence : points;
 }
 
 int offence_points(const Risk& risk, std::string_view offence) {
-    for (const OffencePoints& row : OFFENCE_POINTS) {
+    for (const OffenceClass& row : OFFENCE_POINTS) {
         if (starts_with_any(offence, row.offences)) return points_of(risk, row);
     }
     return 0;

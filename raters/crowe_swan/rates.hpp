@@ -92,17 +92,17 @@ inline constexpr CodeList REFERRED_FOR_11_YEARS = "DD,UT"_codes;
 inline constexpr CodeList REFERRED_FOR_5_YEARS =
     "XX,TT,NE,CD4,CD5,CD6,CD7,LC3,LC4,LC5,DR8,DR9,MS4,MS5,MS6,MS7,MS8,MS9"_codes;
 
-struct OffencePoints {
+struct OffenceClass {
     CodeList offences;
     int young;
     int otherwise;
     int off_for_full_licence = 0;
 };
 
-inline constexpr OffencePoints DRINK_DRIVING_POINTS{"DR"_codes, 20, 9};  // for 11 years
+inline constexpr OffenceClass DRINK_DRIVING_POINTS{"DR"_codes, 20, 9};  // for 11 years
 
 // For 3 years. The first row that fits gives the points.
-inline constexpr OffencePoints OFFENCE_POINTS[] = {
+inline constexpr OffenceClass OFFENCE_POINTS[] = {
     {"AC1"_codes, 15, 9},  {"BA1,BA3"_codes, 15, 15},
     {"IN"_codes, 10, 10},  {"LC1"_codes, 10, 5},
     {"LC2"_codes, 10, 0},  {"AC2,AC3,CD"_codes, 5, 3},

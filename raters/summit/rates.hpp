@@ -180,14 +180,14 @@ inline constexpr ClaimPoints CLAIM_POINTS[] = {
     {ClaimKind::NON_FAULT_INJURY, "1,3,2,10,3,25"_rates, 3},
 };
 
-struct OffencePoints {
+struct OffenceClass {
     CodeList offences;
     int each;
     int most_accepted = MAX_CONVICTIONS;
 };
 
 inline constexpr CodeList REFERRED_OFFENCES = "BA,UT"_codes;
-inline constexpr OffencePoints OFFENCE_POINTS[] = {
+inline constexpr OffenceClass OFFENCE_POINTS[] = {
     {"AC"_codes, 35, 2},
     {"DD"_codes, 35, 3},
     {"DR"_codes, 35, 2},

@@ -81,7 +81,7 @@ int conviction_points(RatingContext& rating) {
     stop_if(rating, any_conviction(rating, offence_begins(REFERRED_OFFENCES)),
             STATUS_REFER_CONVICTIONS);
     int points = 0;
-    for (const OffencePoints& row : OFFENCE_POINTS) {
+    for (const OffenceClass& row : OFFENCE_POINTS) {
         const int count =
             count_convictions(rating, within_months(60, offence_begins(row.offences)));
         stop_if(rating, count > row.most_accepted, STATUS_REFER_CONVICTIONS);
