@@ -27,13 +27,14 @@ bool motoring_gold_convictions(const RatingContext& rating) {
     int points = 0;
     for (const Conviction& conviction : coded_convictions(rating)) {
         const std::string code = base_offence(conviction);
+        const int months = std::max(conviction.months_ago, 0);  // it may be dated ahead
         if (code_in_list(code, MOTORING_GOLD_REFER_OFFENCES)) return true;
         if (code_in_list(code, MOTORING_GOLD_MINOR_OFFENCES)) {
-            if (conviction.months_ago <= 60) ++minor;
-            points += whole_lookup(conviction.months_ago, MINOR_OFFENCE_POINTS);
+            if (months <= 60) ++minor;
+            points += whole_lookup(months, MINOR_OFFENCE_POINTS);
         } else if (code_in_list(code, MOTORING_GOLD_MAJOR_OFFENCES)) {
             if (strict) return true;
-            points += whole_lookup(conviction.months_ago, MAJOR_OFFENCE_POINTS);
+            points += whole_lookup(months, MAJOR_OFFENCE_POINTS);
         }
     }
     return (strict && minor > 1) || rating.disqualified || points > MOST_POINTS;

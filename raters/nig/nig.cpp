@@ -122,13 +122,8 @@ double young_drivers_percent(const RatingContext& rating) {
     if (!rating.young_driver || (rating.youngest_driver_age == rating.rating_age && !same_age))
         return 0;
 
-    const RateTable percents =
-        by_cover(rating, YOUNG_DRIVER_PERCENTS_COMPREHENSIVE, YOUNG_DRIVER_PERCENTS_OTHER);
-    double total = 0;
-    for (const DriverRecord& driver : additional_drivers(rating)) {
-        total += rate_lookup(driver.age, percents);
-    }
-    return total;
+    return additional_drivers_total(
+        rating, by_cover(rating, YOUNG_DRIVER_PERCENTS_COMPREHENSIVE, YOUNG_DRIVER_PERCENTS_OTHER));
 }
 
 void apply_percentages(RatingContext& rating) {

@@ -29,8 +29,7 @@ void check_acceptance(RatingContext& rating) {
 // One speeding conviction is allowed, and no other however old.
 void norman_ladycar_check_incidents(RatingContext& rating) {
     stop_if(rating, any_claim(rating, within_months(60)), STATUS_REFER_CLAIMS);
-    stop_if(rating, any_conviction(rating, is_not_speeding) || convictions(rating).size() > 1,
-            STATUS_REFER_CONVICTIONS);
+    stop_if(rating, !has_nearly_clean_licence(rating), STATUS_REFER_CONVICTIONS);
 }
 
 void set_excess(RatingContext& rating) {

@@ -29,10 +29,7 @@ void norman_master_motorist_check_incidents(RatingContext& rating) {
             any_claim(rating, within_months(60, is_not_windscreen)) ||
                 count_claims(rating, within_months(60)) > 1,
             STATUS_REFER_CLAIMS);
-    stop_if(rating,
-            any_conviction(rating, within_months(48, is_not_speeding)) ||
-                count_convictions(rating, within_months(48)) > 1,
-            STATUS_REFER_CONVICTIONS);
+    stop_if(rating, exceeds_one_speeding_conviction(rating, 48), STATUS_REFER_CONVICTIONS);
 }
 
 double net_premium(RatingContext& rating) {

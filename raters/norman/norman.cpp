@@ -6,6 +6,7 @@
 namespace norman {
 namespace {
 
+// The letter E asks nothing of the record.
 void check_letters_e_to_h(RatingContext& rating) {
     const int least_age = group_has_any(rating, "FH") ? 30 : 25;
     for (const DriverRecord& driver : present_drivers(rating)) {
@@ -86,11 +87,10 @@ void check_acceptance(RatingContext& rating) {
 }
 
 void check_value_100_acceptance(RatingContext& rating) {
-    const bool other_under_30 =
-        rating.driving_restriction != '1' && rating.youngest_driver_age < 30;
     refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
     refuse_if(rating, group_has(rating, 'P'), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, rating.main_driver_age < 30 || other_under_30, STATUS_REFER_DRIVER_AGE);
+    refuse_if(rating, rating.main_driver_age < 30 || has_named_driver_under(rating, 30),
+              STATUS_REFER_DRIVER_AGE);
 }
 
 // Areas 1A and 2A are read from the scheme's own row, and go by the number of their grid row.
@@ -124,8 +124,8 @@ std::optional<double> driver_discount_factor(const RatingContext& rating) {
     if (is_insured_or_spouse_only(rating))
         return full_licence ? std::optional(INSURED_OR_SPOUSE_FACTOR) : std::nullopt;
 
-    const bool partners = rating.driving_restriction == '2' && rating.drivers[1].relation == 'C';
-    if (full_licence && partners && rating.rating_age > 30 && rating.youngest_driver_age > 24)
+    if (full_licence && is_couple(rating) && rating.rating_age > 30 &&
+        rating.youngest_driver_age > 24)
         return PARTNERS_FACTOR;
     if (rating.youngest_driver_age > 29) return DRIVERS_FROM_30_FACTOR;
     return std::nullopt;

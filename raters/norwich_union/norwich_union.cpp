@@ -181,11 +181,10 @@ double norwich_union_ncd(RatingContext& rating) {
 
 // It arises only if the value limit for this cover is raised above the value included.
 double add_tpft_value_amount(RatingContext& rating, double ncd_percent) {
-    const int extra_value = rating.vehicle_value - TPFT_VALUE_INCLUDED;
-    if (rating.cover != 'T' || extra_value <= 0) return 0;
+    if (rating.cover != 'T' || rating.vehicle_value <= TPFT_VALUE_INCLUDED) return 0;
     const double rate = rate_lookup(rating.area_number, NORWICH_UNION_TPFT_VALUE_RATE);
-    const double pounds =
-        less_percent(started_units(extra_value, TPFT_VALUE_UNIT) * rate, ncd_percent);
+    const double pounds = less_percent(
+        value_charge(rating, {TPFT_VALUE_INCLUDED, TPFT_VALUE_UNIT, rate}), ncd_percent);
     add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT, pounds);
     return pounds;
 }

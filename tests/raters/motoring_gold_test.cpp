@@ -44,6 +44,7 @@ TEST(MotoringGold, Acceptance) {
          STATUS_QUOTED},
         {"15 points", retired().conviction({}).conviction({"CD10", 30}), STATUS_QUOTED},
         {"20 points", retired().conviction({}).conviction({"SP32", 12}), STATUS_REFER_CONVICTIONS},
+        {"20 points dated ahead", retired().conviction({"CD10", -1}), STATUS_REFER_CONVICTIONS},
         {"letter B with a major offence", retired().group("5B").conviction({"CD10", 90}),
          STATUS_REFER_CONVICTIONS},
         {"four drivers", retired().driver({}).driver({}).driver({}),
