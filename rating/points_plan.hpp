@@ -29,8 +29,7 @@ inline bool every_allowed_driver_is_a_learner(const Risk& risk) {
 }
 
 inline bool may_have_over_three_drivers(const Risk& risk) {
-    constexpr int FOURTH_SLOT = 3;
-    return risk.driving_restriction == 'A' || risk.drivers[FOURTH_SLOT].present;
+    return risk.driving_restriction == 'A' || has_fourth_driver(risk);
 }
 
 inline bool is_married_man(const Risk& risk, const DriverRecord& driver) {

@@ -10,8 +10,7 @@ using points_plan::DriverScores;
 constexpr int SETUP_ROW = 26;
 
 bool names_driver_under_30(const Risk& risk) {
-    return risk.main_driver_age < 30 ||
-           (risk.driving_restriction != '1' && risk.youngest_driver_age < 30);
+    return risk.main_driver_age < 30 || has_named_driver_under(risk, 30);
 }
 
 void check_letter_a(RatingContext& rating) {
@@ -73,8 +72,7 @@ void check_acceptance(RatingContext& rating) {
               STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, is_one_of(rating.driving_restriction, "A45"), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, min_years_resident(rating) < 2, STATUS_DECLINE_RESIDENCY);
-    refuse_if(rating, rating.cover != 'P' && rating.vehicle_value > by_cover(rating, 25'000, 5000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if(rating, is_worth_over(rating, 25'000, 5000), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, (rating.area_char >= 'X' && rating.cover == 'T') || rating.area_char == 'I',
               STATUS_REFER_COVER_TYPE);
     refuse_if(rating, occupation == 'S' && is_social_use(rating), STATUS_REFER_OCCUPATION_USE);

@@ -44,8 +44,7 @@ void check_acceptance(RatingContext& rating) {
               STATUS_REFER_DRIVER_AGE);
     if (rating.group_number > 12) check_high_group(rating);
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.cover != 'P' && rating.vehicle_value > by_cover(rating, 25'000, 5000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if(rating, is_worth_over(rating, 25'000, 5000), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.year_of_make_number < 65, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.main_driver_age > 74 || others_over_74, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, points_plan::may_have_over_three_drivers(rating),
@@ -83,13 +82,11 @@ int shared_conviction_points(RatingContext& rating) {
 
 int listed_offence_points(const Conviction& conviction) {
     const std::string code = base_offence(conviction);
-    const bool recent = conviction.months_ago <= 36;
-    if (code_in_list(code, CLOVERLEAF_OFFENCES_SERIOUS))
-        return recent ? SERIOUS_OFFENCE_POINTS : OLD_SERIOUS_OFFENCE_POINTS;
-    if (!recent) return 0;
-    if (code_in_list(code, CLOVERLEAF_OFFENCES_8)) return 8;
-    if (code_in_list(code, CLOVERLEAF_OFFENCES_6)) return 6;
-    return code_in_list(code, CLOVERLEAF_OFFENCES_5) ? 5 : 0;
+    for (const OffenceClass& listed : OFFENCE_CLASSES) {
+        if (code_in_list(code, listed.offences))
+            return conviction.months_ago <= 36 ? listed.recent_points : listed.older_points;
+    }
+    return 0;
 }
 
 int cloverleaf_incident_points(RatingContext& rating, const DriverRecord& driver) {

@@ -65,8 +65,19 @@ inline constexpr CodeList CLOVERLEAF_OFFENCES_6 =
     "AC20,AC30,CU10,CU20,CU30,CU40,CU50,CU60,MW10,PC10,PC20,PC30,PL10,PL20,PL30,TS10,"
     "TS20,TS50,TS60,TS70,TS30,TS40"_codes;
 inline constexpr CodeList CLOVERLEAF_OFFENCES_5 = "MS10,MS20,MS30,PL40,PL50"_codes;
-inline constexpr int SERIOUS_OFFENCE_POINTS = 13;
-inline constexpr int OLD_SERIOUS_OFFENCE_POINTS = 8;
+
+struct OffenceClass {
+    CodeList offences;
+    int recent_points;  // within three years
+    int older_points;   // within five
+};
+
+inline constexpr OffenceClass OFFENCE_CLASSES[] = {
+    {CLOVERLEAF_OFFENCES_SERIOUS, 13, 8},
+    {CLOVERLEAF_OFFENCES_8, 8, 0},
+    {CLOVERLEAF_OFFENCES_6, 6, 0},
+    {CLOVERLEAF_OFFENCES_5, 5, 0},
+};
 inline constexpr int OLD_TAKING_OFFENCE_POINTS = 13;
 inline constexpr int REPEATED_SPEEDING_POINTS = 5;
 

@@ -115,12 +115,8 @@ RateTable driver_age_factors(const Risk& risk) {
     return risk.proposer_sex == 'M' ? factors.man : RateTable{};
 }
 
-bool has_other_driver_under_26(const Risk& risk) {
-    return risk.driving_restriction != '1' && risk.youngest_driver_age < 26;
-}
-
 void apply_driver_age(RatingContext& rating) {
-    if (rating.main_driver_age >= 50 && has_other_driver_under_26(rating)) return;
+    if (rating.main_driver_age >= 50 && has_named_driver_under(rating, 26)) return;
     if (const auto factor = optional_factor(rating.main_driver_age, driver_age_factors(rating)))
         apply_factor_unless_one(rating, BD_DRIVER_AGE, *factor);
 }
@@ -200,24 +196,15 @@ std::optional<double> driver_discount_factor(const RatingContext& rating) {
         return std::nullopt;
     if (rating.driving_restriction == '1')
         return optional_factor(rating.main_driver_age, cover_factors(rating).insured_only);
-    if (rating.driving_restriction == 'S' && !has_other_driver_under_26(rating))
+    if (rating.driving_restriction == 'S' && !has_named_driver_under(rating, 26))
         return optional_factor(rating.main_driver_age, cover_factors(rating).insured_and_spouse);
     return std::nullopt;
 }
 
-// The voluntary excess replaces a new resident's. A discount that comes to any of the caps is shown
-// in pounds.
+// The voluntary excess replaces a new resident's.
 void apply_excess_discount(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (rating.cover != 'C' || band == nullptr) return;
-
-    const double discount = excess_discount(rating.premium, *band);
-    if (std::ranges::count(VOLUNTARY_EXCESS_BANDS, discount, &ExcessBand::cap) > 0) {
-        add_pounds(rating, BD_EXCESS_DISCOUNT, -discount);
-    } else {
-        apply_discount(rating, BD_EXCESS_DISCOUNT, band->percent);
-    }
-    rating.excess = band->excess;
+    if (find_excess_band(rating, VOLUNTARY_EXCESS_BANDS) != nullptr) rating.excess = 0;
+    apply_voluntary_excess_showing_caps(rating, VOLUNTARY_EXCESS_BANDS);
 }
 
 double eagle_star_new_ncd_percent(const Risk& risk) {
@@ -226,7 +213,7 @@ double eagle_star_new_ncd_percent(const Risk& risk) {
     };
     if (claims_within(12) > 1 || claims_within(36) > 2) return 0;
     if (lacks_year_of_full_licence(main_driver_of(risk))) return LOWER_INTRO_NCD;
-    if (risk.main_driver_age < 26 || has_other_driver_under_26(risk)) return LOWER_INTRO_NCD;
+    if (risk.main_driver_age < 26 || has_named_driver_under(risk, 26)) return LOWER_INTRO_NCD;
     const bool clean = penalty_points_within(risk, 36) < 6 && claims_within(12) == 0;
     return clean && risk.cover == 'C' ? HIGHER_INTRO_NCD : LOWER_INTRO_NCD;
 }

@@ -76,7 +76,7 @@ void check_ages(RatingContext& rating) {
 // 0 without one.
 int independent_spouse_age(const Risk& risk) {
     for (const DriverRecord& driver : additional_drivers(risk)) {
-        if (is_one_of(driver.relation, "WH")) return driver.age;
+        if (is_spouse(driver)) return driver.age;
     }
     return 0;
 }

@@ -87,8 +87,8 @@ void apply_car_age(RatingContext& rating) {
 void apply_excess_discount(RatingContext& rating) {
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
     if (rating.cover != 'C' || band == nullptr) return;
-    apply_excess_band(rating, *band);
-    rating.protected_premium -= excess_discount(rating.protected_premium, *band);
+    apply_excess_band_by_share(rating, *band);
+    rating.protected_premium -= excess_discount_by_share(rating.protected_premium, *band);
 }
 
 std::optional<double> driver_discount_factor(const Risk& risk) {

@@ -27,19 +27,18 @@ int claims_points(RatingContext& rating, const ClaimPoints& scale,
     return points;
 }
 
-// Which member of a scale scores the offence.
-IncidentPoints ConvictionPoints::*offence_class(const Conviction& conviction) {
+const IncidentPoints& points_of_offence(const Conviction& conviction,
+                                        const ConvictionPoints& scale) {
     const std::string code = base_offence(conviction);
-    if (code_in_list(code, INDEPENDENT_OFFENCES_MINOR)) return &ConvictionPoints::minor;
-    if (code_in_list(code, INDEPENDENT_OFFENCES_MAJOR)) return &ConvictionPoints::major;
-    if (code_in_list(code, INDEPENDENT_OFFENCES_LICENCE)) return &ConvictionPoints::licence;
-    return &ConvictionPoints::other;
+    if (code_in_list(code, INDEPENDENT_OFFENCES_MINOR)) return scale.minor;
+    if (code_in_list(code, INDEPENDENT_OFFENCES_MAJOR)) return scale.major;
+    return code_in_list(code, INDEPENDENT_OFFENCES_LICENCE) ? scale.licence : scale.other;
 }
 
 int convictions_points(const Risk& risk, const ConvictionPoints& scale) {
     int points = 0;
     for (const Conviction& conviction : convictions(risk)) {
-        points += points_for(risk, conviction, scale.*offence_class(conviction));
+        points += points_for(risk, conviction, points_of_offence(conviction, scale));
     }
     return points;
 }
@@ -48,14 +47,17 @@ int less_ncd_credit(const Risk& risk, int points) {
     return std::max(points - whole_lookup(risk.ncd_years, NCD_POINTS_CREDITS), 0);
 }
 
+bool is_listed_offence(const Conviction& conviction) {
+    const std::string code = base_offence(conviction);
+    return code_in_list(code, INDEPENDENT_OFFENCES_MINOR) ||
+           code_in_list(code, INDEPENDENT_OFFENCES_MAJOR) ||
+           code_in_list(code, INDEPENDENT_OFFENCES_LICENCE);
+}
+
 void check_private_car_convictions(RatingContext& rating) {
-    const auto is_listed = [](const Conviction& conviction) {
-        return offence_class(conviction) != &ConvictionPoints::other;
-    };
+    const auto listed = std::ranges::count_if(rating.conviction_records, is_listed_offence);
     stop_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
-    stop_if(rating,
-            std::ranges::count_if(rating.conviction_records, is_listed) != rating.convictions_count,
-            STATUS_REFER_CONVICTIONS);
+    stop_if(rating, listed != rating.convictions_count, STATUS_REFER_CONVICTIONS);
 }
 
 void check_design_convictions(RatingContext& rating) {

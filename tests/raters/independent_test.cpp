@@ -66,6 +66,8 @@ TEST(IndependentPrivateCar, Acceptance) {
          STATUS_REFER_NO_GARAGE},
         {"a theft", in_area_1().claim({.type = 'T'}), STATUS_REFER_DRIVER_EXPERIENCE},
         {"a theft on third party", in_area_1().cover('P').claim({.type = 'T'}), STATUS_QUOTED},
+        {"an offence in no list, however old", in_area_1().conviction({"IN10", 90}),
+         STATUS_REFER_CONVICTIONS},
         {"13 points after the bonus",
          in_area_1().claim({12}).conviction({"LC12", 12}).conviction({"PL10", 60}),
          STATUS_REFER_DRIVER_EXPERIENCE},
