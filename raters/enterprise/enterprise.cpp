@@ -43,7 +43,7 @@ int area_row(const RatingContext& rating) {
 }
 
 int offence_points(const Conviction& conviction) {
-    for (const OffencePoints& line : OFFENCE_POINTS) {
+    for (const OffenceScore& line : OFFENCE_POINTS) {
         if (conviction.months_ago <= line.within_months &&
             starts_with_any(conviction.offence_code, line.offences))
             return line.points;

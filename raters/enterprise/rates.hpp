@@ -89,14 +89,14 @@ inline constexpr CodeList OFFENCES_REFERRED_FOR_5_YEARS = "UT2,UT3,UT5"_codes;
 
 inline constexpr int EVER = std::numeric_limits<int>::max();
 
-struct OffencePoints {
+struct OffenceScore {
     CodeList offences;
     int within_months;
     int points;
 };
 
 // The first line that fits a conviction scores it.
-inline constexpr OffencePoints OFFENCE_POINTS[] = {
+inline constexpr OffenceScore OFFENCE_POINTS[] = {
     {"DR"_codes, EVER, 10},
     {"CD4,CD5,CD6,CD7"_codes, 60, 30},
     {"CD4,CD5,CD6,CD7"_codes, EVER, 20},

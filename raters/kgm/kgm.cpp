@@ -117,7 +117,7 @@ double kgm_intro_ncd_percent(RatingContext& rating) {
     if (rating.main_driver_age < 25) rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
     if (rating.claims_count > 0 || rating.previous_insurance == 'Y' || has_learner(rating))
         return 0;
-    if (rating.convictions_count > 1 || any_conviction(rating, is_not_speeding)) return 0;
+    if (!has_nearly_clean_licence(rating)) return 0;
     if (any_driver(rating, aged_under(30)) || any_driver(rating, licensed_under(2))) return 0;
 
     rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;

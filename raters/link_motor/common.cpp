@@ -113,7 +113,7 @@ bool link_conviction_points(RatingContext& rating) {
 
     const double loading = rate_lookup(
         points, rating.ncd_years < 3 ? LOADINGS_UNDER_3_YEARS_NCD : LOADINGS_FROM_3_YEARS_NCD);
-    if (loading != 0) apply_loading(rating, BD_CLAIMS_CONVICTIONS, loading);
+    apply_loading_unless_zero(rating, BD_CLAIMS_CONVICTIONS, loading);
     return points >= 5;
 }
 

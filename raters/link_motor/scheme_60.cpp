@@ -143,8 +143,7 @@ void apply_mature_driver_discount(RatingContext& rating) {
 
 bool earns_second_car_bonus(const Risk& risk) {
     return risk.second_car == 'Y' && risk.current_insurer.starts_with("LINK") &&
-           risk.claims_count == 0 && risk.convictions_count <= 1 &&
-           !any_conviction(risk, is_not_speeding);
+           risk.claims_count == 0 && has_nearly_clean_licence(risk);
 }
 
 double link_introductory_ncd(RatingContext& rating) {

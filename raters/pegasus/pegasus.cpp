@@ -97,7 +97,7 @@ bool is_driver_discount_barred(const RatingContext& rating) {
     return only_learners || rating.rating_age < (rating.group_number > 8 ? 25 : 21) ||
            (rating.young_driver && rating.youngest_driver_age < 21) ||
            first_occupation_class(rating).holds('Y') || group_has(rating, 'C') ||
-           any_conviction(rating, within_months(17, offence_begins("DR"_codes)));
+           any_conviction(rating, within_months(17, is_drink_driving));
 }
 
 // A couple is rated on the younger of the two from here on, for the excess as well.

@@ -152,13 +152,13 @@ Penalty claims_penalty(RatingContext& rating) {
 }
 
 bool is_referred(const Conviction& conviction) {
-    const int longest_ban = conviction.offence_code.starts_with("DR") ? 12 : 0;
+    const int longest_ban = is_drink_driving(conviction) ? 12 : 0;
     return conviction.ban_months > longest_ban ||
            starts_with_any(conviction.offence_code, REFERRED_OFFENCES);
 }
 
 void add_drink_driving_penalty(RatingContext& rating, Penalty& penalty) {
-    const auto is_counted = within_months(72, offence_begins("DR"_codes));
+    const auto is_counted = within_months(72, is_drink_driving);
     stop_if(rating, count_convictions(rating, is_counted) > 1, STATUS_REFER_CONVICTIONS);
     for (const Conviction& conviction : convictions(rating)) {
         if (!is_counted(conviction)) continue;

@@ -22,15 +22,8 @@ int disqualification_load(RatingContext& rating) {
     for (const Conviction& conviction : convictions(rating)) {
         stop_if(rating, conviction.ban_months > 36, STATUS_DECLINE_DISQUALIFICATION);
         if (conviction.ban_months > 0 && conviction.months_ago < 36 &&
-            !conviction.offence_code.starts_with("DR"))
+            !is_drink_driving(conviction))
             return DISQUALIFICATION_LOAD;
-    }
-    return 0;
-}
-
-int offence_load(const Conviction& conviction) {
-    for (const OffenceLoad& line : OFFENCE_LOADS) {
-        if (starts_with_any(conviction.offence_code, line.offences)) return line.load;
     }
     return 0;
 }
@@ -48,11 +41,12 @@ int offences_load(RatingContext& rating, const DriverRecord& driver) {
 
         stop_if(rating, starts_with_any(code, REFERRED_OFFENCES), STATUS_REFER_CONVICTIONS);
         if (code.starts_with("DD")) ++dangerous;
-        if (code.starts_with("DR")) ++drink;
+        if (is_drink_driving(conviction)) ++drink;
         if (is_speeding(conviction)) ++speeding;
 
+        load += find_offence_points(conviction, OFFENCE_LOADS).value_or(0);
         // From the third speeding offence on, a conviction of any kind brings the extra load.
-        load += offence_load(conviction) + REPEATED_SPEEDING_LOAD * std::max(speeding - 2, 0);
+        load += REPEATED_SPEEDING_LOAD * std::max(speeding - 2, 0);
     }
     stop_if(rating, dangerous > 1 || drink > 1, STATUS_REFER_CONVICTIONS);
     return load;
@@ -76,8 +70,7 @@ int sabre_conviction_loading(RatingContext& rating, const DriverRecord& driver) 
 bool has_clean_record(const Risk& risk) {
     return !any_claim(risk, is_fire_or_theft) && !any_claim(risk, within_months(24)) &&
            !any_conviction(risk, is_recently_ended_ban) &&
-           !any_conviction(risk, within_months(36, is_not_speeding)) &&
-           count_convictions(risk, within_months(36)) <= 1;
+           !exceeds_one_speeding_conviction(risk, 36);
 }
 
 }  // namespace sabre

@@ -79,12 +79,7 @@ inline constexpr int REPEATED_SPEEDING_LOAD = 10;
 inline constexpr int DISQUALIFICATION_LOAD = 20;
 inline constexpr CodeList REFERRED_OFFENCES = "DD6,TT,XX,NE"_codes;
 
-struct OffenceLoad {
-    int load;
-    CodeList offences;
-};
-
-inline constexpr OffenceLoad OFFENCE_LOADS[] = {
+inline constexpr OffencePoints OFFENCE_LOADS[] = {
     {50, "MS5,CD4,CD5,CD6,CD7,DD5,DD7,DD8"_codes},
     {35, "DR1,DR2,DR3,DR6,DR7,DR8"_codes},
     {30, "DD1,DD2,DD3,DD4,DR4,DR5,DR9"_codes},

@@ -52,7 +52,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.vehicle_value > 5000 && rating.cover == 'T',
               STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.drivers.back().present || rating.driving_restriction == 'A',
+    refuse_if(rating, has_fifth_driver(rating) || rating.driving_restriction == 'A',
               STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, is_business_use(rating) && first_occupation_class(rating).first() == 'U',
               STATUS_REFER_OCCUPATION_USE);

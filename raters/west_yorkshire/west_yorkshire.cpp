@@ -74,7 +74,7 @@ double company_car_ncd_percent(const Risk& risk) {
 
 bool earns_intro_ncd(const Risk& risk) {
     const auto is_untried = [](const DriverRecord& driver) {
-        return !is_one_of(driver.relation, "WH") && (driver.age < 25 || is_novice(driver));
+        return !is_spouse(driver) && (driver.age < 25 || is_novice(driver));
     };
     const auto is_against_bonus = [](const Claim& claim) {
         return (claim.claim_type == 'F' && claim.months_ago < 25) ||
