@@ -55,6 +55,7 @@ DriverRecord read_driver(const DriverEntry& entry, int slot) {
             .licence_years = to_int(entry.licence_years),
             .licence_in_months = entry.licence_years.starts_with('#'),
             .licence_under_6_months = is_under_6_months(entry.licence_years),
+            .licence_period_blank = !is_answered(entry.licence_years),
             .occupation = std::string(slice(entry.occupation, 0, CODE_WIDTH)),
             .part_time_occupation = std::string(slice(entry.part_time_occupation, 0, CODE_WIDTH)),
             .has_claim = letter(entry.claims),

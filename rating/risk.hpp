@@ -23,6 +23,7 @@ struct DriverRecord {
     int licence_years = 0;            // 0 when the period was given in months
     bool licence_in_months = false;
     bool licence_under_6_months = false;
+    bool licence_period_blank = false;
     std::string occupation;
     std::string part_time_occupation;
     char has_claim = ' ';

@@ -25,10 +25,10 @@ void set_terms(RatingContext& rating) {
 
 int grid_column(RatingContext& rating) {
     if (rating.firms_vehicle == 'Y') return FIRMS_CAR_COLUMN;
-    const auto column = static_cast<int>(
-        required_rate(rating, rating.main_driver_age, AXA_AGE_COLUMNS, NO_RATE_FOR_DRIVER_AGE));
-    if (rating.driving_restriction == '1') return column - 2;
-    return rating.driving_restriction == 'S' ? column - 1 : column;
+    const double last_column =
+        required_rate(rating, rating.main_driver_age, AXA_AGE_COLUMNS, NO_RATE_FOR_DRIVER_AGE);
+    const double back = find_rate(rating.driving_restriction, COLUMNS_BEFORE_LAST).value_or(0);
+    return static_cast<int>(last_column - back);
 }
 
 template <std::size_t Areas>

@@ -31,6 +31,7 @@ inline constexpr CodeList AXA_CONVICTION_CODES_SECOND = "PL50,SP60,TS10,TS40,TS5
 // The last of the age band's three grid columns, by the main driver's age.
 inline constexpr RateTable AXA_AGE_COLUMNS =
     "25=29,2,30=34,5,35=39,8,40=44,11,45=54,14,55=69,17"_rates;
+inline constexpr LetterRateTable COLUMNS_BEFORE_LAST = "1,2,S,1"_letter_rates;  // by who may drive
 inline constexpr int FIRMS_CAR_COLUMN = 11;
 
 // One figure for drivers of 21 to 24, and one for those under 21.

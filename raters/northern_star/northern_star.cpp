@@ -19,8 +19,7 @@ void check_group_letters(RatingContext& rating) {
     const int ncd_years = rating.ncd_years;
     const bool fails_a = age < 21 || (rating.young_driver && youngest < 21) || ncd_years < 1;
     const bool fails_b = age < 25 || rating.young_driver || ncd_years < 1;
-    const bool fails_c =
-        age < 30 || (rating.driving_restriction != '1' && youngest < 30) || ncd_years < 2;
+    const bool fails_c = age < 30 || has_named_driver_under(rating, 30) || ncd_years < 2;
     refuse_if(rating, group_has(rating, 'A') && fails_a, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, group_has(rating, 'B') && fails_b, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, group_has(rating, 'C') && fails_c, STATUS_REFER_DRIVER_AGE);

@@ -22,6 +22,11 @@ void check_occupation(RatingContext& rating) {
     if (occupation == 'Q') rating.endorsement_code = ENDORSEMENT_NO_AIRSIDE_COVER;
 }
 
+// A licence period that was left blank is not held against the driver.
+bool is_newly_licensed(const DriverRecord& driver) {
+    return !driver.licence_period_blank && driver.licence_years < 2;
+}
+
 void check_driving_record(RatingContext& rating) {
     refuse_if(rating, rating.claims_count > 0 && rating.convictions_count > 0,
               STATUS_REFER_DRIVER_EXPERIENCE);
@@ -51,7 +56,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, is_convertible(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, has_learner(rating), STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, any_driver(rating, licensed_under(2)), STATUS_REFER_LICENCE_YEARS);
+    refuse_if(rating, any_driver(rating, is_newly_licensed), STATUS_REFER_LICENCE_YEARS);
     check_driving_record(rating);
     check_bonus(rating);
     refuse_if(rating,
@@ -85,8 +90,7 @@ void check_retired_rate(RatingContext& rating) {
 
 void check_ordinary_rate(RatingContext& rating) {
     stop_if(rating, rating.main_driver_age < 35, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.driving_restriction != '1' && rating.youngest_driver_age < 35,
-              STATUS_REFER_ADDITIONAL_DRIVER);
+    refuse_if(rating, has_named_driver_under(rating, 35), STATUS_REFER_ADDITIONAL_DRIVER);
     stop_if(rating, rating.driving_restriction == '5', STATUS_REFER_NUMBER_OF_DRIVERS);
 
     // This occupation goes to the insurer with a quotation, even when a driver is under 35.

@@ -9,10 +9,7 @@ void provincial_value_30_claims_convictions(RatingContext& rating) {
     stop_if(rating, any_claim(rating, within_months(35)), STATUS_REFER_CLAIMS);
     stop_if(rating, rating.convictions_count > 0 && rating.disqualified,
             STATUS_DECLINE_DISQUALIFICATION);
-    stop_if(rating,
-            any_conviction(rating, within_months(60, is_not_speeding)) ||
-                count_convictions(rating, within_months(60)) > 1,
-            STATUS_REFER_CONVICTIONS);
+    stop_if(rating, exceeds_one_speeding_conviction(rating, 60), STATUS_REFER_CONVICTIONS);
 }
 
 void check_acceptance(RatingContext& rating) {

@@ -31,7 +31,9 @@ void check_garage(RatingContext& rating) {
 }
 
 void check_fire_and_theft(RatingContext& rating) {
-    refuse_if(rating, rating.car_age > 5 && starts_with_any(rating.postcode, "L ,WA"_codes),
+    constexpr CodeList LIVERPOOL_AND_WARRINGTON = "L ,WA"_codes;
+    refuse_if(rating,
+              rating.car_age > 5 && starts_with_any(rating.postcode, LIVERPOOL_AND_WARRINGTON),
               STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.ncd_years < 2, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, any_claim(rating, within_months(1)), STATUS_REFER_CLAIMS);

@@ -57,10 +57,6 @@ void store_shield_result(RatingContext& rating, double excess) {
 
 // AUTOSHIELD.
 
-bool shares_car_with_under_30(const Risk& risk) {
-    return risk.driving_restriction != '1' && risk.youngest_driver_age < 30;
-}
-
 void check_autoshield_drivers(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {
         const bool proposer = driver.slot == 0;
@@ -74,7 +70,7 @@ void check_autoshield_drivers(RatingContext& rating) {
 
 void check_autoshield_acceptance(RatingContext& rating) {
     const auto is_newcomer = [](const DriverRecord& driver) { return driver.residency_years < 3; };
-    const bool under_30 = rating.main_driver_age < 30 || shares_car_with_under_30(rating);
+    const bool under_30 = rating.main_driver_age < 30 || has_named_driver_under(rating, 30);
 
     check_autoshield_drivers(rating);
     refuse_if(rating, is_declined_occupation(rating), STATUS_DECLINE_OCCUPATION);
@@ -110,7 +106,7 @@ double autoshield_amount(RatingContext& rating) {
 
     double amount = AUTOSHIELD_BASE_AMOUNT;
     amount *= required_rate(rating, row, AUTOSHIELD_AREA_FACTORS, NO_RATE_FOR_AREA);
-    if (shares_car_with_under_30(rating))
+    if (has_named_driver_under(rating, 30))
         amount *=
             required_rate(rating, age, AUTOSHIELD_YOUNG_DRIVER_FACTORS, NO_RATE_FOR_DRIVER_AGE);
     amount *=
@@ -131,11 +127,11 @@ void set_autoshield_premiums(RatingContext& rating) {
 
 // A wife or husband may be as young as 35.
 bool is_outside_car_shield_ages(const DriverRecord& driver) {
-    return driver.age > 73 || driver.age < (is_one_of(driver.relation, "WH") ? 35 : 50);
+    return driver.age > 73 || driver.age < (is_spouse(driver) ? 35 : 50);
 }
 
 void check_car_shield_drivers(RatingContext& rating) {
-    const bool has_fourth_driver = rating.drivers[3].smoker != ' ';  // asked of every driver
+    const bool fourth_slot_used = rating.drivers[3].smoker != ' ';  // asked of every driver
     bool outside_ages = rating.main_driver_age < 50;
     if (rating.driving_restriction != '1') {
         for (const DriverRecord& driver : first_three_drivers(rating)) {
@@ -145,7 +141,7 @@ void check_car_shield_drivers(RatingContext& rating) {
         }
     }
     refuse_if(rating, rating.main_licence_type != 'F', STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, has_fourth_driver, STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, fourth_slot_used, STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, outside_ages, STATUS_REFER_DRIVER_AGE);
 }
 
@@ -174,7 +170,7 @@ void check_car_shield_acceptance(RatingContext& rating) {
 
 void set_car_shield_premiums(RatingContext& rating) {
     const BandGrid& grid =
-        CAR_SHIELD_GRID[whole_lookup(rating.main_driver_age, CAR_SHIELD_AGE_BANDS)];
+        at_age_band(rating, CAR_SHIELD_GRID, rating.main_driver_age, CAR_SHIELD_AGE_BANDS);
     double premium =
         at_group(rating, grid_entry(rating, grid, shield_area_row(rating), NO_RATE_FOR_AREA));
     if (rating.group_number != CAR_SHIELD_TOP_GROUP)

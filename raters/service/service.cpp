@@ -38,9 +38,8 @@ std::optional<double> driver_discount_factor(const Risk& risk) {
 void apply_excess_discount(RatingContext& rating, ExcessBands bands) {
     const ExcessBand* band = find_excess_band(rating, bands);
     if (band == nullptr || rating.cover != 'C') return;
-    rating.excess = band->excess;
-    rating.premium -= excess_discount_by_share(rating.premium, *band);
-    record_step(rating, band->code, -band->percent);
+    rating.excess = 0;
+    apply_excess_band_by_share(rating, *band);
 }
 
 void apply_no_garage_loading(RatingContext& rating) {

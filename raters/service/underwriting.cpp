@@ -6,7 +6,7 @@ namespace service {
 namespace {
 
 void set_letter_terms(RatingContext& rating, const LetterTerms& terms) {
-    const bool under_30 = rating.driving_restriction != '1' && rating.youngest_driver_age < 30;
+    const bool under_30 = has_named_driver_under(rating, 30);
 
     if (terms.named_drivers) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     if (terms.excess > 0 && rating.cover == 'C') rating.excess = terms.excess;

@@ -100,6 +100,9 @@ TEST(Provincial, Premier35) {
     expect_statuses(PREMIER_35, {
         {"aged 34", Proposal().age(34), STATUS_REFER_DRIVER_AGE},
         {"a spouse of 34", Proposal().spouse(34), STATUS_REFER_ADDITIONAL_DRIVER},
+        {"licensed for a year", Proposal().licence('F', 1), STATUS_REFER_LICENCE_YEARS},
+        {"a licence period left blank",
+         Proposal().licence('F', 0).set(&DriverRecord::licence_period_blank, true), STATUS_QUOTED},
         {"two speeding convictions, whatever else is wrong",
          Proposal().conviction({"SP30", 90}).conviction({"SP50"}).cover('T'),
          STATUS_REFER_CONVICTIONS},
