@@ -50,7 +50,6 @@ void check_occupation(RatingContext& rating) {
 }
 
 int claim_points(const Claim& claim) {
-    if (!is_not_windscreen(claim)) return 0;
     if (is_theft(claim)) return THEFT_CLAIM_POINTS;
     return is_fault(claim) ? FAULT_CLAIM_POINTS : OTHER_CLAIM_POINTS;
 }
@@ -91,7 +90,7 @@ int gan_minster_conviction_list(RatingContext& rating) {
     for (const Claim& claim : claims(rating)) {
         if (claim.months_ago > 36) continue;
         stop_if(rating, claim.claim_value > 3000, STATUS_REFER_CLAIMS_COST);
-        points += claim_points(claim);
+        if (is_not_windscreen(claim)) points += claim_points(claim);
     }
     stop_if(rating, any_conviction(rating, offence_begins(GAN_MINSTER_REFER_OFFENCES)),
             STATUS_REFER_CONVICTIONS);
