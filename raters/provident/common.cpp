@@ -124,8 +124,8 @@ void apply_loadings(RatingContext& rating, double claims_loading) {
 void add_car_value_charge(RatingContext& rating, double pounds_per_unit) {
     const int included = by_cover(rating, COMPREHENSIVE_VALUE_INCLUDED, TPFT_VALUE_INCLUDED);
     if (rating.cover == 'P' || rating.vehicle_value <= included) return;
-    const int units = started_units(rating.vehicle_value - included, VALUE_UNIT);
-    add_pounds_to_both(rating, BD_CAR_VALUE_ADJUSTMENT, pounds_per_unit * units);
+    add_pounds_to_both(rating, BD_CAR_VALUE_ADJUSTMENT,
+                       value_charge(rating, {included, VALUE_UNIT, pounds_per_unit}));
 }
 
 void finish_quotation(RatingContext& rating, const YoungDriverExcesses& excesses, int age) {

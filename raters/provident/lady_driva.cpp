@@ -91,9 +91,9 @@ void apply_driving_restriction(RatingContext& rating) {
     if (rating.driving_restriction == 'S') return;
     const double factor =
         rating.driving_restriction == '1'
-            ? rate_lookup(rating.main_driver_age, PROVIDENT_LADY_RESTRICTION_FACTORS)
+            ? find_rate(rating.main_driver_age, PROVIDENT_LADY_RESTRICTION_FACTORS).value_or(1.0)
             : LADY_NAMED_DRIVERS_FACTOR;
-    if (factor != 0 && factor != 1) apply_factor_to_both(rating, BD_DRIVER_DISCOUNT, factor, PENNY);
+    if (factor != 1.0) apply_factor_to_both(rating, BD_DRIVER_DISCOUNT, factor, PENNY);
 }
 
 // The protected premium does not bear it.

@@ -125,5 +125,6 @@ inline constexpr ExcessBand YOUNG_LADY_EXCESS_BANDS[] = {
 inline constexpr double YOUNG_LADY_COMPREHENSIVE_EXCESS = 300;
 inline constexpr double YOUNG_LADY_TPFT_EXCESS = 200;
 inline constexpr CodeList YOUNG_LADY_DRIVER_MINOR_OFFENCES = "CU,TS,PC,PL,SP"_codes;
+inline constexpr CodeList STUDENT_OCCUPATIONS = "S34,S35"_codes;
 
 }  // namespace provident

@@ -31,7 +31,7 @@ void provident_second_car_claims_convictions(RatingContext& rating) {
     if (any_claim(rating, within_months(36, is_fault)) ||
         count_claims(rating, within_months(36)) > 1) {
         rating.status = STATUS_REFER_CLAIMS;
-    } else if (rating.convictions_count > 1 || any_conviction(rating, is_not_speeding)) {
+    } else if (!has_nearly_clean_licence(rating)) {
         rating.status = STATUS_REFER_CONVICTIONS;
     }
 }

@@ -9,7 +9,8 @@ bool is_minor_claim(const Claim& claim) {
     return is_one_of(claim.claim_type, "WFTN");
 }
 
-// One minor claim and one minor conviction are allowed, however long ago.
+// One minor claim and one minor conviction are allowed, however long ago. A second minor claim is
+// the reason given even when a conviction refers too.
 void young_lady_driver_claims_convictions(RatingContext& rating) {
     const int minor_offences =
         count_convictions(rating, offence_begins(YOUNG_LADY_DRIVER_MINOR_OFFENCES));
@@ -81,7 +82,7 @@ void apply_no_claims_discount(RatingContext& rating) {
 }
 
 void set_terms(RatingContext& rating) {
-    const bool student = starts_with_any(rating.main_occupation, "S34,S35"_codes);
+    const bool student = starts_with_any(rating.main_occupation, STUDENT_OCCUPATIONS);
     rating.endorsement_code =
         student ? ENDORSEMENT_STUDENT_AT_HOME : ENDORSEMENT_NO_DRIVING_OTHER_CARS;
     rating.excess += by_cover(rating, YOUNG_LADY_COMPREHENSIVE_EXCESS, YOUNG_LADY_TPFT_EXCESS, 0.0);
@@ -100,7 +101,7 @@ void rate_provident_young_lady_driver(RatingContext& rating) {
     apply_car_age(rating);
     apply_no_claims_discount(rating);
     apply_voluntary_excess_by_share(rating, YOUNG_LADY_EXCESS_BANDS);
-    round_premium(rating, PENNY);
+    round_premium(rating, PENNY);  // first, so that 49.6 pence rounds up to the pound
     round_premium(rating, WHOLE_POUNDS);
     set_terms(rating);
     store_scheme_result(rating);
