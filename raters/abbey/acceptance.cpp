@@ -101,10 +101,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.main_non_uk_licence, STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.driving_restriction == '1' && rating.main_licence_type != 'F',
               STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.cover == 'C' && rating.vehicle_value > 14'000,
-              STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.cover == 'T' && rating.vehicle_value > 3000,
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if(rating, is_worth_over(rating, 14'000, 3000), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.self_employed == 'Y' && rating.class_of_use == '1',
               STATUS_SELF_EMPLOYED_USE);

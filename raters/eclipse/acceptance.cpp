@@ -72,7 +72,7 @@ int claims_points(RatingContext& rating) {
 
 int offence_points(const Conviction& conviction) {
     int points = 0;
-    for (const OffencePoints& row : OFFENCE_POINTS) {
+    for (const OffencePointsByAge& row : OFFENCE_POINTS) {
         if (starts_with_any(conviction.offence_code, row.offences))
             points += conviction.months_ago <= 36 ? row.within_3_years : row.older;
     }

@@ -103,14 +103,14 @@ inline constexpr RateTable OTHER_CLAIMS_POINTS =
 inline constexpr CodeList OVERLOOKED_SINGLE_OFFENCES = "CU,PL,SP,TS"_codes;
 inline constexpr CodeList SERIOUS_OFFENCES = "BA,DD,DR,IN,XX,UT"_codes;
 
-struct OffencePoints {
+struct OffencePointsByAge {
     CodeList offences;
     int within_3_years;
     int older;
 };
 
 // An offence scores in every row that lists it.
-inline constexpr OffencePoints OFFENCE_POINTS[] = {
+inline constexpr OffencePointsByAge OFFENCE_POINTS[] = {
     {"AC,BA,DD5,DD6,DD7"_codes, 15, 10},
     {"UT"_codes, 30, 24},
     {"UT5,NE,DD8,DR8,DR9,CD4,CD5,CD6,CD7,LC3,LC4,LC5,MS9"_codes, 15, 15},

@@ -10,6 +10,12 @@ struct Incidents {
     int age_if_charged = 0;  // the rating age, should the incidents not be forgiven
 };
 
+bool may_have_add_ons(const RatingContext& rating) {
+    return rating.incidents_declared > 0 || occupation_number(rating) == CHARGED_OCCUPATION ||
+           is_sports_group(rating) || rating.vehicle_value > 20'000 ||
+           min_years_resident(rating) < 3;
+}
+
 double less_ncd(const Risk& risk, double pounds) {
     return less_percent(pounds, rate_lookup(risk.ncd_years, cover_rates(risk).ncd_scale));
 }
@@ -36,7 +42,7 @@ double residency_charge(const Risk& risk) {
 }
 
 double charge_for_occupation(RatingContext& rating) {
-    if (occupation_number(rating) != 2) return 0;
+    if (occupation_number(rating) != CHARGED_OCCUPATION) return 0;
     rating.excess += OCCUPATION_EXCESS;
     return whole_pounds_less_ncd(rating, OCCUPATION_CHARGE);
 }
@@ -92,8 +98,6 @@ void add_conviction_incidents(RatingContext& rating, Incidents& incidents) {
 }
 
 double charge_for_incidents(RatingContext& rating, bool otherwise_standard) {
-    if (otherwise_standard && rating.incidents_declared == 0) return 0;
-
     Incidents incidents = count_claim_incidents(rating);
     add_conviction_incidents(rating, incidents);
 
@@ -115,6 +119,8 @@ void list_add_on(RatingContext& rating, BreakdownCode code, double pounds) {
 }  // namespace
 
 double itt_add_on_premiums(RatingContext& rating) {
+    if (!may_have_add_ons(rating)) return 0;
+
     const double new_driver = new_driver_charge(rating);
     const double car_value = car_value_charge(rating);
     const double residency = residency_charge(rating);

@@ -17,6 +17,12 @@ inline bool is_sports_group(const RatingContext& rating) {
     return group_has_any(rating, "CD");
 }
 
+// The occupation classes that are numbers.
+inline constexpr int CHARGED_OCCUPATION = 2;
+inline constexpr int OWN_CAR_ONLY_OCCUPATION = 3;
+inline constexpr int NO_BUSINESS_USE_OCCUPATION = 4;  // and own car only
+inline constexpr int DISCOUNTED_OCCUPATION = 8;
+
 inline int occupation_number(const RatingContext& rating) {
     return to_int(first_occupation_class(rating).text);
 }

@@ -29,7 +29,8 @@ void set_terms(RatingContext& rating) {
 
     if (group_is_lettered(rating)) set_group_letter_terms(rating);
     if (rating.left_hand_drive == 'Y') set_left_hand_drive_terms(rating);
-    if (rating.disabled_driver || occupation == 3 || occupation == 4 ||
+    if (rating.disabled_driver || occupation == OWN_CAR_ONLY_OCCUPATION ||
+        occupation == NO_BUSINESS_USE_OCCUPATION ||
         (first_occupation_class(rating).first() == 'W' && aged_25_or_26)) {
         rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
     }
@@ -37,7 +38,8 @@ void set_terms(RatingContext& rating) {
 
 void check_acceptance(RatingContext& rating) {
     if (rating.disabled_driver) check_disabilities(rating, present_drivers(rating));
-    refuse_if(rating, occupation_number(rating) == 4 && is_business_use(rating),
+    refuse_if(rating,
+              occupation_number(rating) == NO_BUSINESS_USE_OCCUPATION && is_business_use(rating),
               STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, area_has(rating, '*') && rating.cover == 'T', STATUS_REFER_COVER_AREA);
     refuse_if(rating, rating.car_age > 25 && rating.cover != 'P', STATUS_REFER_CAR_AGE);
@@ -186,7 +188,8 @@ void apply_factors_to_both_premiums(RatingContext& rating) {
 
     if (is_fitted(rating, Device::TRACKER))
         apply_factor_to_both(rating, BD_TRACKER_FITTED, TRACKER_FACTOR);
-    if (first_occupation_class(rating).first() == 'J' || occupation_number(rating) == 8)
+    if (first_occupation_class(rating).first() == 'J' ||
+        occupation_number(rating) == DISCOUNTED_OCCUPATION)
         apply_rounded_factor(rating, BD_OCCUPATION, OCCUPATION_DISCOUNT_FACTOR);
     if (any_driver(rating, has_loaded_occupation))
         apply_factor_to_both(rating, BD_OCCUPATION, OCCUPATION_LOAD_FACTOR);

@@ -1,9 +1,6 @@
 // What the two ORION schemes share.
 #pragma once
 
-#include <optional>
-#include <span>
-
 #include "raters/orion/rates.hpp"
 
 namespace orion {
@@ -56,7 +53,7 @@ inline void apply_year_of_make(RatingContext& rating, const CoverTables& factors
 }
 
 inline int claim_points(const Claim& claim) {
-    if (is_fault(claim) || is_theft(claim)) return FAULT_OR_THEFT_CLAIM_POINTS;
+    if (is_fault_or_theft(claim)) return FAULT_OR_THEFT_CLAIM_POINTS;
     return claim.fault == 'N' ? NO_FAULT_CLAIM_POINTS : 0;
 }
 

@@ -54,11 +54,11 @@ void check_disability(RatingContext& rating, const DriverRecord& driver) {
         return driver.disability_years >= years && driver.licence_years >= years &&
                driver.licence_type == 'F' && rating.ncd_years >= ncd_years;
     };
-    if (driver.disability == 20 && driver.disability_years > 1) {
+    if (driver.disability == DISABILITY_WITH_CERTIFICATE && driver.disability_years > 1) {
         rating.endorsement_code = ENDORSEMENT_FITNESS_CERTIFICATE;
-    } else if (driver.disability == 44 && is_established(5, 2)) {
+    } else if (driver.disability == DISABILITY_WITH_EXCESS && is_established(5, 2)) {
         rating.excess += DISABILITY_EXCESS;
-    } else if (driver.disability == 46 && is_established(4, 4)) {
+    } else if (driver.disability == DISABILITY_FOR_OWN_CAR_ONLY && is_established(4, 4)) {
         rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
         rating.excess += DISABILITY_EXCESS;
     } else {

@@ -95,6 +95,11 @@ inline constexpr double DISABILITY_EXCESS = 50;
 inline constexpr double LEFT_HAND_DRIVE_EXCESS = 50;
 inline constexpr YoungDriverExcesses YOUNG_DRIVER_EXCESSES{250, 150, 150};
 
+// The only disabilities that are accepted, named for their terms.
+inline constexpr int DISABILITY_WITH_CERTIFICATE = 20;
+inline constexpr int DISABILITY_WITH_EXCESS = 44;
+inline constexpr int DISABILITY_FOR_OWN_CAR_ONLY = 46;
+
 // The only offences that the named-driver terms allow.
 inline constexpr CodeList MINOR_OFFENCES = "CU,MW,PC,SP,TS,MS1,MS2,MS3"_codes;
 

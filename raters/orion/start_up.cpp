@@ -64,8 +64,7 @@ void apply_no_garage_loading(RatingContext& rating) {
 
 int start_up_claim_points(const Claim& claim) {
     const bool small = claim.claim_value < START_UP_LARGE_CLAIM;
-    return small && (is_fault(claim) || is_theft(claim)) ? START_UP_SMALL_CLAIM_POINTS
-                                                         : claim_points(claim);
+    return small && is_fault_or_theft(claim) ? START_UP_SMALL_CLAIM_POINTS : claim_points(claim);
 }
 
 void orion_start_up_incident_points(RatingContext& rating) {
