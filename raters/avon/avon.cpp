@@ -155,7 +155,7 @@ void rate_avon(RatingContext& rating) {
     set_base_premium(rating);
     apply_driver_age(rating, AVON_AGE_FACTORS_COMPREHENSIVE, AVON_AGE_FACTORS_OTHER);
     apply_car_age_and_value(rating);
-    if (letter_loading > 0) apply_loading(rating, BD_GROUP_VEHICLE_TERMS, letter_loading);
+    apply_loading_unless_zero(rating, BD_GROUP_VEHICLE_TERMS, letter_loading);
     apply_factor(rating, BD_CLASS_OF_USE, class_of_use_factor(rating));
     apply_no_garage_loading(rating);
     if (rating.convictions_count > 0) avon_conviction_check(rating);

@@ -71,8 +71,7 @@ void add_windscreen_cover(RatingContext& rating) {
     rating.premium += AVON_5_PLUS_WINDSCREEN_CHARGE;
     if (offers_protected_bonus(rating)) rating.protected_premium += AVON_5_PLUS_WINDSCREEN_CHARGE;
     rating.endorsement_code = ENDORSEMENT_WINDSCREEN_INCLUDED;
-    record_note(rating, BD_POUND_COMING);
-    record_note(rating, BD_WINDSCREEN, AVON_5_PLUS_WINDSCREEN_CHARGE);
+    note_pounds(rating, BD_WINDSCREEN, AVON_5_PLUS_WINDSCREEN_CHARGE);
 }
 
 }  // namespace

@@ -40,8 +40,7 @@ bool has_several_recent_claims(const Risk& risk) {
 // All but one speeding offence in three years, and theft of a car or drink driving in five.
 bool has_referred_conviction(const Risk& risk) {
     return any_conviction(risk, within_months(60, offence_begins("UT,DR"_codes))) ||
-           any_conviction(risk, within_months(36, is_not_speeding)) ||
-           count_convictions(risk, within_months(36)) > 1;
+           exceeds_one_speeding_conviction(risk, 36);
 }
 
 // The islands, and any other area that the grids lack, are priced as area 1A.
