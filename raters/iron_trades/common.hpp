@@ -24,12 +24,12 @@ void apply_tracker_discount(RatingContext& rating);
 // What both schemes ask before they protect a bonus.
 bool may_protect_bonus(const Risk& risk);
 
-inline bool is_first_drivers(const IncidentRecord& incident) {
+inline bool belongs_to_first_driver(const IncidentRecord& incident) {
     return incident.driver_slot == 0;
 }
 
 inline bool counts_against_intro_ncd(const Claim& claim) {
-    return is_first_drivers(claim) && is_fault_fire_or_theft(claim);
+    return belongs_to_first_driver(claim) && is_fault_fire_or_theft(claim);
 }
 
 }  // namespace iron_trades

@@ -125,8 +125,7 @@ double iron_trades_intro_ncd(RatingContext& rating) {
     if (recent_claims > 1) return 0;
 
     rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    const bool convicted = any_conviction(rating, within_months(48, is_not_speeding)) ||
-                           count_convictions(rating, within_months(48)) > 1;
+    const bool convicted = exceeds_one_speeding_conviction(rating, 48);
     if (convicted || recent_claims == 1 || rating.main_driver_age < 21) return LEAST_INTRO_NCD;
     return rating.main_driver_age < 25 ? INTRO_NCD_UNDER_25 : INTRO_NCD;
 }
@@ -223,7 +222,7 @@ void rate_iron_trades_drive_it(RatingContext& rating) {
     if (needs_garage_loading(rating)) apply_factor(rating, BD_GARAGE, NO_GARAGE_FACTOR);
     apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
     if (rating.young_driver) apply_young_driver_load(rating);
-    if (*incident_load > 0) apply_loading(rating, BD_CLAIMS_CONVICTIONS, *incident_load);
+    apply_loading_unless_zero(rating, BD_CLAIMS_CONVICTIONS, *incident_load);
     if (has_loaded_occupation(rating)) apply_factor(rating, BD_OCCUPATION, OCCUPATION_FACTOR);
     apply_tracker_discount(rating);
     if (rating.cover == 'P') apply_third_party_discount(rating);

@@ -11,9 +11,7 @@ void iron_trades_2_incident_rules(RatingContext& rating) {
     const int claims_allowed = rating.ncd_years == 0 ? 0 : 1;
     stop_if(rating, count_claims(rating, within_months(48, is_not_windscreen)) > claims_allowed,
             STATUS_REFER_CLAIMS);
-    stop_if(rating,
-            any_conviction(rating, within_months(48, is_not_speeding)) ||
-                count_convictions(rating, within_months(48)) > 1,
+    stop_if(rating, exceeds_one_speeding_conviction(rating, 48),
             STATUS_REFER_CONVICTIONS);
 }
 
@@ -57,7 +55,7 @@ double iron_trades_2_intro_ncd(const Risk& risk) {
 
     int offences = 0;
     for (const Conviction& conviction : convictions(risk)) {
-        if (is_first_drivers(conviction) && (++offences > 1 || is_not_speeding(conviction)))
+        if (belongs_to_first_driver(conviction) && (++offences > 1 || is_not_speeding(conviction)))
             return 0;
     }
     return INTRO_NCD;
@@ -78,10 +76,8 @@ void apply_excess_discount(RatingContext& rating) {
     const ExcessBand* band = find_excess_band(rating, IRON_TRADES_2_EXCESS_BANDS);
     if (band == nullptr) return;
     const double discount = excess_discount_by_share(rating.premium, *band);
-    rating.excess += band->excess;
-    rating.premium -= discount;
     if (offers_protected_bonus(rating)) rating.protected_premium -= discount;
-    record_step(rating, band->code, -band->percent);
+    apply_excess_band_by_share(rating, *band);
 }
 
 void apply_comprehensive_terms(RatingContext& rating) {
