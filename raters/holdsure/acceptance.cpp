@@ -106,7 +106,7 @@ void check_cover_and_use(RatingContext& rating) {
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, is_use_referred(rating), STATUS_REFER_OCCUPATION_USE);
-    refuse_if(rating, is_three_wheeler(rating) || rating.body_type.starts_with("SPORT"),
+    refuse_if(rating, is_three_wheeler(rating) || is_sports_car(rating),
               STATUS_REFER_UNACCEPTABLE_VEHICLE);
 }
 

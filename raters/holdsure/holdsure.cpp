@@ -26,10 +26,10 @@ int driver_terms_points(const RatingContext& rating) {
     if (rating.main_licence_type != 'F' || !is_one_of(rating.proposer_sex, "MF")) return 0;
 
     const bool woman = rating.proposer_sex == 'F';
-    const char restriction = rating.driving_restriction;
     const int age = rating.main_driver_age;
-    if (restriction == '1') return whole_lookup(age, woman ? WOMAN_ONLY_POINTS : MAN_ONLY_POINTS);
-    if (restriction != 'S' && !(restriction == '2' && rating.drivers[1].relation == 'C')) return 0;
+    if (rating.driving_restriction == '1')
+        return whole_lookup(age, woman ? WOMAN_ONLY_POINTS : MAN_ONLY_POINTS);
+    if (!is_couple(rating)) return 0;
 
     const int younger = std::min(age, rating.youngest_driver_age);
     if (woman) return whole_lookup(younger, WOMAN_AND_PARTNER_POINTS);
@@ -40,10 +40,9 @@ int driver_terms_points(const RatingContext& rating) {
 // A plan or a group letter that has set an excess leaves no room for a voluntary one.
 void add_voluntary_excess_points(RatingContext& rating, RunningTotal& points) {
     if (rating.cover != 'C' || rating.firms_vehicle != 'N' || rating.excess != 0) return;
-    if (const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS)) {
-        rating.excess = band->excess;
-        points.add(BD_EXCESS_DISCOUNT, band->percent);
-    }
+    const int wanted = rating.voluntary_excess;
+    rating.excess = rate_lookup(wanted, VOLUNTARY_EXCESSES);
+    points.add_unless_zero(BD_EXCESS_DISCOUNT, rate_lookup(wanted, VOLUNTARY_EXCESS_POINTS));
 }
 
 int discount_points(RatingContext& rating, Variant variant) {
@@ -148,11 +147,14 @@ void apply_plan_factor(RatingContext& rating, Variant variant) {
     }
 }
 
-// On a value of at least 2,000, and after the no-claims discount.
+// For each started thousand of the value, unless it is under ten pounds into it.
 double fire_theft_amount(const RatingContext& rating) {
-    const int extra_value = std::max(rating.vehicle_value - 2000, 0);
-    const double thousands = round_to_step(2 + extra_value / 1000.0 + 0.49, 1.0);
-    const double amount = rate_lookup(area_row(rating), FIRE_THEFT_RATES) * thousands;
+    const int extra_value = std::max(rating.vehicle_value - LEAST_FIRE_THEFT_VALUE, 0);
+    const double thousands = LEAST_FIRE_THEFT_VALUE / 1000.0 + extra_value / 1000.0;
+    const double amount =
+        rate_lookup(area_row(rating), FIRE_THEFT_RATES) * round_to_step(thousands + 0.49, 1.0);
+
+    // The no-claims discount is held as a negative percentage.
     return round_to_step(plus_percent(amount, rating.ncd_percent), TEN_PENCE);
 }
 

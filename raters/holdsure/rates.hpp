@@ -26,6 +26,7 @@ inline constexpr CoverGrid HOLDSURE_THIRD_PARTY_GRID = estimated_evenly<15>(
 // Pounds for each 1,000 of the car's value, by area row.
 inline constexpr RateTable FIRE_THEFT_RATES =
     "0,60,1,63,2,68,3,73,4,78,5,83,6,85,7,90,8,100,9,110,10,123,11,135,12,148,13,169,14,186"_rates;
+inline constexpr int LEAST_FIRE_THEFT_VALUE = 2000;
 
 // Discount points.
 
@@ -36,12 +37,9 @@ inline constexpr RateTable DRIVER_AGE_POINTS =
     "17=34,0.0,35=39,10.0,40=45,15.0,46=50,20.0,51=69,25"_rates;
 inline constexpr RateTable CAR_AGE_POINTS = "0=1,0,2=3,5,4=5,10,6=7,15,8=15,20"_rates;
 
-// Here the percentages are points.
-inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
-    {.from = 100, .excess = 100, .percent = 10},
-    {.from = 175, .excess = 175, .percent = 15},
-    {.from = 250, .excess = 250, .percent = 20},
-};
+// By the voluntary excess that is asked for: what the client then bears, and its points.
+inline constexpr RateTable VOLUNTARY_EXCESSES = "100=174,100,175=249,175,250=999,250"_rates;
+inline constexpr RateTable VOLUNTARY_EXCESS_POINTS = "100=174,10,175=249,15,250=999,20"_rates;
 
 // By the main driver's age, but a woman and her partner go by the younger of the two.
 inline constexpr RateTable WOMAN_ONLY_POINTS = "25=29,20,30=99,25"_rates;
