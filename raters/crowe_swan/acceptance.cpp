@@ -55,7 +55,13 @@ void check_group_letters(RatingContext& rating) {
 }
 
 void check_car_group(RatingContext& rating) {
-    if (rating.young_driver) by_rate_set(&check_young_drivers, &check_young_drivers_b)(rating);
+    if (rating.young_driver) {
+        if (IS_RATE_SET_B) {
+            check_young_drivers_b(rating);
+        } else {
+            check_young_drivers(rating);
+        }
+    }
 
     // A starred car is a group lower when its own damage is not covered.
     if (rating.cover != 'C' && rating.group_number > 1 && group_has(rating, '*'))

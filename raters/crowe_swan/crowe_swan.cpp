@@ -25,9 +25,9 @@ double scheme_premium(RatingContext& rating, Variant variant) {
     return economy ? round_to_step(premium * ECONOMY_FACTOR, WHOLE_POUNDS) : premium;
 }
 
-// Every area after E is rated as F.
 void set_base_premium(RatingContext& rating, Variant variant) {
-    if (rating.area_char > 'E') rating.area_number = 6;
+    constexpr int AREA_F = 6;
+    if (rating.area_char > 'E') rating.area_number = AREA_F;
     double premium = scheme_premium(rating, variant);
     if (rating.area_char == 'X') premium = round_to_step(premium * AREA_X_FACTOR, WHOLE_POUNDS);
     start_premium(rating, premium);

@@ -56,7 +56,7 @@ inline constexpr RateTable OTHER_COVER_CAR_AGE_FACTORS = "0=6,0.0,7=9,.9,10=25,.
 
 // By the main driver's age.
 inline constexpr RateTable INTRO_NCD_BY_AGE =
-    by_rate_set("17=20,15,21=24,25,25=90,30"_rates, "17=24,15,25=90,25"_rates);
+    by_rate_set("0=20,15,21=24,25,25=90,30"_rates, "0=24,15,25=90,25"_rates);
 
 inline constexpr double APPROVED_SECURITY_FACTOR = 0.925;  // this month only
 inline constexpr double PROTECTED_BONUS_FACTOR = 1.1;

@@ -54,7 +54,7 @@ void check_young_additional_driver(RatingContext& rating) {
         rating,
         !best_risk || any_driver(rating, aged_under(21)) || any_driver(rating, is_provisional),
         STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, present_drivers(rating).size() > 2, STATUS_REFER_ADDITIONAL_DRIVER);
+    refuse_if(rating, has_third_driver(rating), STATUS_REFER_ADDITIONAL_DRIVER);
 }
 
 bool is_counted_claim(const Claim& claim) {

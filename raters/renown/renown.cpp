@@ -150,6 +150,11 @@ void add_young_driver_load(RatingContext& rating) {
         add_pounds_to_both(rating, BD_YOUNG_DRIVER_LOAD, LOAD_PER_DRIVER_UNDER_21 * under_21);
 }
 
+EndorsementCode standard_endorsement(const RatingContext& rating) {
+    const bool young_learner = rating.rating_age < 25 && rating.main_licence_type == 'P';
+    return young_learner ? ENDORSEMENT_LEARNERS_ACCOMPANIED : ENDORSEMENT_REFER_Q_PLATES;
+}
+
 void price_standard(RatingContext& rating) {
     const SchemeRate* scheme = find_scheme_rate(rating);
     set_compulsory_terms(rating);
@@ -182,9 +187,7 @@ void price_standard(RatingContext& rating) {
     if (offers_protected_bonus(rating))
         offer_protected_bonus(rating, rating.protected_premium, 0, PROTECTED_EXTRA_EXCESS);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
-    const bool young_learner = rating.rating_age < 25 && rating.main_licence_type == 'P';
-    rating.endorsement_code =
-        young_learner ? ENDORSEMENT_LEARNERS_ACCOMPANIED : ENDORSEMENT_REFER_Q_PLATES;
+    rating.endorsement_code = standard_endorsement(rating);
 }
 
 void price_senior(RatingContext& rating) {

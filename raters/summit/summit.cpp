@@ -7,13 +7,14 @@ namespace {
 
 constexpr int SETUP_ROW = 98;
 
-// Areas A and B follow area 9. From its fourth character the group code may hold a second group,
-// for the covers other than comprehensive.
+// Areas A and B follow the numbered ones. From its fourth character the group code may hold a
+// second group, for the covers other than comprehensive.
 void read_area_and_group(RatingContext& rating) {
+    constexpr int NUMBERED_AREAS = 9;
     constexpr std::size_t GROUP_WIDTH = 2;
     constexpr std::size_t SECOND_GROUP_START = 3;
 
-    if (is_one_of(rating.area_char, "AB")) rating.area_number += 9;
+    if (is_one_of(rating.area_char, "AB")) rating.area_number += NUMBERED_AREAS;
     const std::string_view second = slice(rating.group_code, SECOND_GROUP_START);
     const bool use_second = rating.cover != 'C' && to_int(second) > 0;
     rating.group_number = to_int(slice(use_second ? second : rating.group_code, 0, GROUP_WIDTH));
