@@ -34,6 +34,11 @@ inline bool is_social_use(const Risk& risk) {
     return is_one_of(risk.class_of_use, "XS");
 }
 
+// Most insurers want a firm's vehicle insured for class 2 at least.
+inline bool is_firms_vehicle_below_class_2(const Risk& risk) {
+    return risk.firms_vehicle == 'Y' && is_one_of(risk.class_of_use, "XS1");
+}
+
 inline bool is_van(const Risk& risk) {
     return risk.body_type.starts_with("VAN");
 }
