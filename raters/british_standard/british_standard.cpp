@@ -192,10 +192,7 @@ void apply_theft_factors(RatingContext& rating) {
 }
 
 void quote_protected_bonus(RatingContext& rating) {
-    const auto bars_protection = [](const Claim& claim) {
-        return is_fault(claim) || is_theft(claim);
-    };
-    if (rating.ncd_years < 4 || any_claim(rating, within_months(24, bars_protection))) return;
+    if (rating.ncd_years < 4 || any_claim(rating, within_months(24, is_fault_or_theft))) return;
     offer_protected_bonus(rating, rating.premium * PROTECTED_BONUS_FACTOR,
                           percent_change(PROTECTED_BONUS_FACTOR), PROTECTED_EXTRA_EXCESS);
 }
@@ -204,8 +201,7 @@ void quote_protected_bonus(RatingContext& rating) {
 void add_flat_charge(RatingContext& rating, BreakdownCode code, double pounds) {
     rating.premium += pounds;
     if (offers_protected_bonus(rating)) rating.protected_premium += pounds;
-    record_note(rating, BD_POUND_COMING);
-    record_note(rating, code, pounds);
+    note_pounds(rating, code, pounds);
 }
 
 void add_flat_charges(RatingContext& rating) {

@@ -93,7 +93,7 @@ inline constexpr YoungDriverScale YOUNG_DRIVER_EXCESSES{"21=22,200,23=24,125"_ra
 inline constexpr RateTable CLAIM_POINTS = "0=24,20,25=36,15"_rates;
 inline constexpr RateTable SERIOUS_POINTS = "0=24,80,25=36,60,37=48,40,49=60,20"_rates;
 inline constexpr RateTable MODERATE_POINTS = "0=24,40,25=36,30,37=48,20,49=60,15"_rates;
-inline constexpr RateTable MINOR_POINTS = "0=23,10,24=47,5"_rates;
+inline constexpr RateTable MINOR_POINTS = "-9999=23,10,24=47,5"_rates;  // also if dated ahead
 
 inline constexpr CodeList REFERRED_OFFENCES = "UT,NE,DR8,DR9"_codes;
 inline constexpr CodeList SERIOUS_OFFENCES = "DR,DD,BA,XX,MS5,LC3,LC4,LC5,AC1"_codes;

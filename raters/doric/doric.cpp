@@ -134,18 +134,13 @@ bool is_fully_licensed(const Risk& risk) {
 
 // A minor offence has no points of its own.
 std::optional<int> offence_points(const Risk& risk, const Conviction& conviction) {
-    const std::string_view code = conviction.offence_code;
-    const bool recent = conviction.months_ago < 36;
-
-    if (code.starts_with("UT")) return recent ? 24 : 18;
-    if (code.starts_with("DR")) return recent ? 14 : 5;
+    const auto& grave =
+        conviction.months_ago < 36 ? GRAVE_OFFENCE_POINTS : OLDER_GRAVE_OFFENCE_POINTS;
+    if (const auto points = find_offence_points(conviction, grave)) return points;
     if (conviction.months_ago > 36) return 0;
-    if (code.starts_with("DD")) return 14;
-    if (code.starts_with("BA")) return 11;
-    if (code.starts_with("PL")) return is_fully_licensed(risk) ? 4 : 7;
-    if (starts_with_any(code, OFFENCES_7)) return 7;
-    if (starts_with_any(code, OFFENCES_4)) return 4;
-    return std::nullopt;
+    if (conviction.offence_code.starts_with("PL"))
+        return is_fully_licensed(risk) ? PAST_LEARNER_OFFENCE_POINTS : LEARNER_OFFENCE_POINTS;
+    return find_offence_points(conviction, OFFENCE_POINTS);
 }
 
 int conviction_points(RatingContext& rating) {

@@ -80,8 +80,19 @@ inline constexpr RateTable ONE_CLAIM_POINTS = "1501=2500,4"_rates;
 inline constexpr RateTable TWO_CLAIMS_POINTS = "0=3000,7,3001=5000,13"_rates;
 
 inline constexpr CodeList REFERRED_OFFENCES = "DD5,DD6,DD7,BA2,BA3,MS4,MS5,MS6,MS7,MS8"_codes;
-inline constexpr CodeList OFFENCES_7 = "IN,LC,XX,AC1,CD1,CD3"_codes;
-inline constexpr CodeList OFFENCES_4 = "MS1,CU1,CU2,CU3,CU5,AC2,AC3,CD2"_codes;
+
+// These still count after three years, but for less.
+inline constexpr OffencePoints GRAVE_OFFENCE_POINTS[] = {{24, "UT"_codes}, {14, "DR"_codes}};
+inline constexpr OffencePoints OLDER_GRAVE_OFFENCE_POINTS[] = {{18, "UT"_codes}, {5, "DR"_codes}};
+
+inline constexpr OffencePoints OFFENCE_POINTS[] = {
+    {14, "DD"_codes},
+    {11, "BA"_codes},
+    {7, "IN,LC,XX,AC1,CD1,CD3"_codes},
+    {4, "MS1,CU1,CU2,CU3,CU5,AC2,AC3,CD2"_codes},
+};
+inline constexpr int LEARNER_OFFENCE_POINTS = 7;
+inline constexpr int PAST_LEARNER_OFFENCE_POINTS = 4;
 inline constexpr int ACCIDENT_POINTS = 3;
 inline constexpr int FREE_MINOR_OFFENCES = 2;
 inline constexpr int MINOR_OFFENCE_POINTS = 4;

@@ -154,7 +154,7 @@ void quote_protected_bonus(RatingContext& rating, Variant variant) {
 }
 
 bool is_in_liverpool(const Risk& risk) {
-    return risk.postcode.starts_with('L') && !is_capital(char_at(risk.postcode, 1));
+    return is_in_postcode_area(risk, "L "_codes);
 }
 
 void add_flat_charges(RatingContext& rating) {

@@ -109,7 +109,7 @@ struct DrivingRecord {
     bool operator==(const DrivingRecord&) const = default;
 };
 
-// Any other record is referred.
+// The counts are in the order above. Any other record is referred.
 inline constexpr DrivingRecord ACCEPTED_RECORDS[] = {
     {0, 0, 0, 0}, {1, 0, 0, 0}, {2, 0, 0, 0}, {0, 1, 0, 0},
     {1, 1, 0, 0}, {0, 0, 0, 1}, {1, 0, 0, 1},

@@ -95,17 +95,15 @@ inline constexpr int INEXPERIENCE_POINTS = 6;
 inline constexpr int CLAIM_POINTS = 3;
 inline constexpr int LONG_BAN_POINTS = 4;
 
-struct OffencePoints {
-    CodeList offences;
-    int within_months;
-    int points;
+// These count for four years, and all others for three.
+inline constexpr OffencePoints SERIOUS_OFFENCE_POINTS[] = {
+    {13, "XX"_codes},
+    {8, "AC1,CD4,CD5,CD6,CD7,DD,DR,UT"_codes},
+    {5, "BA,CD"_codes},
 };
-
-// The first that matches counts.
-inline constexpr OffencePoints OFFENCE_POINTS[] = {
-    {"XX"_codes, 48, 13},         {"AC1,CD4,CD5,CD6,CD7,DD,DR,UT"_codes, 48, 8},
-    {"BA,CD"_codes, 48, 5},       {"AC2,AC3,IN"_codes, 36, 4},
-    {"CU,LC,MS,MW"_codes, 36, 3},
+inline constexpr OffencePoints LESSER_OFFENCE_POINTS[] = {
+    {4, "AC2,AC3,IN"_codes},
+    {3, "CU,LC,MS,MW"_codes},
 };
 inline constexpr int OTHER_OFFENCE_POINTS = 2;
 

@@ -14,9 +14,8 @@ void apply_group_marks(RatingContext& rating) {
     }
     if (rating.cover == 'P') return;
 
-    const bool unsecured = security_answer(rating, Device::IMMOBILISER) == 'N' &&
-                           security_answer(rating, Device::APPROVED_ALARM) == 'N';
-    refuse_if(rating, group_has(rating, 'V') && unsecured, STATUS_NO_IMMOBILISER);
+    refuse_if(rating, group_has(rating, 'V') && has_neither_immobiliser_nor_alarm(rating),
+              STATUS_NO_IMMOBILISER);
     rating.excess = group_letter_rate(rating, GROUP_LETTER_EXCESSES).value_or(0);
 }
 
@@ -48,10 +47,7 @@ void check_acceptance(RatingContext& rating, Variant variant) {
     if (rating.disabled_driver) check_disabilities(rating);
     refuse_if(rating, any_driver(rating, aged_over(74)), STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
-    refuse_if(rating, rating.cover == 'C' && rating.vehicle_value > 48'000,
-              STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.cover == 'T' && rating.vehicle_value > 5000,
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if(rating, is_worth_over(rating, 48'000, 5000), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, occupation == '3' && rating.class_of_use == '3', STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, variant == Variant::FIRST_BASE && rating.cover != 'C',
               STATUS_REFER_COVER_TYPE);
@@ -78,12 +74,9 @@ int claim_points(RatingContext& rating, const DriverRecord& driver) {
 }
 
 int offence_points(const Conviction& conviction) {
-    for (const OffencePoints& entry : OFFENCE_POINTS) {
-        if (conviction.months_ago <= entry.within_months &&
-            starts_with_any(conviction.offence_code, entry.offences))
-            return entry.points;
-    }
-    return conviction.months_ago <= 36 ? OTHER_OFFENCE_POINTS : 0;
+    if (const auto points = find_offence_points(conviction, SERIOUS_OFFENCE_POINTS)) return *points;
+    if (conviction.months_ago > 36) return 0;
+    return find_offence_points(conviction, LESSER_OFFENCE_POINTS).value_or(OTHER_OFFENCE_POINTS);
 }
 
 int st_paul_claims_conviction_points(RatingContext& rating, const DriverRecord& driver) {
@@ -181,12 +174,9 @@ void apply_alarm_discount(RatingContext& rating) {
 }
 
 bool earns_company_car_bonus(const Risk& risk) {
-    const bool at_most_one_speeding =
-        risk.convictions_count == 0 ||
-        (risk.convictions_count == 1 && !any_conviction(risk, is_not_speeding));
     return risk.company_car_experience == 'Y' && risk.company_car_years >= 4 &&
            risk.main_driver_age >= 30 && risk.firms_vehicle == 'N' &&
-           !any_driver(risk, lacks_full_licence) && at_most_one_speeding;
+           !any_driver(risk, lacks_full_licence) && has_nearly_clean_licence(risk);
 }
 
 double st_paul_discount_eligibility(RatingContext& rating, int points) {
@@ -197,8 +187,7 @@ double st_paul_discount_eligibility(RatingContext& rating, int points) {
         return COMPANY_CAR_NCD;
     }
     if (points > 4 || any_driver(rating, is_provisional) || rating.firms_vehicle == 'Y') return 0;
-    if (any_conviction(rating, within_months(48, is_not_speeding))) return 0;
-    return count_convictions(rating, within_months(48)) > 1 ? 0 : INTRO_NCD;
+    return exceeds_one_speeding_conviction(rating, 48) ? 0 : INTRO_NCD;
 }
 
 void apply_no_claims_discount(RatingContext& rating, const DemeritPoints& demerits) {
@@ -212,8 +201,7 @@ void apply_no_claims_discount(RatingContext& rating, const DemeritPoints& demeri
 
 // The results program lists such a quotation as St. PAUL - EXECUTIVE.
 bool is_executive_risk(const RatingContext& rating) {
-    const bool all_mature = rating.main_driver_age >= 50 &&
-                            (rating.driving_restriction == '1' || rating.youngest_driver_age >= 50);
+    const bool all_mature = rating.main_driver_age >= 50 && !has_named_driver_under(rating, 50);
     return all_mature && rating.cover == 'C' && !is_broker_group_office(rating);
 }
 
