@@ -79,8 +79,12 @@ inline bool is_theft(const Claim& claim) {
     return claim.claim_type == 'T';
 }
 
+inline bool is_windscreen(const Claim& claim) {
+    return claim.claim_type == 'W';
+}
+
 inline bool is_not_windscreen(const Claim& claim) {
-    return claim.claim_type != 'W';
+    return !is_windscreen(claim);
 }
 
 inline bool is_fire_or_theft(const Claim& claim) {

@@ -37,10 +37,8 @@ void set_base_premium(RatingContext& rating) {
 }
 
 void apply_car_value_and_age(RatingContext& rating) {
-    if (rating.cover == 'T') {
-        const int units = started_units(rating.vehicle_value, FIRE_THEFT_UNIT);
-        add_pounds(rating, BD_FIRE_THEFT_LOAD, FIRE_THEFT_POUNDS_PER_UNIT * units);
-    }
+    if (rating.cover == 'T')
+        add_pounds(rating, BD_FIRE_THEFT_LOAD, value_charge(rating, FIRE_THEFT_CHARGE));
     if (rating.cover != 'C') return;
 
     add_value_charge(rating, VALUE_CHARGE);
@@ -130,12 +128,11 @@ std::optional<double> driver_discount_factor(const RatingContext& rating) {
 void add_no_garage_loading(RatingContext& rating) {
     const char area = rating.area_char;
     const bool outside = rating.garaged != 'Y';
-    const int units = started_units(rating.vehicle_value, NO_GARAGE_UNIT);
 
     if (area == 'C' || (area == 'D' && outside))
-        add_pounds(rating, BD_NO_GARAGE, NO_GARAGE_POUNDS * units);
+        add_pounds(rating, BD_NO_GARAGE, value_charge(rating, NO_GARAGE_CHARGE));
     if (area >= 'F' && outside)
-        add_pounds(rating, BD_NO_GARAGE, HIGH_AREA_NO_GARAGE_POUNDS * units);
+        add_pounds(rating, BD_NO_GARAGE, value_charge(rating, HIGH_AREA_NO_GARAGE_CHARGE));
 }
 
 double highway_intro_ncd(RatingContext& rating) {

@@ -9,8 +9,7 @@ inline constexpr CodeList AREA_C_DISTRICTS = "DA05,DA06,DA07,DA16"_codes;
 inline constexpr CodeList AREA_D_DISTRICTS = "DA14,DA15"_codes;
 
 inline constexpr double ISLAND_FACTOR = 0.9;
-inline constexpr int FIRE_THEFT_UNIT = 500;
-inline constexpr double FIRE_THEFT_POUNDS_PER_UNIT = 20;
+inline constexpr ValueCharge FIRE_THEFT_CHARGE{.included = 0, .unit = 500, .pounds_per_unit = 20};
 inline constexpr ValueCharge VALUE_CHARGE{.included = 10'000, .unit = 500, .pounds_per_unit = 5};
 inline constexpr double BEFORE_1988_FACTOR = 0.825;
 inline constexpr double BEFORE_1991_FACTOR = 0.85;
@@ -51,10 +50,9 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 400, .excess = 400, .percent = 25, .cap = 400},
 };
 
-// Pounds for each started unit of the car's value.
-inline constexpr int NO_GARAGE_UNIT = 100;
-inline constexpr double NO_GARAGE_POUNDS = 1;
-inline constexpr double HIGH_AREA_NO_GARAGE_POUNDS = 2;
+inline constexpr ValueCharge NO_GARAGE_CHARGE{.included = 0, .unit = 100, .pounds_per_unit = 1};
+inline constexpr ValueCharge HIGH_AREA_NO_GARAGE_CHARGE{
+    .included = 0, .unit = 100, .pounds_per_unit = 2};
 
 inline constexpr RateTable HIGHWAY_NCD_SCALE = "1,35,2,40,3,50,4=9,60"_rates;
 inline constexpr double PREFERRED_5_YEARS_NCD = 65;

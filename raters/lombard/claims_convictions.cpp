@@ -20,7 +20,7 @@ int claim_points(RatingContext& rating) {
     const PointsScale* small_claim_points = &FIRST_SMALL_CLAIM_POINTS;
     for (const Claim& claim : claims(rating)) {
         if (claim.months_ago > MONTHS_COUNTED) continue;
-        if (!may_be_fault(claim) || !is_not_windscreen(claim)) continue;
+        if (!may_be_fault(claim) || is_windscreen(claim)) continue;
 
         stop_if(rating, is_provisional(driver_of(rating, claim)), STATUS_REFER_CLAIMS);
         ++counted;

@@ -15,7 +15,7 @@ bool fails_on_claims(const Risk& risk) {
         if (claim.months_ago > 36) continue;
         if (!may_be_fault_fire_or_theft(claim)) {
             ++non_fault;
-        } else if (!is_not_windscreen(claim)) {
+        } else if (is_windscreen(claim)) {
             ++windscreen;
         } else if (risk.ncd_years < 2 || claim.claim_value > LARGEST_CLAIM || windscreen > 2 ||
                    non_fault > 2) {
