@@ -34,8 +34,7 @@ void check_letters_a_b(RatingContext& rating) {
 
 void check_letter_d(RatingContext& rating) {
     const bool unsecured = security_answer(rating, Device::ANTI_THEFT_BS6803) == 'N' &&
-                           security_answer(rating, Device::IMMOBILISER) == 'N' &&
-                           security_answer(rating, Device::APPROVED_ALARM) == 'N';
+                           has_neither_immobiliser_nor_alarm(rating);
 
     refuse_if(rating, has_learner(rating), STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.ncd_years < 4, STATUS_REFER_NCD_LEVEL);

@@ -44,7 +44,6 @@ void check_driver(RatingContext& rating, const DriverRecord& driver) {
 
 void check_acceptance(RatingContext& rating) {
     const char occupation = first_occupation_class(rating).first();
-    const int value = rating.vehicle_value;
 
     if (group_is_lettered(rating)) apply_group_letters(rating);
     for (const DriverRecord& driver : present_drivers(rating)) check_driver(rating, driver);
@@ -54,12 +53,11 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
     if (rating.cover != 'P') {
         refuse_if(rating, rating.car_age > 25, STATUS_REFER_CAR_AGE);
-        refuse_if(rating, rating.car_age > 14 && value > 1000, STATUS_REFER_VEHICLE_VALUE);
+        refuse_if(rating, rating.car_age > 14 && rating.vehicle_value > 1000, STATUS_REFER_VEHICLE_VALUE);
     }
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.cover == 'T' && value > 3000, STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.cover == 'C' && value > 30'000, STATUS_REFER_VEHICLE_VALUE);
+    refuse_if(rating, is_worth_over(rating, 30'000, 3000), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.rating_age < 21, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.rating_age < 25 && rating.driving_restriction == 'A',
               STATUS_REFER_NUMBER_OF_DRIVERS);
@@ -208,8 +206,7 @@ void add_charges(RatingContext& rating) {
 
 // Shown as an option, and not charged.
 void note_price_of_deleting_theft_excess(RatingContext& rating) {
-    record_note(rating, BD_POUND_COMING);
-    record_note(rating, BD_DELETE_FIRE_THEFT_XS,
+    note_pounds(rating, BD_DELETE_FIRE_THEFT_XS,
                 rating.area_number < 5 ? DELETE_THEFT_EXCESS_UP_TO_AREA_4
                                        : DELETE_THEFT_EXCESS_FROM_AREA_5);
 }

@@ -28,6 +28,8 @@ inline constexpr CoverGrid RAC_COMPREHENSIVE_GRID =
 inline constexpr CoverGrid RAC_OTHER_COVER_GRID =
     estimated_along(column_of(COMPREHENSIVE_GRID, 0), given(0, RAC_OTHER_COVER_AREA_A));
 
+inline constexpr std::string_view OCCUPATION_REFERRED_UNDER_30 = "F13";
+
 inline constexpr double ANGUS_FACTOR = 0.9;
 inline constexpr double OCCUPATION_FACTOR = 0.875;
 inline constexpr RateTable MATURE_DRIVER_FACTORS = "30=49,.812,50=70,.718"_rates;

@@ -121,7 +121,7 @@ void check_acceptance(RatingContext& rating, Variant variant) {
     refuse_if(rating, age > 50 && rating.main_licence_type == 'P', STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.main_occupation.starts_with("F13") && age < 30,
+    refuse_if(rating, rating.main_occupation.starts_with(OCCUPATION_REFERRED_UNDER_30) && age < 30,
               STATUS_REFER_OCCUPATION_AGE);
     refuse_if(rating,
               rating.left_hand_drive == 'Y' && (has_driver_under_25(rating) || has_learner(rating)),
