@@ -14,7 +14,7 @@ inline bool is_group_too_high(const RatingContext& rating) {
 inline void check_owner_and_car(RatingContext& rating) {
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, min_years_resident(rating) < 5, STATUS_DECLINE_RESIDENCY);
-    refuse_if(rating, is_three_wheeler(rating) || rating.body_type.starts_with("SPORT"),
+    refuse_if(rating, is_three_wheeler(rating) || is_sports_car(rating),
               STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
 }

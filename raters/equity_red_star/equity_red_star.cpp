@@ -83,18 +83,12 @@ void apply_class_of_use(RatingContext& rating) {
     if (is_one_of(occupation, "AB")) rating.endorsement_code = ENDORSEMENT_OCCUPATION_ALTERED_USE;
 }
 
-void apply_young_driver_loading(RatingContext& rating) {
-    double loading = 0;
-    for (const DriverRecord& driver : additional_drivers(rating)) {
-        loading += rate_lookup(driver.age, YOUNG_DRIVER_LOADINGS);
-    }
-    if (loading > 0) apply_loading(rating, BD_ADDITIONAL_DRIVERS, loading);
-}
-
 void apply_cover_use_and_young_drivers(RatingContext& rating) {
     if (rating.cover == 'T') add_pounds(rating, BD_FIRE_THEFT_LOAD, fire_theft_charge(rating));
     apply_class_of_use(rating);
-    if (rating.young_driver) apply_young_driver_loading(rating);
+    if (!rating.young_driver) return;
+    apply_loading_unless_zero(rating, BD_ADDITIONAL_DRIVERS,
+                              additional_drivers_total(rating, YOUNG_DRIVER_LOADINGS));
 }
 
 void apply_driver_age(RatingContext& rating) {
@@ -118,7 +112,7 @@ void equity_red_star_claims_convictions(RatingContext& rating) {
     }
     loading += PENALTY_POINT_LOADING *
                std::max(penalty_points_within(rating, 60) - FREE_PENALTY_POINTS, 0);
-    if (loading > 0) apply_loading(rating, BD_CLAIMS_CONVICTIONS, loading);
+    apply_loading_unless_zero(rating, BD_CLAIMS_CONVICTIONS, loading);
 }
 
 void apply_driver_discount(RatingContext& rating) {
@@ -175,7 +169,7 @@ void price_standard(RatingContext& rating) {
     apply_car_age_discount(rating);
     if (is_young_lady_alone_or_with_parent(rating))
         apply_factor(rating, BD_LADY_DRIVER, YOUNG_LADY_FACTOR);
-    apply_voluntary_excess(rating, VOLUNTARY_EXCESS_BANDS);
+    apply_voluntary_excess_by_share(rating, VOLUNTARY_EXCESS_BANDS);
     apply_no_claims_discount(rating);
 
     if (rating.ncd_years >= 4 && rating.main_driver_age >= 30)
@@ -194,7 +188,7 @@ void price_target(RatingContext& rating) {
         required_rate(rating, rating.main_driver_age, TARGET_AGE_FACTORS, NO_RATE_FOR_DRIVER_AGE);
     rating.premium *= ONE_OR_TWO_DRIVERS_FACTOR;
     rating.premium *= TARGET_FACTOR;
-    rating.premium -= excess_discount(rating.premium, TARGET_EXCESS);
+    rating.premium -= excess_discount_by_share(rating.premium, TARGET_EXCESS);
     rating.excess = TARGET_EXCESS.excess;
     start_premium(rating, round_to_step(rating.premium * NET_FACTOR, WHOLE_POUNDS));
 

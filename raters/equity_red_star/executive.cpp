@@ -59,7 +59,7 @@ void take_excess(RatingContext& rating) {
     const ExcessBand* band = find_excess_band(rating, EXECUTIVE_EXCESS_BANDS);
     if (rating.excess > 0 || band == nullptr) return;
     rating.excess = band->excess;
-    rating.premium -= excess_discount(rating.premium, *band);
+    rating.premium -= excess_discount_by_share(rating.premium, *band);
 }
 
 }  // namespace

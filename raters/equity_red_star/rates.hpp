@@ -43,7 +43,8 @@ inline constexpr double CLASS_3_FACTOR = 1.6;
 
 inline constexpr RateTable YOUNG_DRIVER_LOADINGS = "0=20,25,21=25,15"_rates;
 inline constexpr RateTable AGE_FACTORS =
-    "17=18,2.75,19=20,2.5,21=22,2.00,23=24,1.75,25=29,1.0,30=34,.925,35=39,.875,40=49,.825,50=99,.75"_rates;
+    "17=18,2.75,19=20,2.5,21=22,2.00,23=24,1.75,25=29,1.0,30=34,.925,"
+    "35=39,.875,40=49,.825,50=99,.75"_rates;
 inline constexpr RateTable YOUNG_LADY_AGE_FACTORS =
     "17=18,2.25,19=20,2.0,21=22,1.75,23=24,1.5"_rates;
 inline constexpr double YOUNG_LADY_FACTOR = 0.8;

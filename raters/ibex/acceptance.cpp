@@ -44,14 +44,14 @@ void check_disabilities(RatingContext& rating, Variant variant) {
 void check_driver(RatingContext& rating, const DriverRecord& driver, Variant variant) {
     const int age = driver.age;
     refuse_if(rating, age < (is_cathedral(variant) ? 30 : 21) || age > 75, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, driver.occupation.starts_with("U03") && age < 50,
+    refuse_if(rating, driver.occupation.starts_with(OCCUPATION_REFERRED_UNDER_50) && age < 50,
               STATUS_REFER_OCCUPATION_USE);
-    refuse_if(rating, driver.occupation.starts_with("F14") && age < 35,
+    refuse_if(rating, driver.occupation.starts_with(OCCUPATION_REFERRED_UNDER_35) && age < 35,
               STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, has_non_uk_licence(driver), STATUS_REFER_LICENCE_TYPE);
 }
 
-bool is_occupation_referred_under_35(const RatingContext& rating, Variant variant) {
+bool is_class_referred_under_35(const RatingContext& rating, Variant variant) {
     if (variant == Variant::NON_SMOKERS) return false;
     const int row = variant == Variant::BECKETT ? BECKETT_OCCUPATION_ROW : rating.occupation_row;
     return first_occupation_class(rating, row).first() == 'X';
@@ -76,7 +76,7 @@ void check_every_scheme(RatingContext& rating, Variant variant) {
     refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, first_occupation_class(rating).first() == 'S' && is_business_use(rating),
               STATUS_REFER_OCCUPATION_USE);
-    refuse_if(rating, age < 35 && is_occupation_referred_under_35(rating, variant),
+    refuse_if(rating, age < 35 && is_class_referred_under_35(rating, variant),
               STATUS_REFER_OCCUPATION_AGE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, rating.group_number > 18, STATUS_REFER_CAR_GROUP);

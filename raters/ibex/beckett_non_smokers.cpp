@@ -5,7 +5,7 @@ namespace {
 
 // These schemes show it only as a part of their base premium.
 void take_compulsory_excess(RatingContext& rating) {
-    rating.premium -= excess_discount(rating.premium, COMPULSORY_EXCESS);
+    rating.premium -= excess_discount_by_share(rating.premium, COMPULSORY_EXCESS);
     rating.excess += COMPULSORY_EXCESS.excess;
 }
 

@@ -29,14 +29,14 @@ Offences accepted_offences(RatingContext& rating) {
     Offences offences;
     for (const Conviction& conviction : convictions(rating)) {
         const std::string_view code = conviction.offence_code;
-        stop_if(rating, code.starts_with("DR") && rating.convictions_count > 1,
+        stop_if(rating, is_drink_driving(conviction) && rating.convictions_count > 1,
                 STATUS_REFER_CONVICTIONS);
         stop_if(rating, starts_with_any(code, IBEX_REFER_OFFENCES), STATUS_REFER_CONVICTIONS);
         stop_if(rating, conviction.months_ago <= 132 && conviction.ban_months > 18,
                 STATUS_DECLINE_DISQUALIFICATION);
         if (conviction.months_ago > 60) continue;
 
-        if (code.starts_with("DR")) offences.drink_driving = &conviction;
+        if (is_drink_driving(conviction)) offences.drink_driving = &conviction;
         if (code.starts_with("CD")) ++offences.careless;
         if (starts_with_any(code, IBEX_COUNTED_MINOR_OFFENCES)) ++offences.minor;
     }
@@ -67,7 +67,7 @@ double ibex_claims_convictions(RatingContext& rating) {
         minimum = by_cover(rating, terms.comprehensive_minimum, terms.non_comprehensive_minimum);
     }
     if (offences.careless > 0) loading += CARELESS_DRIVING_LOADING;
-    if (loading > 0) apply_loading(rating, BD_CLAIMS_CONVICTIONS, loading);
+    apply_loading_unless_zero(rating, BD_CLAIMS_CONVICTIONS, loading);
     return minimum;
 }
 

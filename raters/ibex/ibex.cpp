@@ -63,7 +63,7 @@ void apply_discounts(RatingContext& rating) {
         apply_factor(rating, BD_LADY_DRIVER, LADY_DRIVERS_FACTOR);
     if (has_occupation_discount(rating))
         apply_factor(rating, BD_OCCUPATION, OCCUPATION_DISCOUNT_FACTOR);
-    apply_voluntary_excess(rating, EXCESS_BANDS);
+    apply_voluntary_excess_by_share(rating, EXCESS_BANDS);
 }
 
 bool may_protect_bonus(const RatingContext& rating) {
@@ -143,7 +143,7 @@ double price_standard(RatingContext& rating, Variant variant) {
     apply_discounts(rating);
 
     if (may_protect_bonus(rating))
-        rating.protected_premium = percent_of(rating.premium, PROTECTED_PERCENT_OF_GROSS);
+        rating.protected_premium = rating.premium * PROTECTED_SHARE_OF_GROSS;
     apply_no_claims_discount(rating, variant);
     if (is_cathedral(variant)) apply_cathedral_discount(rating, cathedral_rates(variant));
     if (offers_protected_bonus(rating)) quote_protected_bonus(rating);

@@ -56,6 +56,9 @@ inline constexpr double NON_COMPREHENSIVE_LEAST_PROTECTION = 10;
 inline constexpr double COMPREHENSIVE_MINIMUM = 125;
 inline constexpr double NON_COMPREHENSIVE_MINIMUM = 75;
 
+inline constexpr std::string_view OCCUPATION_REFERRED_UNDER_50 = "U03";
+inline constexpr std::string_view OCCUPATION_REFERRED_UNDER_35 = "F14";
+
 inline constexpr NumberList DISABILITIES_WITH_QUESTIONNAIRE = "6,37"_numbers;
 inline constexpr int DISABILITY_WITH_CERTIFICATE = 38;
 inline constexpr NumberList ACCEPTED_DISABILITIES = "2,20=26,38,44"_numbers;
@@ -73,7 +76,7 @@ inline constexpr double YOUNG_DRIVER_CHARGE = 100;
 
 inline constexpr RateTable INTRO_NCD_BY_CLAIMS = "0,25,1,15"_rates;
 inline constexpr double SECOND_CAR_NCD = 50;
-inline constexpr double PROTECTED_PERCENT_OF_GROSS = 40;
+inline constexpr double PROTECTED_SHARE_OF_GROSS = 0.4;
 
 // The minimum premiums are by area. Area 8 has none.
 struct CathedralRates {
