@@ -11,8 +11,7 @@ void iron_trades_2_incident_rules(RatingContext& rating) {
     const int claims_allowed = rating.ncd_years == 0 ? 0 : 1;
     stop_if(rating, count_claims(rating, within_months(48, is_not_windscreen)) > claims_allowed,
             STATUS_REFER_CLAIMS);
-    stop_if(rating, exceeds_one_speeding_conviction(rating, 48),
-            STATUS_REFER_CONVICTIONS);
+    stop_if(rating, exceeds_one_speeding_conviction(rating, 48), STATUS_REFER_CONVICTIONS);
 }
 
 void check_acceptance(RatingContext& rating) {

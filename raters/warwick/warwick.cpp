@@ -53,7 +53,8 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
     if (rating.cover != 'P') {
         refuse_if(rating, rating.car_age > 25, STATUS_REFER_CAR_AGE);
-        refuse_if(rating, rating.car_age > 14 && rating.vehicle_value > 1000, STATUS_REFER_VEHICLE_VALUE);
+        refuse_if(rating, rating.car_age > 14 && rating.vehicle_value > 1000,
+                  STATUS_REFER_VEHICLE_VALUE);
     }
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);
