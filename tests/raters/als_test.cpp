@@ -102,6 +102,20 @@ TEST(BiibaYoungDriver, Quotes) {
          {.premium = 110, .protected_premium = 126.5, .ncd_percent = -65,
           .excess = by_rate_set(150.0, 0.0), .protected_excess = by_rate_set(150.0, 0.0),
           .restriction = NAMED}},
+
+        {"self-employed business use, a discounted occupation and a tracker",
+         young(22).ncd(2).set(&Risk::self_employed, 'Y').use('1').occupation_class("J")
+             .fitted(Device::APPROVED_ALARM).fitted(Device::TRACKER),
+         {.premium = 266.955, .protected_premium = 306.998, .ncd_percent = -45,
+          .excess = by_rate_set(150.0, 0.0), .protected_excess = by_rate_set(150.0, 0.0),
+          .restriction = RESTRICTION_OCCUPATION_RATE},
+         {{BD_BASE_PREMIUM, 0, 463},
+          {BD_DRIVER_AGE, 12, 518.56},
+          {BD_SELF_EMPLOYED_MIN_USE_2, 30, 674.128},
+          {BD_OCCUPATION, -20, 539.302},
+          {BD_APPROVED_SECURITY_DISCOUNT, -10, 485.372},  // the tracker's, not the alarm's
+          {BD_NO_CLAIMS_BONUS, -45, 266.955},
+          {BD_PROTECTED_BONUS, 0, 306.998}}},
     });
 }
 
@@ -113,6 +127,8 @@ TEST(BiibaYoungDriver, Acceptance) {
         {"a starred group 13 at 11 years", young(22).group("13*").car_age(11), STATUS_QUOTED},
         {"at 10 years", young(22).group("13*").car_age(10), STATUS_REFER_CAR_GROUP},
         {"an area beyond the grid", young(22).area("O"), STATUS_REFER_RATING_AREA},
+        {"five points at 22, which have no loading", young(22).conviction({"DR10"}),
+         STATUS_REFER_DRIVER_EXPERIENCE},
     });
 }
 // clang-format on

@@ -81,6 +81,8 @@ TEST(Axa, Acceptance) {
         {"a young driver's claim", Proposal().driver(SON).claim({.driver = 2}), STATUS_REFER_CLAIMS},
         {"an offence of the first class", Proposal().conviction({"SP30", 40}),
          STATUS_REFER_DRIVER_EXPERIENCE},
+        {"and another beside it", Proposal().conviction({"SP30", 40}).conviction({"TS40", 20}),
+         STATUS_REFER_CONVICTIONS},
         {"one of the second, aided", Proposal().conviction({"SP62", 13}), STATUS_QUOTED},
         {"within a year", Proposal().conviction({"TS40", 12}), STATUS_REFER_CONVICTIONS},
         {"three within three years",
