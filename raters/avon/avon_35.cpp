@@ -53,7 +53,8 @@ std::optional<double> driver_discount_factor(const Risk& risk) {
 
     if (alone && risk.proposer_sex == 'F') return optional_factor(age, AVON_35_WOMAN_ONLY_FACTORS);
     if (alone && risk.proposer_sex == 'M') return optional_factor(age, AVON_35_MAN_ONLY_FACTORS);
-    if (is_one_of(risk.driving_restriction, "S2")) return AVON_35_TWO_DRIVERS_FACTOR;
+    if (is_one_of(risk.driving_restriction, "S2") && !risk.young_driver)
+        return AVON_35_TWO_DRIVERS_FACTOR;
     return std::nullopt;
 }
 
