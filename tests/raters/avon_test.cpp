@@ -47,6 +47,42 @@ TEST(Avon, Quotes) {
         {"the introductory bonus", Proposal().ncd(0), {.premium = 317, .ncd_percent = -25}},
         {"a theft ends the protection, fault or not", Proposal().claim({.fault = 'N', .type = 'T'}),
          {.premium = 169, .ncd_percent = -60}},
+
+        {"a young woman alone with the lower voluntary excess",
+         Proposal().female().age(23).voluntary_excess(50),
+         {.premium = 232, .protected_premium = 261, .ncd_percent = -60, .excess = 200,
+          .protected_excess = 200},
+         {{BD_BASE_PREMIUM, 0, 500},
+          {BD_DRIVER_AGE, 106.9, 1034.5},
+          {BD_CAR_AGE, -5, 982.775},
+          {BD_CLASS_OF_USE, -5, 933.63625},
+          {BD_DRIVER_DISCOUNT, -32.5, 630.20446875},
+          {BD_VOL_XS_MAX_50, -10, 580.20446875},  // 10 % is 63.02, capped at 50
+          {BD_ROUND, 0, 580},
+          {BD_NO_CLAIMS_BONUS, -60, 232},
+          {BD_PROTECTED_BONUS, 12.5, 261}}},  // 232 x 1.125; then 150 more excess on each
+
+        {"a firm's car on third party is rated at 30 and has no protection",
+         Proposal().cover('P').use('1').set(&Risk::firms_vehicle, 'Y'),
+         {.premium = 128, .ncd_percent = -60},
+         {{BD_BASE_PREMIUM, 0, 259},  // 365 x 0.71
+          {BD_DRIVER_AGE, 18.5, 306.915},
+          {BD_CLASS_OF_USE, 30, 398.9895},
+          {BD_DRIVER_DISCOUNT, -20, 319.1916},
+          {BD_ROUND, 0, 319},
+          {BD_NO_CLAIMS_BONUS, -60, 128}}},  // 127.60
+
+        {"letter C on fire and theft under 30: loaded, and no driver discount",
+         Proposal().female().age(26).group("1C").cover('T'),
+         {.premium = 317, .protected_premium = 357, .ncd_percent = -60,
+          .restriction = RESTRICTION_NAMED_DRIVERS_ONLY},
+         {{BD_BASE_PREMIUM, 0, 302},  // 387 x 0.78
+          {BD_DRIVER_AGE, 58, 477.16},
+          {BD_GROUP_VEHICLE_TERMS, 75, 835.03},
+          {BD_CLASS_OF_USE, -5, 793.2785},
+          {BD_ROUND, 0, 793},
+          {BD_NO_CLAIMS_BONUS, -60, 317},
+          {BD_PROTECTED_BONUS, 12.5, 357}}},
     });
 }
 
@@ -85,6 +121,19 @@ TEST(Avon35, QuotesAndAcceptance) {
         // 2102 x 0.78 x 1.16 = 1902, x 0.91 x 0.95 x 0.75 x 0.4.
         {"the dearest fire and theft", Proposal().area("7").group("16").cover('T'),
          {.premium = 493, .ncd_percent = 60}},
+
+        {"a lettered group rated on the wife, with the higher voluntary excess",
+         Proposal().group("5A").spouse(37).voluntary_excess(100),
+         {.premium = 185, .protected_premium = 222, .ncd_percent = 60, .excess = 100,
+          .protected_excess = 150},
+         {{BD_BASE_PREMIUM, 0, 677},  // 331 x 1.65 x 1.24; 37 takes no age factor
+          {BD_CAR_AGE, -5, 643.15},
+          {BD_GROUP_VEHICLE_TERMS, 10, 707.465},
+          {BD_CLASS_OF_USE, -5, 672.09175},
+          {BD_DRIVER_DISCOUNT, -20, 537.6734},
+          {BD_VOL_XS_MAX_100, -15, 462.6734},  // 15 % is 80.65, capped at 75
+          {BD_NO_CLAIMS_BONUS, -60, 185},
+          {BD_PROTECTED_BONUS, 20, 222}}},
     });
     expect_statuses(AVON_35, {
         {"a risk that AVON refers", Proposal().group("17"), STATUS_REFER_PARENT_CONTRACT},
@@ -104,6 +153,14 @@ TEST(AvonSelect, QuotesAndAcceptance) {
           {BD_DRIVER_DISCOUNT, -5, 126.711},
           {BD_ROUND, 0, 127},
           {BD_PROTECTED_BONUS, 0, 127}}},
+
+        {"fire and theft has neither excess nor excess discount", Proposal().cover('T'),
+         {.premium = 86, .protected_premium = 86, .ncd_percent = 60},
+         {{BD_BASE_PREMIUM, 0, 93},  // 110 x 0.78 x 1.08
+          {BD_DRIVER_AGE, -2.5, 90.675},
+          {BD_DRIVER_DISCOUNT, -5, 86.14125},
+          {BD_ROUND, 0, 86},
+          {BD_PROTECTED_BONUS, 0, 86}}},
     });
     expect_statuses(AVON_SELECT, {
         {"a risk that AVON refers", Proposal().car_age(30), STATUS_REFER_PARENT_CONTRACT},
@@ -130,10 +187,17 @@ TEST(Avon5Plus, QuotesAndAcceptance) {
           {BD_NO_CLAIMS_BONUS, -40, 172},
           {BD_POUND_COMING, 0, 0},
           {BD_WINDSCREEN, 25, 0}}},
+
+        // 651 x 0.58 x 0.95 = 358.70, less 12.5 % = 313.86: no bonus for a man's second car.
+        {"a man's second car", Proposal().car_age(5).ncd(0).set(&Risk::second_car, 'Y')
+             .set(&Risk::first_car_ncd, 4),
+         {.premium = 314, .excess = 50}},
     });
     expect_statuses(AVON_5_PLUS, {
         {"a car of four years", Proposal().car_age(4), STATUS_REFER_CAR_AGE},
         {"two speeding offences come first", Proposal().car_age(4).conviction({}).conviction({}),
+         STATUS_REFER_CONVICTIONS},
+        {"any other offence in three years", Proposal().car_age(5).conviction({"TS10", 36}),
          STATUS_REFER_CONVICTIONS},
         {"area 6", Proposal().car_age(5).area("6"), STATUS_REFER_RATING_AREA},
         {"area V", Proposal().car_age(20).area("V"), STATUS_QUOTED},

@@ -38,6 +38,29 @@ TEST(IronTrades, Quotes) {
          Proposal().age(22).driver({.age = 19}).area("3").group("8").cover('P').ncd(0),
          {.premium = 1212.78, .ncd_percent = -25, .endorsement = ENDORSEMENT_VIEW_LICENCE}},
 
+        {"a girl of 17 alone", Proposal().female().age(17).ncd(0),
+         {.premium = 1022.35, .excess = 300, .restriction = RESTRICTION_NAMED_DRIVERS_ONLY},
+         {{BD_BASE_PREMIUM, 0, 1546},  // 539 x 2.87, cut
+          {BD_CAR_AGE, 15, 1777.9},
+          {BD_ROUND, 0, 1778},
+          {BD_DRIVER_DISCOUNT, -42.5, 1022.35}}},  // no bonus in her first year
+
+        {"a firm's car at 26 is rated at 31", Proposal().age(26).set(&Risk::firms_vehicle, 'Y'),
+         {.premium = 332.95375, .protected_premium = 366.249125, .ncd_percent = -62.5,
+          .protected_excess = 50},
+         {{BD_BASE_PREMIUM, 0, 727},  // 539 x 1.35, cut
+          {BD_CAR_AGE, 15, 836.05},
+          {BD_ROUND, 0, 836},
+          {BD_NO_CLAIMS_BONUS, -62.5, 313},
+          {BD_CLASS_OF_USE, 15, 359.95},
+          {BD_DRIVER_DISCOUNT, -7.5, 332.95375},
+          {BD_PROTECTED_BONUS, 0, 366.249125}}},
+
+        // 539 x 1.4 = 754, x 1.15 = 867, less 62.5 % = 325, x 1.15 x 0.925.
+        {"at 25 it keeps its age", Proposal().age(25).set(&Risk::firms_vehicle, 'Y'),
+         {.premium = 345.71875, .protected_premium = 380.290625, .ncd_percent = -62.5,
+          .protected_excess = 50}},
+
         // 681 less 35 % = 442, x 0.825, and 20 % for 15 points.
         {"a claim and a conviction without a bonus",
          Proposal().ncd(0).claim({30}).conviction({"SP30", 30}),

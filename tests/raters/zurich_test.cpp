@@ -45,6 +45,10 @@ TEST(Zurich, Quotes) {
         {"a son who drives often", Proposal().driver({.age = 22, .use_frequency = 'F'}),
          {.premium = 331.624, .ncd_percent = -60, .excess = 150}},
 
+        {"letter A alone", Proposal().group("1A"),
+         {.premium = 134.229, .protected_premium = 144.296, .ncd_percent = -60,
+          .restriction = RESTRICTION_ALL_OVER_25}},
+
         {"letter C, and a claim that only ends the protection",
          Proposal().group("1AC").claim({.months_ago = 20, .fault = 'N'}),
          {.premium = 157.916, .ncd_percent = -60, .restriction = RESTRICTION_NO_PERSONAL_EFFECTS}},
