@@ -1,15 +1,18 @@
 // What the two CORNHILL schemes share.
 #pragma once
 
+#include <optional>
+
 #include "raters/cornhill/rates.hpp"
 
 namespace cornhill {
 
 inline constexpr int SETUP_ROW = 4;
 
-// The last band that the area code begins with. A code in no band keeps its own number.
-inline int area_band(const RatingContext& rating) {
-    int band = rating.area_number;
+// The last band that the area code begins with. A code that begins none has no band of its own,
+// and its letter or number says nothing of one.
+inline std::optional<int> area_band(const RatingContext& rating) {
+    std::optional<int> band;
     for (int place = 0; place < BAND_COUNT; ++place) {
         if (area_code(rating).starts_with(CORNHILL_AREA_BANDS[place].text())) band = place;
     }
@@ -18,7 +21,7 @@ inline int area_band(const RatingContext& rating) {
 
 template <typename Row>
 const Row& at_band(RatingContext& rating, const GridRow<BAND_COUNT, Row>& grid) {
-    return grid_entry(rating, grid, area_band(rating), NO_RATE_FOR_AREA);
+    return grid_entry(rating, grid, area_band(rating).value_or(-1), NO_RATE_FOR_AREA);
 }
 
 inline void apply_car_age(RatingContext& rating, RateTable factors) {

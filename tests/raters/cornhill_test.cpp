@@ -73,6 +73,7 @@ TEST(Cornhill, Acceptance) {
     expect_statuses(CORNHILL, {
         {"a restricted group under 30", in_band_1().group("5A").age(29), STATUS_REFER_DRIVER_AGE},
         {"an area beyond the bands", Proposal().area("Z"), STATUS_REFER_RATING_AREA},
+        {"an area code that begins no band", Proposal().area("6"), STATUS_REFER_RATING_AREA},
         {"a starred area", Proposal().area("1*").cover('P'), STATUS_REFER_COVER_TYPE},
         {"a costly theft", in_band_1().claim({.value = 5001, .type = 'T'}),
          STATUS_REFER_CLAIMS_COST},
