@@ -42,6 +42,23 @@ TEST(Bishopsgate, Quotes) {
          plain_car().cover('P').set(&Risk::firms_vehicle, 'Y').disability(4, 9),
          {.premium = 315.16, .protected_premium = 354.55, .ncd_percent = -60}},
 
+        // 578.82 x 0.95 = 550 (last month 590.63 x 0.95 = 561), x 0.87, x 1.5 for the son, less
+        // 7.5 % capped at 45, x 0.6.
+        {"a son of 22 is a loading, with no discount for two drivers",
+         plain_car().ncd(2).driver({.age = 22}).voluntary_excess(75),
+         {.premium = by_rate_set(403.65, 412.263), .ncd_percent = -40, .excess = 75},
+         {{BD_ECONOMY_RATE_NOTE, 0, 0},
+          {BD_BASE_PREMIUM, 0, by_rate_set(550.0, 561.0)},
+          {BD_CAR_AGE, -13, by_rate_set(478.5, 488.07)},
+          {BD_YOUNG_DRIVER_LOAD, 50, by_rate_set(717.75, 732.105)},
+          {BD_EXCESS_DISCOUNT, -7.5, by_rate_set(672.75, 687.105)},
+          {BD_NO_CLAIMS_BONUS, -40, by_rate_set(403.65, 412.263)}}},
+
+        // 503.73 (514.17) x 0.775, less 5 %, x 0.8.
+        {"the introductory bonus", plain_car().age(37).ncd(0),
+         {.premium = by_rate_set(296.697, 302.846), .ncd_percent = -20, .excess = 50,
+          .endorsement = ENDORSEMENT_INTRO_NEW_PURCHASE_ONLY}},
+
         // 343 x 1.15 x 0.775 x 0.6.
         {"a company car given up",
          plain_car().age(37).cover('T').ncd(0).set(&Risk::company_car_experience, 'Y')
