@@ -5,6 +5,8 @@
 namespace avon {
 namespace {
 
+// The excess that the guide gives for a lettered group never stands: on comprehensive cover the
+// voluntary excess replaces it, and the other covers have none.
 void check_group_letters(RatingContext& rating) {
     refuse_if(rating, group_has_any(rating, "BC"), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
