@@ -62,14 +62,16 @@ void check_acceptance(RatingContext& rating) {
               STATUS_REFER_NUMBER_OF_DRIVERS);
 }
 
-int personal_points(const RatingContext& rating, const DriverRecord& driver) {
+// The age points are the driver's base, so an age that the tables lack refers.
+int personal_points(RatingContext& rating, const DriverRecord& driver) {
     const RateTable by_age = points_plan::is_married_man(rating, driver)
                                  ? AGF_AGE_POINTS_MARRIED_MALE
                              : driver.sex == 'M' ? AGF_AGE_POINTS_MALE
                                                  : AGF_AGE_POINTS;
     const char occupation = occupation_class(rating, driver).first();
 
-    int points = whole_lookup(driver.age, by_age);
+    auto points =
+        static_cast<int>(required_rate(rating, driver.age, by_age, NO_RATE_FOR_DRIVER_AGE));
     if (is_novice(driver)) points += NOVICE_POINTS;
     if (occupation == 'A' || (occupation == 'B' && driver.age < 25)) points += OCCUPATION_POINTS;
     return points;

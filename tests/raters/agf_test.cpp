@@ -48,6 +48,9 @@ TEST(Agf, Acceptance) {
          STATUS_QUOTED},
         {"class 3's occupation with class 2 use", Proposal().occupation_class("3").use('2'),
          STATUS_DECLINE_OCCUPATION},
+        {"a driver too young for the age points",
+         Proposal().driver({.age = 16, .licence_type = 'P', .licence_years = 0}),
+         STATUS_REFER_DRIVER_AGE},
     });
 }
 // clang-format on
