@@ -93,8 +93,7 @@ void check_ordinary_rate(RatingContext& rating) {
     refuse_if(rating, has_named_driver_under(rating, 35), STATUS_REFER_ADDITIONAL_DRIVER);
     stop_if(rating, rating.driving_restriction == '5', STATUS_REFER_NUMBER_OF_DRIVERS);
 
-    // This occupation goes to the insurer with a quotation, even when a driver is under 35.
-    if (first_occupation_class(rating).first() == 'X') rating.status = STATUS_NOTE_OCCUPATION;
+    note_if(rating, first_occupation_class(rating).first() == 'X', STATUS_NOTE_OCCUPATION);
 }
 
 void start_retired_rate(RatingContext& rating) {

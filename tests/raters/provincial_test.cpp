@@ -100,6 +100,9 @@ TEST(Provincial, Premier35) {
     expect_statuses(PREMIER_35, {
         {"aged 34", Proposal().age(34), STATUS_REFER_DRIVER_AGE},
         {"a spouse of 34", Proposal().spouse(34), STATUS_REFER_ADDITIONAL_DRIVER},
+        {"an occupation to be referred", Proposal().occupation_class("X"), STATUS_NOTE_OCCUPATION},
+        {"which leaves the spouse refused", Proposal().spouse(34).occupation_class("X"),
+         STATUS_REFER_ADDITIONAL_DRIVER},
         {"licensed for a year", Proposal().licence('F', 1), STATUS_REFER_LICENCE_YEARS},
         {"a licence period left blank",
          Proposal().licence('F', 0).set(&DriverRecord::licence_period_blank, true), STATUS_QUOTED},
