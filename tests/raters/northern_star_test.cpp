@@ -60,6 +60,11 @@ TEST(NorthernStar, Quotes) {
          {.premium = 230, .ncd_percent = -40, .endorsement = ENDORSEMENT_PROOF_OF_FIRST_CAR_NCD}},
         {"a first car without a bonus", second_car(0),
          {.premium = 384, .endorsement = ENDORSEMENT_VIEW_LICENCE}},
+        // The company car's 50 % is granted, then lost to the second car's older claim.
+        {"a former company car lost to a claim on a second car",
+         second_car(5).set(&Risk::company_car_experience, 'Y').set(&Risk::still_company_car, 'N')
+             .set(&Risk::company_car_years, 4).claim({48}),
+         {.premium = 384, .endorsement = ENDORSEMENT_VIEW_LICENCE}},
     });
 }
 
