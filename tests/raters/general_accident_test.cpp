@@ -74,6 +74,12 @@ TEST(GeneralAccidentMotorOptions, Quotes) {
           {BD_TOTAL, 172, 225},
           {BD_PROTECTED_BONUS, 0, 225}}},
 
+        // 86 + 20 + 12 + 13 = 131 points, 166 pounds, + 36: a fault claim within five years
+        // costs the top step of the bonus.
+        {"five years' bonus after a fault claim of four years ago",
+         Proposal().claim({.months_ago = 50}),
+         {.premium = 202, .protected_premium = 202, .ncd_percent = -60}},
+
         // 86 + 45 + 12 + 13 + 41 + 42 = 239 points, 390 pounds.
         {"a claim and six points in a group with the letter A",
          Proposal().group("8A").claim({}).conviction({"CD10", 6, 6}).voluntary_excess(250),
