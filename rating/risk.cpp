@@ -176,7 +176,7 @@ void read_proposal(Risk& risk, const ProposalFile& proposal, const Date& today) 
         risk.area_codes[row] = slice(proposal.area_codes[row], 0, CODE_WIDTH);
         risk.group_codes[row] = slice(proposal.vehicle_groups[row], 0, CODE_WIDTH);
     }
-    risk.install_code = proposal.install_code;
+    risk.install_code = slice(proposal.install_code, 0, CODE_WIDTH);
 }
 
 void derive_rating_values(Risk& risk) {

@@ -29,7 +29,8 @@ SchemeStatus begin_scheme(RatingContext& rating, int setup_row) {
     rating.area_char = char_at(area_code(rating), 0);
     rating.area_number =
         is_capital(rating.area_char) ? rating.area_char - 'A' + 1 : to_int(area_code(rating));
-    rating.group_code = rating.group_codes[setup_row];
+    const std::string& group_code = rating.group_codes[setup_row];
+    rating.group_code = group_code.empty() ? " " : group_code;
     rating.group_number = to_int(rating.group_code);
     return first_status(rating);
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -48,6 +50,48 @@ TEST(SchemeLoop, EverySchemeStillLeavesOutSchemeZeroAndTheEmptySlots) {
     EXPECT_TRUE(rating->breakdowns[ANSVAR].empty());
     EXPECT_GT(rating->results[BISHOPSGATE].premium, 0);
     EXPECT_EQ(rating->results[EMPTY_SLOT].status, STATUS_COMPANY_NOT_ON);
+}
+
+// The set-up row on which each scheme is rated, by scheme number. The other slots have no rater.
+constexpr std::pair<int, int> SETUP_ROWS[] = {
+    {0, 0},     {1, 1},     {2, 2},     {3, 2},     {4, 4},     {5, 4},     {6, 10},    {7, 7},
+    {8, 8},     {9, 9},     {10, 10},   {11, 14},   {12, 12},   {13, 12},   {14, 14},   {15, 15},
+    {16, 16},   {17, 16},   {18, 18},   {19, 18},   {20, 20},   {21, 21},   {22, 21},   {23, 23},
+    {24, 23},   {25, 23},   {26, 26},   {27, 28},   {28, 28},   {29, 28},   {30, 30},   {31, 32},
+    {32, 32},   {33, 32},   {35, 35},   {36, 36},   {37, 84},   {38, 84},   {39, 84},   {40, 72},
+    {41, 41},   {42, 42},   {43, 43},   {44, 44},   {45, 89},   {46, 46},   {47, 47},   {48, 71},
+    {49, 49},   {50, 50},   {51, 50},   {52, 52},   {53, 52},   {54, 52},   {55, 15},   {56, 56},
+    {57, 57},   {58, 57},   {59, 65},   {60, 46},   {61, 61},   {62, 61},   {63, 71},   {64, 32},
+    {65, 65},   {66, 66},   {67, 68},   {68, 68},   {69, 71},   {70, 70},   {71, 71},   {72, 72},
+    {73, 73},   {74, 74},   {75, 75},   {76, 76},   {77, 76},   {78, 78},   {79, 68},   {80, 16},
+    {81, 35},   {82, 52},   {83, 84},   {84, 84},   {85, 85},   {86, 86},   {87, 87},   {88, 88},
+    {89, 89},   {90, 90},   {91, 91},   {92, 92},   {93, 93},   {94, 94},   {95, 84},   {96, 85},
+    {97, 56},   {98, 98},   {99, 99},   {100, 99},  {101, 101}, {102, 102}, {103, 103}, {104, 104},
+    {105, 105}, {106, 106}, {107, 102}, {108, 102}, {111, 99},  {112, 72},  {113, 72},  {114, 114},
+    {115, 115}, {116, 116}, {117, 116}, {118, 85},  {119, 91},  {120, 47},  {121, 17},  {122, 14},
+    {123, 14},  {124, 89},  {125, 41},  {126, 49},  {127, 2},   {128, 50},  {129, 15},  {130, 68},
+    {131, 36},  {132, 87},  {133, 87},  {134, 87},  {135, 85},  {136, 1},   {137, 89},  {139, 38},
+    {140, 38},  {141, 38},  {142, 38},  {143, 38},  {144, 38},  {145, 30},  {146, 30},  {147, 30},
+    {148, 93},  {149, 102}, {150, 68},  {151, 68},  {152, 21},  {153, 72},  {154, 38},  {155, 41},
+    {156, 86},
+};
+
+TEST(SchemeLoop, EverySchemeIsRatedOnItsOwnSetUpRow) {
+    std::array<bool, SCHEME_COUNT> expected{};
+    for (const auto& [scheme_no, setup_row] : SETUP_ROWS) {
+        expected[scheme_no] = true;
+        if (!has_rater(scheme_no)) continue;  // not in this build
+        RatingContext rating;
+        rating.setup_row = -1;
+        dispatch_scheme(rating, scheme_no);
+        EXPECT_EQ(rating.setup_row, setup_row) << "scheme " << scheme_no;
+    }
+    for (int scheme_no = 0; scheme_no < SCHEME_COUNT; ++scheme_no) {
+        if (expected[scheme_no]) continue;
+        RatingContext rating;
+        EXPECT_FALSE(has_rater(scheme_no)) << "scheme " << scheme_no;
+        EXPECT_EQ(dispatch_scheme(rating, scheme_no), STATUS_COMPANY_NOT_ON);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Random proposals against every scheme. The sanitizers also find any read outside a grid.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -13,9 +14,31 @@ constexpr unsigned PROPOSALS = 3000;
 constexpr Date IN_1994{1994, 3, 15};
 constexpr Date IN_2026{2026, 12, 26};
 
+// Every installation setting names this office, so that half of the proposals reach the schemes
+// and the terms that only some offices have.
+constexpr char BRANCH[] = "BRANCH";
+const Settings& branch_settings() {
+    static const Settings settings(
+        "broker_group_prefix = BRANCH\n"
+        "british_standard_discount_installations = BRANCH\n"
+        "dominion_discount_installations = BRANCH\n"
+        "equity_red_star_target_installations = BRANCH\n"
+        "highway_postcode_area_code = BRANCH\n"
+        "highway_preferred_terms_code = BRANCH\n"
+        "link_reduced_rate_installation = BRANCH\n"
+        "mt_postcode_area_installations = BRANCH\n"
+        "mt_special_terms_installations = BRANCH\n"
+        "renown_class_discount_installations = BRANCH\n"
+        "renown_district_installations = BRANCH\n"
+        "wren_angus_installations = BRANCH\n");
+    return settings;
+}
+
 std::unique_ptr<RatingContext> random_context(unsigned seed, const Date& today) {
-    const RandomProposal drawn = random_proposal(seed, today);
+    RandomProposal drawn = random_proposal(seed, today);
+    if (seed % 2 == 1) drawn.proposal.install_code = BRANCH;
     auto rating = std::make_unique<RatingContext>();
+    rating->settings = branch_settings();
     read_proposal(*rating, drawn.proposal, today);
     rating->occupation_ratings = drawn.occupation_ratings;
     derive_rating_values(*rating);
@@ -29,7 +52,9 @@ bool is_sound(const ResultsRow& row) {
 }
 
 // The raters are called one by one, since the scheme loop would cover up a missing premium.
+// A scheme that never quotes would pass it trivially, so each must quote some of the proposals.
 TEST(Sweep, EverySchemeQuotesAboveZeroOrGivesAReason) {
+    std::array<int, SCHEME_COUNT> quotes{};
     for (unsigned seed = 0; seed < PROPOSALS; ++seed) {
         const auto rating = random_context(seed, IN_2026);
         for (int scheme_no = 0; scheme_no < SCHEME_COUNT; ++scheme_no) {
@@ -38,6 +63,12 @@ TEST(Sweep, EverySchemeQuotesAboveZeroOrGivesAReason) {
             row.status = status;
             ASSERT_TRUE(is_sound(row)) << "seed " << seed << ", scheme " << scheme_no << ": status "
                                        << status << ", premium " << row.premium;
+            if (!is_refusal(status)) ++quotes[scheme_no];
+        }
+    }
+    for (int scheme_no = 0; scheme_no < SCHEME_COUNT; ++scheme_no) {
+        if (has_rater(scheme_no)) {
+            EXPECT_GT(quotes[scheme_no], 0) << "scheme " << scheme_no;
         }
     }
 }

@@ -45,6 +45,8 @@ TEST_F(Kit, TheLastDriversOccupationDecides) {
     rating.occupation_ratings[1][ROW] = "R";
     EXPECT_EQ(begin_on("3", "5"), STATUS_NOTE_OCCUPATION);
     EXPECT_EQ(begin_on("3", "0"), STATUS_REFER_UNKNOWN_CAR_GROUP);
+    EXPECT_EQ(begin_on("3", ""), STATUS_REFER_UNKNOWN_CAR_GROUP);
+    EXPECT_EQ(rating.group_code, " ");
 }
 
 TEST_F(Kit, AMissingFigureEndsTheSchemeWhateverFollows) {
