@@ -9,8 +9,8 @@ namespace cornhill {
 
 inline constexpr int SETUP_ROW = 4;
 
-// The last band that the area code begins with. A code that begins none has no band of its own,
-// and its letter or number says nothing of one.
+// The last band that the area code begins with. A code that begins with none of them has no band:
+// its letter or number is not one.
 inline std::optional<int> area_band(const RatingContext& rating) {
     std::optional<int> band;
     for (int place = 0; place < BAND_COUNT; ++place) {
