@@ -49,6 +49,11 @@ TEST(NorthernStar, Quotes) {
          Proposal().cover('T').driver({.age = 22}).set(&Risk::family_cars, 2),
          {.premium = 184, .ncd_percent = -60}},
 
+        // 476 x 1.26 x 0.97 = 581.77, x 0.9 = 524; less 60 %, and 45 % of it protected.
+        {"letter B", Proposal().group("5B"),
+         {.premium = 210, .protected_premium = 236, .ncd_percent = -60, .excess = 35,
+          .protected_excess = 35, .restriction = RESTRICTION_NAMED_DRIVERS_ONLY}},
+
         // The same 384 as above.
         {"a first insurance", Proposal().ncd(0),
          {.premium = 307, .ncd_percent = -20, .endorsement = ENDORSEMENT_VIEW_LICENCE}},
