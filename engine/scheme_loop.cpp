@@ -28,8 +28,9 @@ bool is_to_be_rated(const RatingContext& rating, int scheme_no, RatingScope scop
            (scheme_no == 0 || switched_on || scope == RatingScope::ALL_SCHEMES);
 }
 
-void rate_scheme(RatingContext& rating, int scheme_no) {
-    SchemeStatus status = dispatch_scheme(rating, scheme_no);
+}  // namespace
+
+void complete_scheme_row(RatingContext& rating, int scheme_no, SchemeStatus status) {
     ResultsRow& row = rating.results[scheme_no];
 
     // The last resort against listing a scheme as quoted when it has no price.
@@ -42,8 +43,6 @@ void rate_scheme(RatingContext& rating, int scheme_no) {
     if (row.premium > 0) row.premium += rating.legal_expenses_charge;
     if (row.protected_premium > 0) row.protected_premium += rating.legal_expenses_charge;
 }
-
-}  // namespace
 
 bool has_rater(int scheme_no) {
     return RATERS[scheme_no] != nullptr;
@@ -65,7 +64,7 @@ void rate_all_schemes(RatingContext& rating, RatingScope scope) {
     const int first = rating.scheme_switches.starts_with('N') ? 1 : 0;
     for (int scheme_no = first; scheme_no < SCHEME_COUNT; ++scheme_no) {
         if (is_to_be_rated(rating, scheme_no, scope)) {
-            rate_scheme(rating, scheme_no);
+            complete_scheme_row(rating, scheme_no, dispatch_scheme(rating, scheme_no));
         } else {
             rating.results[scheme_no] = {.scheme_no = scheme_no, .status = STATUS_COMPANY_NOT_ON};
         }

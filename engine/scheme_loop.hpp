@@ -11,3 +11,7 @@ bool has_rater(int scheme_no);
 
 // Runs one scheme's rater and gives the status that it ends with.
 SchemeStatus dispatch_scheme(RatingContext& rating, int scheme_no);
+
+// Puts the scheme's number, its status and the legal expenses charge in its row. A row that claims
+// a quotation without a premium above 0 is referred instead.
+void complete_scheme_row(RatingContext& rating, int scheme_no, SchemeStatus status);

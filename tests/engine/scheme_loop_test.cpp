@@ -35,6 +35,38 @@ TEST(SchemeLoop, AddsLegalExpensesToEveryPremiumThatThereIs) {
     EXPECT_EQ(row.protected_premium, 0);
 }
 
+TEST(SchemeLoop, NeverListsAQuotationWithoutAPrice) {
+    const struct {
+        ResultsRow stored;
+        SchemeStatus status;
+        ResultsRow completed;
+    } cases[] = {
+        {{.premium = 250, .protected_premium = 300},
+         STATUS_NOTE_CLAIMS,
+         {.premium = 265.5,
+          .protected_premium = 315.5,
+          .scheme_no = 9,
+          .status = STATUS_NOTE_CLAIMS}},
+        {{.premium = 250},
+         STATUS_QUOTED_YOUNG_DRIVER,
+         {.premium = 265.5, .scheme_no = 9, .status = STATUS_QUOTED_YOUNG_DRIVER}},
+        {{.premium = 0, .ncd_percent = -60, .excess = 100},
+         STATUS_QUOTED,
+         {.scheme_no = 9, .status = STATUS_REFER_CAR_GROUP}},
+        {{.premium = -3},
+         static_cast<SchemeStatus>(-9),
+         {.scheme_no = 9, .status = STATUS_REFER_CAR_GROUP}},
+        {{}, STATUS_DECLINE_OCCUPATION, {.scheme_no = 9, .status = STATUS_DECLINE_OCCUPATION}},
+    };
+    for (const auto& each : cases) {
+        auto rating = std::make_unique<RatingContext>();
+        rating->legal_expenses_charge = 15.5;
+        rating->results[9] = each.stored;
+        complete_scheme_row(*rating, 9, each.status);
+        EXPECT_EQ(rating->results[9], each.completed) << each.status;
+    }
+}
+
 TEST(SchemeLoop, RatesOnlyWhatIsSwitchedOnButForSchemeZero) {
     const auto rating = rate(" NN", RatingScope::SWITCHED_ON);
     EXPECT_EQ(rating->results[ANSVAR].status, STATUS_QUOTED);
