@@ -46,7 +46,9 @@ void nig_acceptance_rules(RatingContext& rating) {
               STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.car_age > 20 && rating.cover != 'P', STATUS_REFER_CAR_AGE);
     refuse_if(rating, group > 15, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, any_additional_driver(rating, is_long_time_learner),
+    // Every slot after the first is looked at, filled or not.
+    refuse_if(rating,
+              std::ranges::any_of(std::span(rating.drivers).subspan(1), is_long_time_learner),
               STATUS_REFER_LICENCE_YEARS);
     refuse_if(rating, age < 21 && rating.main_occupation.starts_with(YOUNG_LOADED_OCCUPATION),
               STATUS_REFER_OCCUPATION_AGE);

@@ -54,8 +54,15 @@ void set_base_premium(RatingContext& rating, const SchemeRates& rates) {
     start_premium(rating, premium + fire_theft_addition(rating, rates.tpft_additions));
 }
 
+// Every claim record is looked at, and a blank one passed over.
+bool has_claim_within_36_months(const Risk& risk) {
+    return std::ranges::any_of(risk.claim_records, [](const Claim& claim) {
+        return claim.present && claim.months_ago <= 36;
+    });
+}
+
 double nig_starter_ncd(RatingContext& rating) {
-    if (any_claim(rating, within_months(36)) || rating.convictions_count > 0) return 0;
+    if (has_claim_within_36_months(rating) || rating.convictions_count > 0) return 0;
     if (any_driver(rating, is_provisional) || any_driver(rating, aged_under(19))) return 0;
     rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
     return rate_lookup(rating.main_driver_age,
@@ -95,7 +102,9 @@ double restricted_driving_percent(const Risk& risk) {
     if (restriction == '1' && sex == 'F')
         return risk.main_driver_age < 30 ? WOMAN_UNDER_30_ONLY_PERCENT : WOMAN_ONLY_PERCENT;
     if (restriction == '1') return sex == 'M' ? MAN_ONLY_PERCENT : 0;
-    if (restriction != 'A' && !any_driver(risk, is_male)) return WOMEN_DRIVERS_PERCENT;
+    // Every slot, filled or not.
+    if (restriction != 'A' && std::ranges::none_of(risk.drivers, is_male))
+        return WOMEN_DRIVERS_PERCENT;
     if (restriction == 'S' && sex == 'F') return WOMEN_DRIVERS_PERCENT;
     return restriction == 'S' && sex == 'M' ? MAN_AND_SPOUSE_PERCENT : 0;
 }

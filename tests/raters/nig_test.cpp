@@ -66,6 +66,9 @@ TEST(NigStandard, Acceptance) {
         {"eleven years on", Proposal().conviction({"DR10", 132}), STATUS_QUOTED},
         {"an area beyond the grid", Proposal().area("8"), STATUS_REFER_RATING_AREA},
         {"a car older than the table", Proposal().cover('P').car_age(35), STATUS_REFER_CAR_AGE},
+        {"a learner's licence in a slot after a gap",
+         Proposal().set(&DriverRecord::licence_type, 'P', 2).set(&DriverRecord::licence_years, 3, 2),
+         STATUS_REFER_LICENCE_YEARS},
     });
 }
 
@@ -98,6 +101,10 @@ TEST(NigCarefulDrivers, Quotes) {
         {"on the areas of the standard scheme", Proposal().area(17, " "),
          {.premium = 109, .protected_premium = 128, .excess = 75, .protected_excess = 75,
           .restriction = RESTRICTION_NAMED_DRIVERS_ONLY, .endorsement = Q_PLATES}},
+
+        {"an old claim leaves no protection", Proposal().area(17, " ").claim({36}),
+         {.premium = 109, .excess = 75, .restriction = RESTRICTION_NAMED_DRIVERS_ONLY,
+          .endorsement = Q_PLATES}},
 
         // 414 less 15 % = 352, and 83; 434 x 0.36 = 156, and 1.
         {"percentages that cancel out leave the pence",
