@@ -150,7 +150,8 @@ double norman_introductory_ncd(RatingContext& rating) {
         return 0;
 
     rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    const bool with_spouse = rating.driving_restriction == 'S' && rating.drivers[1].present;
+    const bool with_spouse = rating.driving_restriction == 'S' && !rating.other_provisional &&
+                             rating.drivers[1].licence_years > 2;
     return rating.driving_restriction == '1' || with_spouse ? HIGHER_INTRO_NCD : INTRO_NCD;
 }
 

@@ -18,7 +18,7 @@ double check_letters_under_25(RatingContext& rating) {
     if (group_has_any(rating, "ABCE")) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     if (group_has(rating, 'A')) {
         refuse_if(rating, comprehensive && rating.rating_age < 23, STATUS_REFER_AGE_COVER);
-        load = rate_lookup(rating.rating_age, NORWICH_UNION_YOUNG_GROUP_LOAD);
+        load = rating.rating_age < 23 ? LETTER_A_UNDER_23_LOAD : LETTER_A_UNDER_25_LOAD;
         if (rating.driving_restriction != '1' &&
             (has_inexperienced_driver(rating) || rating.youngest_driver_age < 23)) {
             rating.endorsement_code = ENDORSEMENT_NOVICES_AND_UNDER_29_TPFT;

@@ -24,6 +24,8 @@ inline constexpr double POINTS_PER_VALUE_UNIT = 5;
 
 inline constexpr double GROUP_LETTER_LOAD = 20;
 inline constexpr double LETTER_A_INEXPERIENCE_LOAD = 30;
+inline constexpr double LETTER_A_UNDER_23_LOAD = 30;  // when the rating age is under 25
+inline constexpr double LETTER_A_UNDER_25_LOAD = 25;
 inline constexpr RateTable NORWICH_UNION_YOUNG_GROUP_LOAD = "17=22,30,23=24,25,25=29,20"_rates;
 inline constexpr double LETTER_B_EXCESS = 250;
 inline constexpr double LETTER_C_EXCESS = 150;

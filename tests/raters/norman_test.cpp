@@ -37,6 +37,11 @@ TEST(Norman, Quotes) {
           {BD_EXCESS_DISCOUNT, 0, 548.95},
           {BD_ROUND, 0, 549}}},
 
+        // 744 x 0.9 = 670, x 0.75, less 65 % = 175.875. Protected x 1.14 = 200.50.
+        {"letter F for experienced drivers", Proposal().group("5F"),
+         {.premium = 176, .protected_premium = 200, .ncd_percent = 65, .protected_excess = 50,
+          .restriction = RESTRICTION_NAMED_DRIVERS_ONLY}},
+
         // 648 x 0.9 = 583, x 0.825 x 0.35 x 0.5.
         {"partners in area 2A, where an old car earns nothing",
          Proposal().area("2A").car_age(8).cover('P').driver({.relation = 'C'}),
@@ -65,6 +70,10 @@ TEST(Norman, Acceptance) {
          STATUS_REFER_DRIVER_EXPERIENCE},
         {"three claims, two of them old", Proposal().claim({}).claim({37}).claim({37}),
          STATUS_QUOTED},
+        {"letter F with a recent speeding conviction", Proposal().group("5F").conviction({}),
+         STATUS_REFER_CONVICTIONS},
+        {"a disability that is not accepted", Proposal().disability(30, 5),
+         STATUS_DECLINE_DISABILITY},
     });
     expect_statuses(VALUE_100, {
         {"letter P", Proposal().group("5P"), STATUS_REFER_UNACCEPTABLE_VEHICLE},
