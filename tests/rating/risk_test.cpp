@@ -82,4 +82,22 @@ TEST(Risk, ACarIsLookedUpByItsTrueAge) {
     }
 }
 
+TEST(Risk, AnOverLongFieldIsCutToItsWidth) {
+    ProposalFile proposal{.area_postcode = "GU12 1AB", .car_ref = "1000000199", .cover = "CT"};
+    proposal.drivers[0] = {.age = "45", .licence = "FDX", .occupation = "C01000AB"};
+    proposal.area_codes[3] = "ABCDEFGH";
+    proposal.vehicle_groups[3] = "12CDEFGH";
+    proposal.install_code = "TEST01TEST01";
+
+    const auto risk = risk_of(proposal);
+    EXPECT_EQ(risk->postcode, "GU12 1");
+    EXPECT_EQ(risk->vehicle_code, "10000001");
+    EXPECT_EQ(risk->cover, 'C');
+    EXPECT_EQ(risk->main_licence_type, 'F');
+    EXPECT_EQ(risk->main_occupation, "C01000");
+    EXPECT_EQ(risk->area_codes[3], "ABCDEF");
+    EXPECT_EQ(risk->group_codes[3], "12CDEF");
+    EXPECT_EQ(risk->install_code, "TEST01");
+}
+
 }  // namespace
