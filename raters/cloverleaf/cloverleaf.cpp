@@ -110,7 +110,9 @@ int assess_disability(RatingContext& rating, const DriverRecord& driver) {
 
     const bool too_recent =
         driver.disability_years == 0 && number_in_list(code, DECLINED_IN_FIRST_YEAR);
-    stop_if(rating, !number_in_list(code, CLOVERLEAF_ACCEPTED_DISABILITIES) || too_recent,
+    stop_if(rating,
+            !number_in_list(code, CLOVERLEAF_ACCEPTED_DISABILITIES) ||
+                number_in_list(code, DECLINED_ON_REVIEW) || too_recent,
             STATUS_DECLINE_DISABILITY);
     if (number_in_list(code, CLOVERLEAF_ENDORSED_DISABILITIES))
         rating.endorsement_code = ENDORSEMENT_QUESTIONNAIRE;

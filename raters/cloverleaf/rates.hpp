@@ -35,8 +35,10 @@ inline constexpr RateTable UNDER_30_GROUP_POINTS = "7,4,9=20,4"_rates;
 inline constexpr LetterRateTable OCCUPATION_POINTS = "V,6,X,10,Y,14,Z,12"_letter_rates;
 inline constexpr LetterRateTable UNDER_25_OCCUPATION_POINTS = "T,2,W,6"_letter_rates;
 
+// Not declined at once; some of them are declined on a closer look.
 inline constexpr NumberList CLOVERLEAF_ACCEPTED_DISABILITIES =
-    "2,6,14,16,20,22,23,24,36,44,46,72,74"_numbers;
+    "2,6,14,16,20,22,23,24,26,36,44,46,72,74"_numbers;
+inline constexpr NumberList DECLINED_ON_REVIEW = "26"_numbers;
 inline constexpr NumberList DECLINED_IN_FIRST_YEAR = "2,36"_numbers;
 inline constexpr NumberList CLOVERLEAF_ENDORSED_DISABILITIES = "20,22,23,24"_numbers;
 

@@ -48,10 +48,10 @@ void check_disabilities(RatingContext& rating) {
     for (const DriverRecord& driver : drivers_before_declined_disability(rating)) {
         if (driver.disability == 0) continue;
         any_accepted = true;
+        rating.endorsement_code = ENDORSEMENT_DVLC_NOTIFIED;
         refuse_if(rating, driver.has_claim == 'Y', STATUS_REFER_CLAIMS);
     }
     refuse_if(rating, !any_accepted, STATUS_DECLINE_DISABILITY);
-    rating.endorsement_code = ENDORSEMENT_DVLC_NOTIFIED;
 }
 
 void check_drivers(RatingContext& rating) {
@@ -203,7 +203,8 @@ std::optional<double> driver_discount_factor(const RatingContext& rating) {
 
 // The voluntary excess replaces a new resident's.
 void apply_excess_discount(RatingContext& rating) {
-    if (find_excess_band(rating, VOLUNTARY_EXCESS_BANDS) != nullptr) rating.excess = 0;
+    if (rating.cover != 'C' || find_excess_band(rating, VOLUNTARY_EXCESS_BANDS) == nullptr) return;
+    rating.excess = 0;
     apply_voluntary_excess_showing_caps(rating, VOLUNTARY_EXCESS_BANDS);
 }
 
@@ -227,8 +228,10 @@ void apply_no_claims_discount(RatingContext& rating) {
     apply_discount(rating, BD_NO_CLAIMS_BONUS, percent);
 }
 
+// Only for a car that is plainly not a firm's.
 void quote_protected_bonus(RatingContext& rating, double unrounded_premium) {
-    if (rating.ncd_years <= 5 || any_claim(rating, within_months(35, is_not_windscreen))) return;
+    if (rating.firms_vehicle != 'N' || rating.ncd_years <= 5) return;
+    if (any_claim(rating, within_months(35, is_not_windscreen))) return;
     offer_protected_bonus(rating,
                           round_to_step(unrounded_premium * PROTECTED_BONUS_FACTOR, WHOLE_POUNDS),
                           percent_change(PROTECTED_BONUS_FACTOR));

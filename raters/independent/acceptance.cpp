@@ -73,9 +73,9 @@ void check_ages(RatingContext& rating) {
               STATUS_REFER_AGE_CAR_GROUP);
 }
 
-// 0 without one.
+// 0 without one. Every slot after the first is looked at, even past an empty one.
 int independent_spouse_age(const Risk& risk) {
-    for (const DriverRecord& driver : additional_drivers(risk)) {
+    for (const DriverRecord& driver : std::span(risk.drivers).subspan(1)) {
         if (is_spouse(driver)) return driver.age;
     }
     return 0;

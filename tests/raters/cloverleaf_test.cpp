@@ -61,6 +61,8 @@ TEST(Cloverleaf, Acceptance) {
         {"the same with another", Proposal().conviction({"UT50", 40}).conviction({"SP30", 90}),
          STATUS_REFER_CONVICTIONS},
         {"a disability in its first year", Proposal().disability(36, 0), STATUS_DECLINE_DISABILITY},
+        {"a listed disability that is declined all the same", Proposal().disability(26, 5),
+         STATUS_DECLINE_DISABILITY},
         {"class A with 28 points beyond age", Proposal().area("T").occupation_class("A"),
          STATUS_QUOTED},
         {"and with 30", Proposal().area("U").occupation_class("A"), STATUS_DECLINE_POINTS},

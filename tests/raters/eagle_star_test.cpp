@@ -15,6 +15,11 @@ TEST(EagleStar, Quotes) {
         {"five years are too few to protect", Proposal().area("3B"),
          {.premium = 227, .ncd_percent = -60}},
 
+        // 566.33125 less 65 % is 198.22. The bonus is protected only for a car that is not a firm's.
+        {"six years, but the firm's-car question unanswered",
+         Proposal().area("3B").ncd(6).set(&Risk::firms_vehicle, ' '),
+         {.premium = 198, .ncd_percent = -65}},
+
         {"an islander whose occupation is charged as class 3, once",
          Proposal().area("L").occupation_class("B").use('2').age(52).ncd(6).value(13'001)
              .voluntary_excess(100).fitted(Device::TRACKER),

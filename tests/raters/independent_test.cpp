@@ -62,6 +62,10 @@ TEST(IndependentPrivateCar, Acceptance) {
          STATUS_REFER_DRIVER_AGE},
         {"a learner in group 9", in_area_1().group("9").driver({.licence_type = 'P'}),
          STATUS_REFER_LICENCE_TYPE},
+        {"unless a wife of 30 or more is named, even after an empty slot",
+         in_area_1().group("9").driver({.licence_type = 'P'}).driver({})
+             .driver({.age = 35, .relation = 'W'}).set(&DriverRecord::present, false, 2),
+         STATUS_QUOTED},
         {"fire and theft without a garage", ungaraged_at("NE17 1").cover('T'),
          STATUS_REFER_NO_GARAGE},
         {"a theft", in_area_1().claim({.type = 'T'}), STATUS_REFER_DRIVER_EXPERIENCE},
