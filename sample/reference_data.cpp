@@ -74,7 +74,9 @@ std::vector<PostcodeRecord> parse_postcodes(std::string_view text, const SetUpBa
     std::vector<PostcodeRecord> postcodes;
     for (const std::string& line : source_lines(text)) {
         const std::vector<std::string> words = leading_words(line, 3);
-        if (words.size() != 4) throw Failure("A postcode needs a sector, a band and a name:", line);
+        if (words.size() != 4 || words.back().empty()) {
+            throw Failure("A postcode needs a sector, a band and a name:", line);
+        }
         const std::string sector = normalise_postcode(words[0] + ' ' + words[1]);
         postcodes.push_back({sector, words[3], area_codes_of_band(bands, band_in(words[2], line))});
     }
@@ -86,7 +88,9 @@ SampleCars parse_cars(std::string_view text, const SetUpBands& bands, Date today
     SampleCars sample;
     for (const std::string& line : source_lines(text)) {
         const std::vector<std::string> words = leading_words(line, 6);
-        if (words.size() != 7) throw Failure("A car needs seven fields:", line);
+        if (words.size() != 7 || words.back().empty()) {
+            throw Failure("A car needs seven fields:", line);
+        }
         const std::string& make = words[5];
         const std::string& model = words[6];
         sample.cars.push_back({words[0], make, model, words[4],
@@ -108,7 +112,8 @@ std::vector<SampleOccupation> parse_occupations(std::string_view text) {
     std::vector<SampleOccupation> occupations;
     for (const std::string& line : source_lines(text)) {
         const std::vector<std::string> words = leading_words(line, 2);
-        if (words.size() != 3 || !is_one_of(char_at(words[1], 0), "-RD") || words[1].size() != 1) {
+        if (words.size() != 3 || words.back().empty() || !is_one_of(char_at(words[1], 0), "-RD") ||
+            words[1].size() != 1) {
             throw Failure("An occupation needs a code, a rating of -, R or D, and a name:", line);
         }
         SampleOccupation occupation{words[0] + ' ' + words[2]};

@@ -10,8 +10,8 @@ std::vector<std::string> source_lines(std::string_view text) {
     std::vector<std::string> lines;
     for (std::string line : split(text, '\n')) {
         if (line.starts_with('#')) continue;
+        if (line.ends_with('\r')) line.pop_back();
         line = sys_rtrim(line);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!is_blank(line)) lines.push_back(line);
     }
     return lines;
