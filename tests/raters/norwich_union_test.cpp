@@ -59,6 +59,14 @@ TEST(NorwichUnion, Quotes) {
           {BD_TOTAL, 205, 1037},
           {BD_NO_CLAIMS_BONUS, -30, 726}}},
 
+        // 308 x 145 % = 447, less 60 % = 178.80, and 25 less 60 % for fire and theft.
+        {"letter A at 22 on fire and theft", Proposal().group("1A").age(22).cover('T'),
+         {.premium = 189, .ncd_percent = -60, .restriction = RESTRICTION_NAMED_DRIVERS_ONLY},
+         {{BD_BASE_POINTS, 115, 0},
+          {BD_GROUP_VEHICLE_TERMS, 30, 0},
+          {BD_TOTAL, 145, 472},
+          {BD_NO_CLAIMS_BONUS, -60, 189}}},
+
         // 506 x 150 % = 759, less 60 % = 303.60.
         {"with three cars the young driver is rated on",
          Proposal().driver({.age = 20, .own_cars = 1}).set(&Risk::family_cars, 3),
