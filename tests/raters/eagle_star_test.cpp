@@ -89,6 +89,12 @@ TEST(EagleStar, Acceptance) {
         {"a ban comes before its offence", in_area_1a().conviction({"DR10", 60, 0, 12}),
          STATUS_DECLINE_DISQUALIFICATION},
         {"ten points", in_area_1a().conviction({"SP30", 6, 10}), STATUS_REFER_CONVICTIONS},
+        {"a claim and six points without a bonus",
+         in_area_1a().ncd(0).claim({}).conviction({"SP30", 6, 6}), STATUS_REFER_CLAIMS},
+        {"two thefts", in_area_1a().claim({.type = 'T'}).claim({.months_ago = 36, .type = 'T'}),
+         STATUS_REFER_CLAIMS},
+        {"an offence that refers, within five years", in_area_1a().conviction({"CD40", 60, 0}),
+         STATUS_REFER_CONVICTIONS},
     });
 }
 // clang-format on

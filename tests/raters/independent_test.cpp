@@ -112,6 +112,10 @@ TEST(IndependentMotorByDesign, Acceptance) {
          in_area_1().disability(2, 9).spouse(45).disability(4, 9, 1), STATUS_DECLINE_DISABILITY},
         {"22 points", in_area_1().ncd(2).conviction({"DR10"}).conviction({"IN10", 60}),
          STATUS_DECLINE_POINTS},
+        {"a second taking without consent", in_area_1().conviction({"UT10"}).conviction({"UT20", 60}),
+         STATUS_REFER_CONVICTIONS},
+        {"a ban of more than a year", in_area_1().conviction({.ban_months = 13}),
+         STATUS_DECLINE_DISQUALIFICATION},
     });
 }
 // clang-format on
