@@ -15,8 +15,8 @@ constexpr char LIST_MARK = '?';
 constexpr std::size_t MOST_CLIENTS_LISTED = 100;
 constexpr std::size_t ALL_CLIENTS = SIZE_MAX;
 
+// A "?" alone lists the clients from the first in order.
 std::vector<ClientRecord> clients_to_list(std::string_view typed) {
-    if (is_blank(typed)) return {};
     const LoadingNotice notice;
     return clients_starting(at_least_two_letters(typed), MOST_CLIENTS_LISTED);
 }

@@ -177,7 +177,7 @@ void edit_fields(EntryState& state, ProposerField field) {
 bool confirm_delete() {
     enum { NO, YES };
     const Box box({12, 12, 67, 16}, GREEN_ON_RED);
-    box.write({14, 14}, "Delete ENTIRE Client Record - Confirm");
+    box.write({13, 14}, "Delete ENTIRE Client Record - Confirm");
     const MenuChoice choice = sys_menu_bar({{55, 14, "No "}, {61, 14, "Yes"}}, NO);
     return choice.index == YES && choice.key != KEY_ESC;
 }

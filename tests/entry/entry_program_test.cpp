@@ -162,6 +162,17 @@ TEST_F(Entry, DeletingMarksTheRecordAndDeletingAgainTakesTheMarkOff) {
     EXPECT_EQ(read_client(key)->address.get(ADDRESS_RECORD_STATUS), " ");
 }
 
+TEST_F(Entry, AQuestionMarkAloneListsEveryClient) {
+    add_smith("First St");
+    add_client({.key = {"ADAMS", "B", ""}});
+    console.type("?{Enter*2}").then([&] {
+        EXPECT_TRUE(console.shows("ADAMS"));
+        EXPECT_TRUE(console.shows("SMITH"));
+    });
+    run("{Down}{Enter}");
+    EXPECT_TRUE(console.shows("First St"));
+}
+
 TEST_F(Entry, ASearchWithoutAMatchStartsAfresh) {
     add_smith("First St");
     console.type("?S{Enter*2}").then([&] { EXPECT_TRUE(console.shows("No match found")); });
