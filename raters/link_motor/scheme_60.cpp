@@ -143,7 +143,8 @@ void apply_mature_driver_discount(RatingContext& rating) {
 
 bool earns_second_car_bonus(const Risk& risk) {
     return risk.second_car == 'Y' && risk.current_insurer.starts_with("LINK") &&
-           risk.claims_count == 0 && has_nearly_clean_licence(risk);
+           risk.main_licence_type == 'F' && !risk.other_provisional && risk.claims_count == 0 &&
+           has_nearly_clean_licence(risk);
 }
 
 double link_introductory_ncd(RatingContext& rating) {
@@ -217,7 +218,8 @@ void rate_link_scheme_60(RatingContext& rating) {
     round_to_minimum_premium(rating);
 
     if (!loaded) quote_protected_bonus(rating);
-    if (rating.cover == 'C' && main_driver_is_novice(rating)) rating.excess += NOVICE_EXCESS;
+    if (rating.cover == 'C' && main_driver_is_novice(rating))
+        add_excess_to_both(rating, NOVICE_EXCESS);
     store_scheme_result(rating);
 }
 

@@ -72,6 +72,14 @@ TEST(LinkScheme60, Quotes) {
           .endorsement = ENDORSEMENT_PROOF_OF_FIRST_CAR_NCD}},
         {"6 points cost only the protected bonus", Proposal().conviction({"CD10"}),
          {.premium = 116, .ncd_percent = 60}},
+        // A fault claim of 500 scores 2 points, which load nothing.
+        {"so does a fault claim 24 months old", Proposal().claim({.months_ago = 24}),
+         {.premium = 116, .ncd_percent = 60}},
+        {"but not one 25 months old", Proposal().claim({.months_ago = 25}),
+         {.premium = 116, .protected_premium = 133, .ncd_percent = 60, .protected_excess = 50}},
+        // 341.05 less 60 % = 136.42: no mature-driver discount and no protected bonus.
+        {"a novice main driver", Proposal().licence('F', 0),
+         {.premium = 136, .ncd_percent = 60, .excess = 100}},
         {"4 + 2 + 4 points load 30 %",
          Proposal().ncd(2).claim({.value = 1500}).claim({.fault = 'N'}).conviction({"CU10", 30}),
          {.premium = 207, .ncd_percent = 45}},
