@@ -67,6 +67,22 @@ TEST(CommercialUnion, Dual) {
          {.premium = 141.188, .protected_premium = 159.504, .ncd_percent = -60, .excess = 50,
           .protected_excess = 50}},
 
+        // 5 + 94 + 43 - 21 - 5 = 116 points are 682.02, and 126 are 770.49. Last month the group
+        // had 99, the age 47 and the car 16 off: 130 points are 809.02, and 140 are 913.97.
+        {"comprehensive in group 16 for an older couple in an older car",
+         Proposal().age(52).spouse(50).group("16").car_age(9).voluntary_excess(100),
+         {.premium = by_rate_set(272.808, 323.608),
+          .protected_premium = by_rate_set(308.196, 365.588), .ncd_percent = -60, .excess = 100,
+          .protected_excess = 100},
+         {{BD_BASE_POINTS, by_rate_set(99.0, 104.0), 0},
+          {BD_DRIVER_AGE, by_rate_set(43.0, 47.0), 0},
+          {BD_CAR_AGE, by_rate_set(-21.0, -16.0), 0},
+          {BD_EXCESS_DISCOUNT, -5, 0},
+          {BD_TOTAL, by_rate_set(116.0, 130.0), by_rate_set(682.02, 809.02)},
+          {BD_BASE_PREMIUM, 0, 0},
+          {BD_NO_CLAIMS_BONUS, -60, by_rate_set(272.808, 323.608)},
+          {BD_PROTECTED_BONUS, 0, by_rate_set(308.196, 365.588)}}},
+
         // 8 + 99 - 12 + 43 + 1 - 10 - 53 + 6 = 82 points; last month the age had 4 more.
         {"fire and theft on an island",
          Proposal().age(52).driver({.relation = 'C'}).area("X").group("16").use('1').car_age(10)
