@@ -201,6 +201,15 @@ bool run_quietly(const Command& command, std::string_view input) {
     return exit_status(child) == 0;
 }
 
+void hand_down(const std::string& name, const std::string& value) {
+    setenv(name.c_str(), value.c_str(), 1);
+}
+
+std::string handed_down(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    return value != nullptr ? value : "";
+}
+
 std::uint64_t free_memory() {
     struct sysinfo system {};
     sysinfo(&system);

@@ -28,6 +28,11 @@ bool can_run(const Command& command);
 // Feeds it the input, discards its output and waits for it. True if it ran and reported success.
 bool run_quietly(const Command& command, std::string_view input = {});
 
+// A value that this program and every program started after it can read, as a printer chosen in
+// one program stays chosen in the next. Empty when nothing was handed down.
+void hand_down(const std::string& name, const std::string& value);
+std::string handed_down(const std::string& name);
+
 // In bytes.
 std::uint64_t free_memory();
 

@@ -45,6 +45,9 @@ struct SuiteConfig {
     std::string box_chars = cfg_parse_codes("176-223, ");
 
     char printer_kind = PRINTER_MATRIX;
+    // The printer last chosen with F4, in this program or one before it. The setting
+    // printer_<code> then says what stands behind the first parallel port (lib/printing/ports.hpp).
+    std::string printer_code;
     std::string pound_code = "156";
     PrinterCodeTable matrix_codes = matrix_printer_codes(settings, install_code);
     PrinterCodeTable laser_codes = laser_printer_codes(settings, install_code);
@@ -64,5 +67,8 @@ SuiteConfig& suite_config();
 void cfg_load();
 
 void cfg_load_user_name();
+
+// Keeps the printer chosen for the programs that this one starts.
+void cfg_choose_printer(const std::string& code);
 
 void cfg_set_frame_style(FrameStyle style);

@@ -7,12 +7,15 @@
 #include "lib/text/text.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
+#include "platform/programs.hpp"
 #include "platform/terminal.hpp"
 
 namespace {
 
 constexpr char CONFIG_FILE[] = "CCONF.DAT";
 constexpr char DEFAULT_BROKER_NAME[] = "Quillmoor Insurance Systems";
+
+constexpr char CHOSEN_PRINTER[] = "DROVANTINE_PRINTER";
 
 constexpr int DISPLAY_TO_DETECT = 9;
 
@@ -56,6 +59,7 @@ void cfg_load() {
     SuiteConfig config = read_config_file();
     if (suite_config().printer_kind == PRINTER_LASER) config.printer_kind = PRINTER_LASER;
     config.colours = config.is_colour() ? COLOUR_SCHEME : MONOCHROME_SCHEME;
+    config.printer_code = platform::handed_down(CHOSEN_PRINTER);
     config.settings = load_settings();
     config.matrix_codes = matrix_printer_codes(config.settings, config.install_code);
     config.laser_codes = laser_printer_codes(config.settings, config.install_code);
@@ -66,4 +70,9 @@ void cfg_load() {
 void cfg_load_user_name() {
     const std::optional<UserDetails> details = read_user_details();
     suite_config().broker_name = details ? details->name : DEFAULT_BROKER_NAME;
+}
+
+void cfg_choose_printer(const std::string& code) {
+    suite_config().printer_code = code;
+    platform::hand_down(CHOSEN_PRINTER, code);
 }

@@ -19,12 +19,20 @@ char seven_bits(char byte) {
     return static_cast<char>(byte & 0x7f);
 }
 
-std::optional<PrinterPort> open_port(PortAddress address) {
-    const std::string setting =
+std::string_view destination_of(PortAddress address) {
+    const SuiteConfig& config = suite_config();
+    const bool is_first_parallel = address.channel == Channel::PARALLEL && address.number == 0;
+    if (is_first_parallel && !config.printer_code.empty()) {
+        const std::string_view chosen = config.settings.value("printer_" + config.printer_code);
+        if (!chosen.empty()) return chosen;
+    }
+    return config.settings.value(
         format_text("%s_port_%d", address.channel == Channel::SERIAL ? "serial" : "parallel",
-                    address.number + 1);
-    std::optional<platform::Port> port =
-        platform::Port::open(suite_config().settings.value(setting));
+                    address.number + 1));
+}
+
+std::optional<PrinterPort> open_port(PortAddress address) {
+    std::optional<platform::Port> port = platform::Port::open(destination_of(address));
     if (!port) return std::nullopt;
     return PrinterPort{address.channel, std::move(*port)};
 }

@@ -1,5 +1,8 @@
 // Bytes to and from the office's parallel and serial ports. The settings parallel_port_1,
 // parallel_port_2, serial_port_1 and serial_port_2 say what stands behind each (platform/port.hpp).
+// Once a printer has been chosen with F4, the setting printer_<its code>, when it is set, stands
+// behind the first parallel port instead, so that "printer_03 = lp -d front-desk -o raw" sends the
+// jobs to the printer listed with the code 03 in MULTPRN.DAT.
 #pragma once
 
 #include <optional>

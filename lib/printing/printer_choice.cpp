@@ -1,6 +1,7 @@
 // MULTPRN.DAT lists up to seven printers, a line each and up to the first empty line: a code of two
 // characters for the select command, the printer's kind, a separator, and its name.
 #include <algorithm>
+#include <optional>
 
 #include "lib/config/config.hpp"
 #include "lib/console/scoped_value.hpp"
@@ -57,7 +58,8 @@ const PrinterChoice& pick_printer(const std::vector<PrinterChoice>& printers) {
     const SavedArea under(UNDER_MENU);
     const SavedCursor cursor;
     const TextColour colour(con_get_attr());
-    const MenuColours colours(BLACK_ON_CYAN, WHITE_ON_BLACK);
+    std::optional<MenuColours> colours;
+    if (suite_config().is_colour()) colours.emplace(BLACK_ON_CYAN, WHITE_ON_BLACK);
     sys_shadow(MENU_WITH_SHADOW);
     return printers.at(sys_menu_popup(menu).index);
 }
@@ -78,7 +80,8 @@ void sys_choose_printer() {
     if (!printers) return;
     const PrinterChoice& printer = pick_printer(*printers);
     suite_config().printer_kind = printer.kind;
-    // An office with one printer to a port has no such command, and needs none.
+    cfg_choose_printer(printer.code);
+    // The settings choose the port; an office may also have a select command of its own.
     platform::run_quietly(select_command(printer));
     if (PrintDevice* device = PrintDevice::running()) device->printer_changed = true;
 }

@@ -13,6 +13,8 @@ using testing::HasSubstr;
 
 class PrinterServices : public PrintingTest {
 protected:
+    ~PrinterServices() override { cfg_choose_printer(""); }
+
     void list_printers() {
         office.write("MULTPRN.DAT",
                      "EPM Front desk\r\nHPL Back $(office);\r\n\r\nXXL Past the end\r\n");
@@ -48,6 +50,46 @@ TEST_F(PrinterServices, ThePrintManagerGetsTheNameUntouchedByAShell) {
     console.type("{Down}{Enter}");
     sys_choose_printer();
     EXPECT_EQ(office.read("PRNMGR.ARGS"), "SELECT\nHP\nBack\n$(office);\n");
+}
+
+TEST_F(PrinterServices, AChosenPrinterWithItsOwnSettingTakesTheFirstPortInThisProgramAndTheNext) {
+    list_printers();
+    write_configuration(office);
+    office.write("SETTINGS.DAT", "parallel_port_1 = LPT1.OUT\nprinter_HP = HP.OUT\n");
+    cfg_load();
+    const auto print_after_choosing = [&](const std::string& keys) {
+        if (!keys.empty()) {
+            console.type(keys);
+            sys_choose_printer();
+        }
+        suite_config().printer_kind = PRINTER_MATRIX;
+        ASSERT_TRUE(prn_start(job));
+        prn_emit(job, keys);
+        prn_end(job);
+    };
+
+    print_after_choosing("{Down}{Enter}");
+    EXPECT_THAT(office.read("HP.OUT"), HasSubstr("{Down}{Enter}"));
+    cfg_load();  // as the next program starts
+    print_after_choosing("");
+    EXPECT_THAT(without_printer_codes(office.read("HP.OUT")), HasSubstr("{Down}{Enter}"));
+    EXPECT_EQ(office.read("LPT1.OUT"), "");
+
+    // The front desk has no setting of its own, and prints where the port always did.
+    print_after_choosing("{Enter}");
+    EXPECT_THAT(office.read("LPT1.OUT"), HasSubstr("{Enter}"));
+}
+
+TEST_F(PrinterServices, TheMenuKeepsTheDisplaysOwnColoursOnMonochrome) {
+    list_printers();
+    for (const int display : {DISPLAY_VGA, DISPLAY_MONOCHROME}) {
+        suite_config().display_type = display;
+        suite_config().colours = display == DISPLAY_VGA ? COLOUR_SCHEME : MONOCHROME_SCHEME;
+        const Attribute item = display == DISPLAY_VGA ? 0x30 : MONOCHROME_SCHEME.menu;
+        console.then([&] { EXPECT_EQ(console.attribute_at(32, 10), item) << display; });
+        console.type("{Enter}");
+        sys_choose_printer();
+    }
 }
 
 TEST_F(PrinterServices, AChoiceMovesTheRunningJobToTheNewPrinter) {
