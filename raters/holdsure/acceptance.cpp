@@ -25,7 +25,8 @@ void check_group_letters(RatingContext& rating) {
     refuse_if(rating, has_driver_under_25(rating), STATUS_REFER_DRIVER_AGE);
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, is_provisional(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 1, STATUS_REFER_LICENCE_YEARS);
+        refuse_if(rating, !driver.licence_period_blank && driver.licence_years < 1,
+                  STATUS_REFER_LICENCE_YEARS);
     }
     if (group_has(rating, 'A')) check_letter_a(rating);
 

@@ -67,7 +67,9 @@ int area_row(const RatingContext& rating) {
 void set_discounted_premium(RatingContext& rating, int points) {
     const CoverGrid& grid =
         at_cover(rating, HOLDSURE_COMPREHENSIVE_GRID, HOLDSURE_THIRD_PARTY_GRID);
-    rating.premium = grid[area_row(rating)][enterprise::group_column(rating)];
+    const AreaRow& premiums = grid_entry(rating, grid, area_row(rating), NO_RATE_FOR_AREA);
+    rating.premium =
+        grid_entry(rating, premiums, enterprise::group_column(rating), NO_RATE_FOR_GROUP);
     for (int discount = 0; discount < points / POINTS_PER_DISCOUNT; ++discount) {
         rating.premium *= POINTS_DISCOUNT_FACTOR;
     }

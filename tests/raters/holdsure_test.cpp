@@ -55,6 +55,17 @@ TEST(Holdsure, Quotes) {
          {.premium = 60, .ncd_percent = -62.5, .restriction = RESTRICTION_OCCUPATION_SCHEME_RATE,
           .endorsement = ENDORSEMENT_REFER_Q_PLATES}},
 
+        // 502.80 less 40 %: the clean record earns more than a year's bonus.
+        {"a year's bonus gives way to the full introductory 40 %", in_area_0().ncd(1),
+         {.premium = 301.70, .ncd_percent = -40, .endorsement = ENDORSEMENT_VIEW_LICENCE}},
+
+        // 20 points leave 586.40; the daughter brings the introductory 20 %, which a year's bonus
+        // lifts to 33.33: 391.00, x 1.5 for her.
+        {"with a young daughter a year's bonus stays at 33.33 %",
+         in_area_0().ncd(1).driver({.age = 22, .sex = 'F', .relation = 'D'}),
+         {.premium = 586.50, .ncd_percent = -33.33, .endorsement = ENDORSEMENT_VIEW_LICENCE,
+          .status = STATUS_NOTE_UNDERWRITING}},
+
         // 201.10 x 0.65.
         {"the broker group's plan",
          in_area_0().voluntary_excess(150).installation("broker_group_prefix"),
@@ -94,6 +105,11 @@ TEST(Holdsure, Acceptance) {
         {"ENTERPRISE's half group at 20", Proposal().group("6").group(43, "6+").age(20).cover('P'),
          STATUS_REFER_AGE_CAR_GROUP},
         {"a lettered group at 24", Proposal().group("5E").age(24), STATUS_REFER_DRIVER_AGE},
+        {"a lettered group with a licence of months", Proposal().group("5E").licence('F', 0),
+         STATUS_REFER_LICENCE_YEARS},
+        {"but not with its period left blank",
+         Proposal().group("5E").licence('F', 0).set(&DriverRecord::licence_period_blank, true),
+         STATUS_QUOTED},
         {"a theft area without an alarm", Proposal().area(51, "3*"), STATUS_NO_APPROVED_SECURITY},
         {"an old fire comes before later rules",
          Proposal().claim({.months_ago = 90, .type = 'F'}).car_age(16), STATUS_REFER_CLAIMS},

@@ -45,6 +45,21 @@ TEST(WestYorkshire, Quotes) {
          {.premium = 603, .protected_premium = 678, .ncd_percent = -60, .excess = 50,
           .protected_excess = 50}},
 
+        // 333 and 375, each x 1.25.
+        {"a recent major conviction loads both premiums", Proposal().conviction({"CD10"}),
+         {.premium = 416, .protected_premium = 469, .ncd_percent = -60},
+         {{BD_NO_CLAIMS_BONUS, -60, 0},
+          {BD_BASE_PREMIUM, 0, 333},
+          {BD_CLAIMS_CONVICTIONS, 25, 416.25},
+          {BD_ROUND, 0, 416},
+          {BD_PROTECTED_BONUS, 0, 469}}},  // 468.75
+
+        {"a fault-free accident keeps the protected bonus",
+         Proposal().claim({.months_ago = 30, .fault = 'N'}),
+         {.premium = 333, .protected_premium = 375, .ncd_percent = -60}},
+        {"a fault-free theft withdraws it", Proposal().claim({.fault = 'N', .type = 'T'}),
+         {.premium = 333, .ncd_percent = -60}},
+
         {"the highest claims load", with_small_claims(3).claim({.value = 2500}),
          {.premium = 666, .ncd_percent = -60}},
     });
