@@ -88,14 +88,21 @@ constexpr SchemeNote SCHEME_NOTES[] = {
      " NOTE: RESTRICTED COVER CONTRACT - Refer to underwriting notes"},
 };
 
-// A note whose own row is taken moves to a free one, so that it hides no term.
+// Should every row under the label be taken, a note goes on the label's own row, after it.
+constexpr int MESSAGES_LABEL_ROW = 16;
+constexpr int AFTER_MESSAGES_LABEL = 14;
+
+// A note whose own row is taken moves to a free one, so that it hides no term and no other note.
 void place_note(std::vector<TermsMessage>& messages, TermsMessage note) {
     for (const int row : {note.row, 21, 20, 19, 17, 22}) {
         if (std::ranges::find(messages, row, &TermsMessage::row) == messages.end()) {
             note.row = row;
-            break;
+            messages.push_back(note);
+            return;
         }
     }
+    note.row = MESSAGES_LABEL_ROW;
+    note.column = std::max(note.column, AFTER_MESSAGES_LABEL);
     messages.push_back(note);
 }
 

@@ -179,6 +179,8 @@ TEST_F(ResultsProgramTest, ARenewalCannotBeAcceptedNotedOrPrinted) {
         run(keys);
         EXPECT_TRUE(console.shows("THE RENEWAL SEQUENCE")) << keys;
     }
+    // A renewal is rated with this month's rates, whatever the digit after the kind.
+    EXPECT_EQ(inside_frame(3), "                           BISHOPSGATE~ - Apl 94");
 }
 
 TEST_F(ResultsProgramTest, ProRataIsForTheMonthsLeft) {

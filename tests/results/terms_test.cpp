@@ -90,8 +90,20 @@ TEST_F(TermsTest, ANoteNeverCoversATerm) {
         return rows;
     };
     EXPECT_THAT(rows_of({.scheme_no = 154}), ElementsAre(18, 21, 20, 19));
-    EXPECT_THAT(rows_of({.scheme_no = 154, .restriction_code = 1, .endorsement_code = 1}),
-                ElementsAre(18, 19, 20, 21, 17, 22));
+    const ResultsRow crowded{.scheme_no = 154, .restriction_code = 1, .endorsement_code = 1};
+    EXPECT_THAT(rows_of(crowded), ElementsAre(18, 19, 20, 21, 17, 22));
+
+    // With a fourth term the last note goes beside the heading, clear of the other two.
+    proposal.body_type = "C'VRT";
+    EXPECT_THAT(rows_of(crowded), ElementsAre(18, 19, 20, 21, 17, 22, 16));
+    EXPECT_EQ(terms_messages(crowded, proposal).back().column, 14);
+}
+
+TEST_F(TermsTest, OnlyTheExcessNotesDependOnTheCover) {
+    proposal.cover_letter = 'P';
+    EXPECT_THAT(terms_messages({.scheme_no = 59}, proposal),
+                ElementsAre(TermsMessage{4, 18, "Social domestic & pleasure - Including commuting"},
+                            TermsMessage{4, 20, " Q registered vehicles are unacceptable "}));
 }
 
 TEST_F(TermsTest, OnlyAQuotationWithANoteHasAWarning) {
