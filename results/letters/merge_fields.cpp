@@ -128,6 +128,7 @@ std::string quote_words(std::string_view code, const std::string& value) {
     if (is_among(code, OCCUPATION_CODES)) return occupation_description(value).value_or(value);
     if (is_among(code, DISABILITY_CODES)) return disability_description(value).value_or(value);
     if (code == "cref") return lookup_car_description(value);
+    if (code == "code") return insurer_name_by_code(value);
     if (value == "Y") return "yes";
     if (value == "N") return "no";
     return value;
@@ -141,11 +142,12 @@ std::string merge_field(std::string_view code, const MergeSource& source) {
     if (is_insurer_merge_code(code) && code != "code") {
         return insurer_field_by_code(code, sys_rtrim(entry.get(QUOTE_INSURER_CODE)));
     }
-    if (const auto field = address_field_by_code(code)) {
-        return client_words(code, sys_rtrim(address.get(*field)), source);
-    }
-    if (const auto field = quote_field_by_code(code)) {
-        return quote_words(code, sys_rtrim(entry.get(*field)));
+    // Without the client's details, codes that both know are the saved quote's.
+    const std::optional<AddressField> client_field =
+        address == ClientAddress() ? std::nullopt : address_field_by_code(code);
+    if (client_field) return client_words(code, sys_rtrim(address.get(*client_field)), source);
+    if (const auto quote_field = quote_field_by_code(code)) {
+        return quote_words(code, sys_rtrim(entry.get(*quote_field)));
     }
     return "";
 }

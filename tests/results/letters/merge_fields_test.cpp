@@ -49,6 +49,14 @@ TEST_F(Merge, EachKindOfCodeGivesItsWords) {
     for (const auto& [letter, merged] : cases) EXPECT_EQ(merge_letter(letter, source), merged);
 }
 
+TEST_F(Merge, WithoutTheClientsDetailsTheQuoteAnswersForPremiumAndInsurer) {
+    auto& [address, entry] = source.saved;
+    address = {};
+    entry.set(QUOTE_INSURER_CODE, "HARB");
+    entry.set(QUOTE_PREMIUM, "99.00");
+    EXPECT_EQ(merge_letter("[prem] [code] [surn] [titl]", source), "99.00 HARBOUR MOTOR  ");
+}
+
 TEST_F(Merge, UnknownCodesGoAndOpenBracketsStay) {
     const std::pair<const char*, const char*> cases[] = {
         {"a[none]b[]c[    ]d", "abcd"},      {"ends [surn", "ends [surn"},
