@@ -1,8 +1,14 @@
 #include "results/acceptance/accept_quotation.hpp"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
+
 #include "lib/text/dates.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
+#include "results/acceptance/acceptance.hpp"
 #include "tests/results/saved_client_test.hpp"
 
 namespace {
@@ -116,6 +122,24 @@ TEST_F(Accept, ThePolicyIsNumberedFromTheRecordAsItStandsWhenItIsStored) {
     accept("{Esc}");
     EXPECT_EQ(stored(QUOTE_POLICY_SEQ), "99");
     EXPECT_EQ(saved().address.get(ADDRESS_NEXT_POLICY_SEQ), "01");
+}
+
+TEST_F(Accept, StationsAcceptingTheClientsQuotesAtOnceGiveEachItsOwnNumber) {
+    constexpr int STATIONS = 10;
+    change_client(state.client.key, [](ClientRecord& client) { client.quotes.resize(STATIONS); });
+    for (int slot = 0; slot < STATIONS; ++slot) {
+        if (fork() != 0) continue;
+        Acceptance acceptance = begin_acceptance({state.client.key, slot}, state.selected->row, 0);
+        store_acceptance(acceptance);
+        _exit(0);
+    }
+    while (wait(nullptr) > 0) continue;
+
+    const ClientRecord client = read_client(state.client.key).value();
+    std::set<std::string> numbers;
+    for (const QuoteEntry& entry : client.quotes) numbers.insert(entry.get(QUOTE_POLICY_SEQ));
+    EXPECT_THAT(numbers, ElementsAre("00", "01", "02", "03", "04", "05", "06", "07", "08", "09"));
+    EXPECT_EQ(client.address.get(ADDRESS_NEXT_POLICY_SEQ), "10");
 }
 
 TEST_F(Accept, BrokerInstalmentsAreAgreedConfirmedAndPosted) {
