@@ -73,8 +73,10 @@ int claims_points(RatingContext& rating) {
 int offence_points(const Conviction& conviction) {
     int points = 0;
     for (const OffencePointsByAge& row : OFFENCE_POINTS) {
-        if (starts_with_any(conviction.offence_code, row.offences))
-            points += conviction.months_ago <= 36 ? row.within_3_years : row.older;
+        const std::string& code = conviction.offence_code;
+        if (!starts_with_any(code, row.offences) || starts_with_any(code, row.except)) continue;
+        points += conviction.months_ago <= 36 ? row.within_3_years : row.older;
+        if (row.ends_scoring) break;
     }
     return points;
 }

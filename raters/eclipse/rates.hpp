@@ -107,13 +107,16 @@ struct OffencePointsByAge {
     CodeList offences;
     int within_3_years;
     int older;
+    CodeList except = {};
+    bool ends_scoring = false;  // the rows below it are not looked at
 };
 
-// An offence scores in every row that lists it.
+// An offence scores in every row that lists it, down to one that ends the scoring.
 inline constexpr OffencePointsByAge OFFENCE_POINTS[] = {
     {"AC,BA,DD5,DD6,DD7"_codes, 15, 10},
-    {"UT"_codes, 30, 24},
-    {"UT5,NE,DD8,DR8,DR9,CD4,CD5,CD6,CD7,LC3,LC4,LC5,MS9"_codes, 15, 15},
+    {"UT"_codes, 15, 12},
+    {"UT"_codes, 15, 12, "UT5"_codes},
+    {"UT5,NE,DD8,DR8,DR9,CD4,CD5,CD6,CD7,LC3,LC4,LC5,MS9"_codes, 15, 15, {}, true},
     {"DR7"_codes, 10, 5},
     {"MS5"_codes, 10, 10},
     {"TT"_codes, 8, 6},

@@ -54,6 +54,20 @@ TEST(Eclipse, Quotes) {
              .driver({.relation = 'M'}),
          {.premium = 1922, .protected_premium = 2114, .protected_excess = 100,
           .endorsement = ENDORSEMENT_REFER_Q_PLATES}},
+
+        // 300 x 1.25 x 0.9 x 0.85 = 286.875, less 60 %. On fire and theft the bonus is protected
+        // at 1.15 times, with no excess of its own.
+        {"self-employed, on fire and theft",
+         Proposal().area("B").cover('T').set(&Risk::self_employed, 'Y'),
+         {.premium = 115, .protected_premium = 132, .ncd_percent = -60,
+          .endorsement = ENDORSEMENT_REFER_Q_PLATES},
+         {{BD_BASE_PREMIUM, 0, 300},
+          {BD_SELF_EMPLOYED_VEHICLE, 25, 375},
+          {BD_DRIVER_AGE, -10, 337.50},
+          {BD_DRIVER_DISCOUNT, -15, 286.875},
+          {BD_NO_CLAIMS_BONUS, -60, 114.75},
+          {BD_ROUND, 0, 115},
+          {BD_PROTECTED_BONUS, 15, 132}}},  // 132.25
     });
     expect_quotes(ECONOMY, {
         {"third party at the minimum",
