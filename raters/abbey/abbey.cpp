@@ -17,6 +17,7 @@ void review_rating_age(RatingContext& rating, double incident_percent) {
     if ((incident_percent > 0 && rating.driving_restriction != '1') || rating.group_number > 7 ||
         (rating.family_cars > 1 && rating.young_driver))
         rate_on_youngest_driver(rating);
+    if (rating.rating_age == 0) rating.rating_age = rating.main_driver_age;
 }
 
 // Areas A to C follow area 9. Any other code lies outside the grids.

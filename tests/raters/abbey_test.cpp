@@ -55,6 +55,13 @@ TEST(Abbey, StandardQuotes) {
              .conviction({.code = "DR10", .ban_months = 18}),
          {.premium = 1264, .ncd_percent = -50, .excess = 400,
           .restriction = RESTRICTION_NAMED_DRIVERS_ONLY}},
+
+        // Above group 7 a named driver of 35 is rated on: 815 less 60 %, x 0.9 for 35 and not
+        // 0.75 for 60, is 293.40. No driver discount, as others drive.
+        {"a named driver from 30 is rated on above group 7",
+         Proposal().area("1").group("8").age(60).driver({.age = 35}),
+         {.premium = 294, .protected_premium = if_protected(322.74), .ncd_percent = -60,
+          .protected_excess = if_protected(75), .restriction = RESTRICTION_DECLARE_UNDER_25}},
     });
 }
 
