@@ -75,6 +75,20 @@ TEST(Itt, Quotes) {
         {"a served one does not", Proposal().spouse(30).conviction({"DR10", 12, 3, 12}),
          {.premium = either(239, 242), .ncd_percent = 62.5}},
 
+        // 253 x 1.3 = 328.90; last month 255 x 1.3 = 331.50. The protected premium, 1.1 times
+        // the rounded premium, takes the later factors unrounded and is rounded at the end.
+        {"business use, a tracker and a discounted occupation",
+         Proposal().use('2').occupation_class("J").fitted(Device::TRACKER),
+         {.premium = either(266, 268), .protected_premium = either(292, 295), .ncd_percent = 62.5},
+         {{BD_NO_CLAIMS_BONUS, -62.5, either(253, 255)},
+          {BD_CLASS_OF_USE, 30, either(329, 332)},
+          {BD_ROUND, 0, either(329, 332)},
+          {BD_TRACKER_FITTED, -5, either(312.55, 315.40)},
+          {BD_OCCUPATION, -15, either(266, 268)},  // 265.6675 and 268.09, rounded
+          {BD_POUND_COMING, 0, 0},
+          {BD_DELETE_FIRE_THEFT_XS, 10, 0},
+          {BD_PROTECTED_BONUS, 0, either(292, 295)}}},  // 292.234 and 294.899
+
         // The grid factor is 0.556.
         {"a woman over 90 has no lady driver's factor", Proposal().female().age(91),
          {.premium = either(213, 215), .protected_premium = either(234, 237), .ncd_percent = 62.5}},

@@ -41,6 +41,18 @@ TEST(Kgm, Quotes) {
         {"the introductory bonus in place of the lady rate",
          Proposal().female().ncd(0).conviction({"SP30", 37}),
          {.premium = 205, .ncd_percent = -30, .endorsement = ENDORSEMENT_VIEW_LICENCE}},
+
+        // An occasional driver of 19 is not rated on, but loads the premium; so does class 6,
+        // which also names the drivers. No protected bonus with a driver under 30.
+        {"a young occasional driver and a loaded occupation",
+         Proposal().occupation_class("6").driver({.age = 19}).ncd(3),
+         {.premium = 502, .ncd_percent = -40, .restriction = RESTRICTION_NAMED_DRIVERS_ONLY},
+         {{BD_BASE_PREMIUM, 0, 465},
+          {BD_CLASS_OF_USE, -10, 418.50},
+          {BD_NO_CLAIMS_BONUS, -40, 251.10},
+          {BD_YOUNG_DRIVER_LOAD, 60, 401.76},
+          {BD_OCCUPATION, 25, 502.20},
+          {BD_ROUND, 0, 502}}},
     });
     expect_quotes(KGM_SCHEME, {
         {"442 x 0.7, less 60 %", Proposal().female().occupation_class("4"),
