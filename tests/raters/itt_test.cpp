@@ -89,6 +89,21 @@ TEST(Itt, Quotes) {
           {BD_DELETE_FIRE_THEFT_XS, 10, 0},
           {BD_PROTECTED_BONUS, 0, either(292, 295)}}},  // 292.234 and 294.899
 
+        // With one year's bonus, 65 and 57 less 30 % are 45.50 and 39.90, each rounded.
+        {"a newcomer to the country in a charged occupation",
+         Proposal().ncd(1).occupation_class("2").set(&DriverRecord::residency_years, 2),
+         {.premium = either(558, 562), .ncd_percent = 30, .excess = 50},
+         {{BD_POUND_COMING, 0, 0},
+          {BD_RESIDENCY, 46, 0},
+          {BD_POUND_COMING, 0, 0},
+          {BD_OCCUPATION, 40, 0},
+          {BD_NO_CLAIMS_BONUS, -30, either(472, 476)},
+          {BD_ROUND, 0, either(472, 476)},
+          {BD_POUND_COMING, 0, 0},
+          {BD_NON_STANDARD_LOAD, 86, either(558, 562)},
+          {BD_POUND_COMING, 0, 0},
+          {BD_DELETE_FIRE_THEFT_XS, 10, 0}}},
+
         // The grid factor is 0.556.
         {"a woman over 90 has no lady driver's factor", Proposal().female().age(91),
          {.premium = either(213, 215), .protected_premium = either(234, 237), .ncd_percent = 62.5}},
