@@ -34,6 +34,13 @@ TEST(GanMinster, Quotes) {
          {.premium = by_rate_set(89.0, 93.0), .protected_premium = by_rate_set(99.0, 103.0),
           .ncd_percent = -58, .excess = 250, .protected_excess = 300}},
 
+        // 263.79 (250.72) + 100 % (75 %) for a wife of 19 licensed two years, x 0.99 x 0.96,
+        // x 1.025 (+ 21 %) above 12,000 miles, x 0.9808 x 0.975 x 0.42 = 206.42 (202.66).
+        {"a young wife and a high mileage",
+         Proposal().area("1").spouse(19).set(&Risk::annual_mileage, 12'001),
+         {.premium = by_rate_set(206.0, 203.0), .protected_premium = by_rate_set(229.0, 225.0),
+          .ncd_percent = -58, .protected_excess = 50}},
+
         {"the introductory bonus", Proposal().area("1").ncd(0),
          {.premium = by_rate_set(216.0, 226.0), .ncd_percent = -10,
           .endorsement = ENDORSEMENT_VIEW_LICENCE}},

@@ -161,6 +161,10 @@ TEST(NigFlexplan, Quotes) {
              .fitted(Device::TRACKER),
          {.premium = 658, .ncd_percent = -20, .excess = 150, .endorsement = Q_PLATES}},
 
+        // 448 x 1.51 = 676, less 10 %; under 25 the introductory discount is 10 %.
+        {"a starter of 23", Proposal().age(23).ncd(0),
+         {.premium = 548, .ncd_percent = -10, .excess = 300, .endorsement = Q_PLATES}},
+
         // 390 and 25 - 10 %.
         {"three claims, of which one is free",
          Proposal().ncd(0).claim({}).claim({.fault = 'N'}).claim({.fault = 'N'}),
