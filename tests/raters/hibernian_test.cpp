@@ -57,6 +57,19 @@ TEST(Hibernian, Quotes) {
           {BD_TOTAL, 40, 0},
           {BD_BASE_PREMIUM, 0, 230}}},
 
+        // With a second car in the family she is rated at her son's age, which has no age points
+        // and takes no excess points: 69 + 18 - 3 - 6 = 78 points are 487.29. He brings the
+        // excess of a driver under 21.
+        {"a mother rated on her son of 20",
+         in_area_t().female().age(40).driver({20}).set(&Risk::family_cars, 2),
+         {.premium = 195, .ncd_percent = -60, .excess = 150},
+         {{BD_BASE_POINTS, 69, 0},
+          {BD_YOUNG_DRIVER_LOAD, 18, 0},
+          {BD_DRIVER_DISCOUNT, -3, 0},
+          {BD_CAR_AGE, -6, 0},
+          {BD_TOTAL, 78, 0},
+          {BD_NO_CLAIMS_BONUS, -60, 195}}},
+
         // 69 - 5 - 3 - 6 = 55 points are 309.01.
         {"an excess of 50 replaces the group's; two named drivers; the introductory discount",
          in_area_t().group("1CW").voluntary_excess(50).driver({}).ncd(0),
