@@ -52,6 +52,24 @@ TEST(Mt, MotorPoliciesQuotes) {
         {"the introductory bonus, with two drivers over 30", Proposal().ncd(0).driver({}),
          {.premium = 322.447, .ncd_percent = -30}},
 
+        // 1293 x 0.4 x 0.825 x 0.65 = 277.349, protected at 312.017; both take the 25 pounds.
+        {"no garage in area 5, with the bonus protected",
+         Proposal().area("5").value(2500).set(&Risk::garaged, 'N'),
+         {.premium = 302.349, .protected_premium = 337.017, .ncd_percent = -60},
+         {{BD_BASE_PREMIUM, 0, 1293},
+          {BD_NO_CLAIMS_BONUS, -60, 517.2},
+          {BD_DRIVER_DISCOUNT, 17.5, 426.69},
+          {BD_DRIVER_AGE, -35, 277.349},
+          {BD_NO_GARAGE, 25, 302.349},
+          {BD_PROTECTED_BONUS, 12.5, 337.017}}},
+
+        // 1293 x 0.825 x 0.5 x 0.825 x 0.65 = 286.016, and the least no-garage load of 10.
+        {"special terms give a bonus for three years in a company car",
+         Proposal().installation("mt_special_terms_installations").area("5").value(800).ncd(0)
+             .set(&Risk::company_car_experience, 'Y').set(&Risk::company_car_years, 3)
+             .set(&Risk::garaged, 'N'),
+         {.premium = 296.016, .ncd_percent = -50}},
+
         // 1477 x 0.825 x 0.6 x 0.825 x 0.65 x 0.875.
         {"special terms", at_special_office().ncd(1), {.premium = 343.053, .ncd_percent = -40}},
     });
