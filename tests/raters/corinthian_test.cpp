@@ -50,6 +50,19 @@ TEST(Corinthian, Quotes) {
           {BD_TOTAL, 26, 352.9},
           {BD_COMPANY_CAR_INTRO, -40, 211.74}}},
 
+        // 44 - 10 - 8 = 26 points are 352.9; three years of the first car's bonus give 50 %.
+        {"the first car's bonus for an F13 occupation",
+         Proposal().ncd(0).occupation("F13000").set(&Risk::first_car_ncd, 3),
+         {.premium = 176.45, .ncd_percent = -50, .endorsement = ENDORSEMENT_PROOF_OF_FIRST_CAR_NCD},
+         {{BD_BASE_POINTS, 44, 0},
+          {BD_DRIVER_AGE, -10, 0},
+          {BD_DRIVER_DISCOUNT, -8, 0},
+          {BD_TOTAL, 26, 352.9},
+          {BD_SECOND_CAR_INTRO, -50, 176.45}}},
+
+        {"a conviction other than for speeding withdraws the protected bonus",
+         Proposal().conviction({"TS10"}), {.premium = 134.20, .ncd_percent = -60}},
+
         {"third party falls to one point and the minimum", Proposal().cover('P').group("1Z"),
          {.premium = 75, .ncd_percent = -60}},
 

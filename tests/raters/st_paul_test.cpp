@@ -57,7 +57,33 @@ TEST(StPaul, Quotes) {
           {BD_NET_ADJUSTMENT, 300, 340}}},
         {"another offence, though old, leaves the ordinary introduction",
          company_car_driver().conviction({"TS10", 50}), {.premium = 544, .ncd_percent = -20, .excess = 100}},
+
+        // 188.60 x 1.2 = 226.32, x 0.9 = 204, x 0.4 x 4 = 326.40; 326 x 1.2 = 391.20.
+        {"an X rating loads a fifth, and a C in it bars driving other cars", Proposal().occupation_class("XC"),
+         {.premium = 326, .protected_premium = 391, .ncd_percent = -60, .excess = 100, .protected_excess = 150,
+          .endorsement = ENDORSEMENT_NO_DRIVING_OTHER_CARS},
+         {{BD_BASE_PREMIUM, 0, 189},
+          {BD_OCCUPATION, 20, 226.32},
+          {BD_DRIVER_DISCOUNT, -10, 204},
+          {BD_NO_CLAIMS_BONUS, -60, 81.60},
+          {BD_NET_ADJUSTMENT, 300, 326},
+          {BD_PROTECTED_BONUS, 20, 391}}},
+
+        // 165.87 x 0.9 = 149, x 0.4 x 4 = 238.40; 238 x 1.2 = 285.60. The broker group's offices
+        // have no mature-driver marking.
+        {"an accepted disability at the broker group's office",
+         Proposal().age(50).disability(20, 2).installation("broker_group_prefix"),
+         {.premium = 238, .protected_premium = 286, .ncd_percent = -60, .excess = 100, .protected_excess = 150,
+          .endorsement = ENDORSEMENT_QUESTIONNAIRE}},
     });
+}
+
+TEST(StPaul, LowerGroupMarksServeOnlyTheLesserCovers) {
+    const auto premium = [](const Proposal& proposal) { return proposal.rated()->results[ST_PAUL].premium; };
+    EXPECT_NE(premium(Proposal().group("11").cover('T')), premium(Proposal().group("12").cover('T')));
+    EXPECT_EQ(premium(Proposal().group("12<").cover('T')), premium(Proposal().group("11").cover('T')));
+    EXPECT_EQ(premium(Proposal().group("12*").cover('P')), premium(Proposal().group("10").cover('P')));
+    EXPECT_EQ(premium(Proposal().group("12<")), premium(Proposal().group("12")));
 }
 
 TEST(StPaul, Acceptance) {
