@@ -41,6 +41,16 @@ TEST(Dominion, Quotes) {
          {.premium = 547, .protected_premium = 602, .ncd_percent = -60,
           .endorsement = ENDORSEMENT_LEARNERS_ACCOMPANIED, .status = STATUS_NOTE_AREA}},
 
+        // 418.20 x 1.6 x 1.3 = 869.856, less 60 %; protected 869.856 x 0.44.
+        {"business use by a loaded occupation", Proposal().use('3').occupation_class("X"),
+         {.premium = 348, .protected_premium = 383, .ncd_percent = -60},
+         {{BD_BASE_PREMIUM, 0, 492},
+          {BD_DRIVER_DISCOUNT, -15, 0},
+          {BD_CLASS_OF_USE, 60, 669.12},
+          {BD_OCCUPATION, 30, 869.856},
+          {BD_NO_CLAIMS_BONUS, -60, 348},
+          {BD_PROTECTED_BONUS, 0, 383}}},
+
         // 608 x 0.962 x 1.763 = 1031, x 0.725 = 747.475, less 20 %.
         {"a young lady", Proposal().area("S").female().age(24).ncd(0),
          {.premium = 598, .ncd_percent = -20, .excess = 175}},

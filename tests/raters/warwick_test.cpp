@@ -60,6 +60,19 @@ TEST(Warwick, Quotes) {
         {"with a conviction both are charged", plain().claim({.months_ago = 12}).conviction({"SP30", 10}),
          {.premium = 260, .ncd_percent = -60, .excess = 50, .endorsement = USUAL}},
 
+        // Rated at 30: 546 x 1.22 = 666.12, less 60 % = 266, protected 300. The young driver's load
+        // leaves the protected premium alone; the firm's class of use loads both.
+        {"a firm's car with a young named driver", plain().occupation_class("J").driver({.age = 22})
+             .set(&Risk::firms_vehicle, 'Y'),
+         {.premium = 330.67, .protected_premium = 331.50, .ncd_percent = -60, .protected_excess = 50,
+          .endorsement = USUAL},
+         {{BD_BASE_PREMIUM, 0, 666},
+          {BD_NO_CLAIMS_BONUS, -60, 266},
+          {BD_OCCUPATION, -15, 226.10},
+          {BD_YOUNG_DRIVER_LOAD, 12.5, 254.3625},
+          {BD_CLASS_OF_USE, 30, 330.67125},
+          {BD_PROTECTED_BONUS, 0, 331.50}}},
+
         // 546 x 2.66 = 1452.36, less 35 % = 944, x 1.125.
         {"rated on a younger named driver", plain().age(24).ncd(2).driver({.age = 22}),
          {.premium = 1062, .ncd_percent = -35, .excess = 200,
@@ -76,6 +89,8 @@ TEST(Warwick, Acceptance) {
          STATUS_REFER_DRIVER_AGE},
         {"a car too old for the table", plain().cover('P').car_age(41).set(&Risk::windscreen, 'Y'),
          STATUS_REFER_CAR_AGE},
+        {"three thefts", plain().claim({.type = 'T'}).claim({.type = 'T'}).claim({.months_ago = 36, .type = 'T'}),
+         STATUS_REFER_CLAIMS},
         {"a referred offence, however old", plain().conviction({"UT10", 100}), STATUS_REFER_CONVICTIONS},
         {"a loading of 130", plain().conviction({"DR10"}).conviction({"CD10"}).conviction({}), STATUS_QUOTED},
         {"a loading of 160", plain().conviction({"DR10"}).conviction({"DD40"}), STATUS_REFER_DRIVER_EXPERIENCE},
