@@ -71,7 +71,13 @@ TEST(EquityRedStar, Target) {
           {BD_CAR_AGE, -5, 237.50},
           {BD_PROTECTED_BONUS, 10, 261}}},
     });
-    expect_statuses(TARGET, {{"another office", Proposal(), STATUS_RESTRICTED_AVAILABILITY}});
+    expect_statuses(TARGET, {
+        {"another office", Proposal(), STATUS_RESTRICTED_AVAILABILITY},
+        {"an office whose code begins with the one named",
+         Proposal().set(&Risk::install_code, "EQRSB").installation("equity_red_star_target_installations")
+             .set(&Risk::install_code, "EQRSB7"),
+         STATUS_QUOTED},
+    });
 }
 
 TEST(EquityRedStar, Executive) {
