@@ -75,6 +75,8 @@ TEST(Folgate, Acceptance) {
          Proposal().group("7E").age(24).occupation_class("D"), STATUS_DECLINE_OCCUPATION},
         {"an area without a factor", Proposal().area("P"), STATUS_REFER_RATING_AREA},
         {"letter F off comprehensive", Proposal().group("7F").cover('P'), STATUS_REFER_COVER_TYPE},
+        {"letter G under 30", Proposal().group("7G").age(28), STATUS_REFER_AGE_CAR_GROUP},
+        {"letter I under 30", Proposal().group("7GI").age(28), STATUS_QUOTED},
         {"8 years' residency", Proposal().set(&DriverRecord::residency_years, 8),
          STATUS_DECLINE_RESIDENCY},
         {"a son of 22", Proposal().driver({.age = 22}), STATUS_QUOTED},

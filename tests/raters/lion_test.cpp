@@ -55,11 +55,24 @@ TEST(Lion, Quotes) {
          {.premium = 417.05, .ncd_percent = -40}},
         {"Leeds", plain(39).area("5").ncd(2).set(&Risk::postcode, "LS04 1"),
          {.premium = 404.55, .ncd_percent = -40}},
+
+        // 532.7 x 1.31 x 0.985 = 687.35, x 1.6 x 1.5 = 1649.64, less 60 % = 659.85; x 1.1. The
+        // letter D bars the excess discount.
+        {"letters D and X, and business use",
+         plain(39).group("7DX").use('3').voluntary_excess(100),
+         {.premium = 659.85, .protected_premium = 725.85, .ncd_percent = -60, .excess = 75,
+          .protected_excess = 110}},
     });
     expect_quotes(OPTION, {
         {"524.7095 x 0.87 x 0.915", plain(39),
          {.premium = 167.10, .protected_premium = 183.80, .ncd_percent = -60, .excess = 50,
           .protected_excess = 85}},
+
+        // 482.73 (509.76 last month) x 0.87 x 0.915 = 384.30 (405.80), less 60 %.
+        {"a mature driver's bonus is protected at no charge", plain(50),
+         {.premium = by_rate_set(153.70, 162.30), .protected_premium = by_rate_set(153.70, 162.30),
+          .ncd_percent = -60, .excess = 50, .protected_excess = 50,
+          .endorsement = ENDORSEMENT_GUARANTEED_BONUS_OFFERED}},
     });
 }
 

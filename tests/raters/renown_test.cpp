@@ -60,6 +60,9 @@ TEST(Renown, Quotes) {
         {"two claims and careless driving",  // 330 + 75 % x 0.925 x 0.8
          Proposal().ncd(2).claim({}).claim({36}).conviction({"CD10", 132}),
          {.premium = 427.35, .ncd_percent = -40, .endorsement = Q_PLATES}},
+        {"one costly claim",  // 330 + 25 % x 0.925 x 0.8
+         Proposal().ncd(2).claim({.value = 2500}),
+         {.premium = 305.25, .ncd_percent = -40, .endorsement = Q_PLATES}},
         {"a son of 19", Proposal().ncd(2).driver({.age = 19}),  // 330 + 50
          {.premium = 380, .ncd_percent = -40, .endorsement = Q_PLATES}},
         {"the introductory bonus after two years' licence", Proposal().ncd(0).licence('F', 2),
