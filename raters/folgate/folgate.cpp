@@ -86,17 +86,9 @@ void apply_car_age_discount(RatingContext& rating) {
     record_step(rating, BD_CAR_AGE, -(share * 100));
 }
 
-// We store "G 20" where the insurer writes "G20 ".
-bool is_in_no_garage_district(const Risk& risk) {
-    std::string district(postcode_district(risk));
-    if (char_at(district, 1) == ' ') district = district.erase(1, 1) + ' ';
-    return std::ranges::any_of(FOLGATE_NO_GARAGE_POSTCODES,
-                               [&](const DistrictRange& range) { return range.holds(district); });
-}
-
 void apply_no_garage_terms(RatingContext& rating) {
     if (rating.garaged == 'Y' || rating.area_char <= 'D') return;
-    if (rating.area_char < 'J' && !is_in_no_garage_district(rating)) return;
+    if (rating.area_char < 'J' && !is_in_districts(rating, FOLGATE_NO_GARAGE_POSTCODES)) return;
     rating.excess += NO_GARAGE_EXCESS;
     apply_factor(rating, BD_GARAGE, NO_GARAGE_FACTOR);
 }

@@ -43,14 +43,14 @@ inline constexpr RateTable OTHER_COVER_CAR_AGE_SHARES = "0=5,0.0,6=20,.10"_rates
 inline constexpr double NO_GARAGE_FACTOR = 1.1;
 inline constexpr double NO_GARAGE_EXCESS = 250;
 
-// In the insurer's own spelling, which has the blank of a one-letter area last.
+// Where a car that is not garaged bears the loading outside the dearest areas.
 inline constexpr DistrictRange FOLGATE_NO_GARAGE_POSTCODES[] = {
-    {"ML01", "ML06"}, {"PA01", "PA08"}, {"G01 ", "G05 "}, {"G81 ", "G81 "}, {"G11 ", "G15 "},
-    {"G20 ", "G23 "}, {"G31 ", "G34 "}, {"G40 ", "G46 "}, {"G51 ", "G53 "}, {"G60 ", "G62 "},
-    {"G64 ", "G64 "}, {"G66 ", "G66 "}, {"G69 ", "G69 "}, {"G71 ", "G78 "}, {"L01 ", "L09 "},
-    {"L11 ", "L20 "}, {"L24 ", "L28 "}, {"L32 ", "L33 "}, {"L36 ", "L36 "}, {"B01 ", "B12 "},
-    {"B16 ", "B16 "}, {"B18 ", "B21 "}, {"B66 ", "B67 "}, {"E01 ", "E18 "}, {"EC01", "EC04"},
-    {"N01 ", "N22 "}, {"NW01", "NW11"}, {"SE01", "SE28"}, {"SW01", "SW20"}, {"W01 ", "W14 "},
+    {"ML01", "ML06"}, {"PA01", "PA08"}, {"G 01", "G 05"}, {"G 81", "G 81"}, {"G 11", "G 15"},
+    {"G 20", "G 23"}, {"G 31", "G 34"}, {"G 40", "G 46"}, {"G 51", "G 53"}, {"G 60", "G 62"},
+    {"G 64", "G 64"}, {"G 66", "G 66"}, {"G 69", "G 69"}, {"G 71", "G 78"}, {"L 01", "L 09"},
+    {"L 11", "L 20"}, {"L 24", "L 28"}, {"L 32", "L 33"}, {"L 36", "L 36"}, {"B 01", "B 12"},
+    {"B 16", "B 16"}, {"B 18", "B 21"}, {"B 66", "B 67"}, {"E 01", "E 18"}, {"EC01", "EC04"},
+    {"N 01", "N 22"}, {"NW01", "NW11"}, {"SE01", "SE28"}, {"SW01", "SW20"}, {"W 01", "W 14"},
     {"WC01", "WC02"}, {"BR01", "BR05"}, {"BR07", "BR07"}, {"CR00", "CR02"}, {"CR04", "CR04"},
     {"DA01", "DA08"}, {"DA14", "DA18"}, {"EN01", "EN05"}, {"HA00", "HA06"}, {"IG01", "IG11"},
     {"KT01", "KT08"}, {"RM01", "RM10"}, {"RM13", "RM13"}, {"SM01", "SM06"}, {"TW01", "TW14"},
