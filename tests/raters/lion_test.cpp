@@ -56,6 +56,10 @@ TEST(Lion, Quotes) {
         {"Leeds", plain(39).area("5").ncd(2).set(&Risk::postcode, "LS04 1"),
          {.premium = 404.55, .ncd_percent = -40}},
 
+        // 532.7 x 1.75 (1.8 last month) x 0.985 = 918.25 (944.50), less 60 %.
+        {"a young main driver bears an excess and has no protection", plain(24),
+         {.premium = by_rate_set(367.30, 377.80), .ncd_percent = -60, .excess = 150}},
+
         // 532.7 x 1.31 x 0.985 = 687.35, x 1.6 x 1.5 = 1649.64, less 60 % = 659.85; x 1.1. The
         // letter D bars the excess discount.
         {"letters D and X, and business use",
