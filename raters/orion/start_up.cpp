@@ -1,4 +1,6 @@
 // START-UP: a main driver under 30 and at most two others, all named and fully licensed.
+#include <algorithm>
+
 #include "raters/orion/common.hpp"
 #include "raters/orion/orion.hpp"
 
@@ -44,9 +46,12 @@ void set_base_premium(RatingContext& rating) {
 void apply_driver_factors(RatingContext& rating) {
     const auto is_parent = [](const DriverRecord& driver) { return driver.relation == 'P'; };
 
+    // The proposer is not counted, even when a son or daughter is the main driver.
     if (!is_insured_or_spouse_only(rating)) {
+        const auto parents =
+            static_cast<int>(std::ranges::count_if(additional_drivers(rating), is_parent));
         apply_factor(rating, BD_ADDITIONAL_DRIVERS,
-                     optional_factor(count_drivers(rating, is_parent), START_UP_PARENT_FACTORS));
+                     optional_factor(parents, START_UP_PARENT_FACTORS));
     }
     if (rating.driving_restriction == 'S')
         apply_factor(rating, BD_DRIVER_DISCOUNT, START_UP_SPOUSE_FACTOR);

@@ -97,6 +97,15 @@ TEST(OrionStartUp, Quotes) {
           {BD_CAR_AGE, -5, 745.032},
           {BD_NO_CLAIMS_BONUS, -30, 522}}},
 
+        // 839 x 0.6 = 503, x 1.31 = 659, less 60 %: the proposer is a parent, but not a named
+        // driver, and takes no parent's factor.
+        {"a son of 22 is the main driver of his father's policy",
+         Proposal().set(&DriverRecord::relation, 'P').driver({.age = 22, .relation = 'M'}),
+         {.premium = 264, .ncd_percent = -60, .excess = 300,
+          .restriction = RESTRICTION_NAMED_DRIVERS_ONLY,
+          .endorsement = ENDORSEMENT_NO_DRIVING_OTHER_CARS},
+         {{BD_BASE_PREMIUM, 0, 659}, {BD_NO_CLAIMS_BONUS, -60, 264}}},
+
         {"a couple of 25 on fire and theft, whose 5 points are free",
          Proposal().age(25).spouse(25).ncd(0).conviction({}).cover('T').area("6")
              .set(&Risk::garaged, 'N').set(&Risk::windscreen, 'Y'),
