@@ -58,6 +58,53 @@ TEST(CroweSwan, Quotes) {
          {.premium = by_rate_set(184.0, 193.0), .ncd_percent = -60, .endorsement = LICENCE}},
         {"but stops at nine", Proposal().ncd(9).claim({}),
          {.premium = by_rate_set(184.0, 193.0), .ncd_percent = -60, .endorsement = LICENCE}},
+
+        // No bonus to protect in class 3. Last month a firm's car was not to drive other cars.
+        {"a firm's car in class 3, worth 12,000, with a capped excess discount",
+         Proposal().ncd(4).value(12'000).voluntary_excess(150).use('3')
+             .set(&Risk::firms_vehicle, 'Y').occupation_class("L"),
+         {.premium = by_rate_set(322.0, 339.0), .ncd_percent = -60, .excess = 150,
+          .endorsement = by_rate_set(LICENCE, ENDORSEMENT_NO_DRIVING_OTHER_CARS)},
+         by_rate_set(
+             Steps{{BD_BASE_PREMIUM, 0, 750},
+                   {BD_POUND_COMING, 0, 0},
+                   {BD_CAR_VALUE_ADJUSTMENT, 40, 790},  // 2,000 over 10,000 at 0.02
+                   {BD_CLASS_OF_USE, 30, 1027},          // the firm's car
+                   {BD_CLASS_OF_USE, 60, 1643.20},       // and class 3
+                   {BD_DRIVER_AGE, -15, 1396.72},
+                   {BD_OCCUPATION, -10, 1257.048},
+                   {BD_DRIVER_DISCOUNT, -20, 1005.638},
+                   {BD_EXCESS_DISCOUNT, -15, 893.138},  // 15 % is 150.85, capped at 112.50
+                   {BD_CAR_AGE, -10, 803.825},
+                   {BD_NO_CLAIMS_BONUS, -60, 322}},     // 321.53
+             Steps{{BD_BASE_PREMIUM, 0, 789},
+                   {BD_POUND_COMING, 0, 0},
+                   {BD_CAR_VALUE_ADJUSTMENT, 40, 829},
+                   {BD_CLASS_OF_USE, 30, 1077.70},
+                   {BD_CLASS_OF_USE, 60, 1724.32},
+                   {BD_DRIVER_AGE, -15, 1465.672},
+                   {BD_OCCUPATION, -10, 1319.105},
+                   {BD_DRIVER_DISCOUNT, -20, 1055.284},
+                   {BD_EXCESS_DISCOUNT, -15, 942.784},
+                   {BD_CAR_AGE, -10, 848.505},
+                   {BD_NO_CLAIMS_BONUS, -60, 339}})},
+    });
+}
+
+// Last month's scale stopped at group 10.
+TEST(CroweSwan, HighGroup) {
+    const Proposal proposal = Proposal().group("15");
+    if (IS_RATE_SET_B) {
+        return expect_statuses(STANDARD, {{"beyond the scale", proposal, STATUS_REFER_CAR_GROUP}});
+    }
+    expect_quotes(STANDARD, {
+        {"group 15 carries an excess of 250",  // 1756 x 0.85 x 0.8 x 0.9 = 1074.67, less 60 %
+         proposal,
+         {.premium = 430, .protected_premium = 473, .ncd_percent = -60, .excess = 250,
+          .protected_excess = 350, .endorsement = LICENCE}},
+    });
+    expect_statuses(STANDARD, {
+        {"and takes no driver under 30", Proposal().group("15").age(29), STATUS_REFER_DRIVER_AGE},
     });
 }
 
@@ -91,6 +138,10 @@ TEST(CroweSwan, Acceptance) {
         {"an injury claim", Proposal().claim({.type = 'I'}), STATUS_REFER_CLAIMS},
         {"a long ban", Proposal().conviction({"DD10", 100, 0, 13}),
          STATUS_DECLINE_DISQUALIFICATION},
+        {"claims above 10,000", Proposal().claim({.value = 10'001}), STATUS_REFER_CLAIMS_COST},
+        {"drink-driving twice in eleven years",
+         Proposal().conviction({"DR10", 100}).conviction({"DR10", 130}),
+         STATUS_REFER_DRIVER_EXPERIENCE},
         {"over 70 in area E", Proposal().age(72).spouse(68).area("E"), STATUS_REFER_RATING_AREA},
     });
 }
@@ -106,6 +157,8 @@ TEST(CroweSwan, Pen) {
         {"a man, whatever else is wrong", Proposal().spouse(22), STATUS_DECLINE_MALE_DRIVER},
         {"her father", Proposal().female().driver({.age = 68, .relation = 'P'}), STATUS_QUOTED},
         {"another man", Proposal().female().driver({}), STATUS_DECLINE_MALE_DRIVER},
+        {"four drivers", Proposal().female().driver({}).driver({}).driver({}),
+         STATUS_REFER_NUMBER_OF_DRIVERS},
     });
 }
 

@@ -46,6 +46,34 @@ TEST(Lombard, Quotes) {
 
         {"the minimum", Proposal().area("0").age(55).car_age(8).cover('P'),
          {.premium = by_rate_set(80.0, 70.0), .ncd_percent = -67.5}},
+
+        // From here on the premium is 143.55 after the car's age, in both months.
+        {"an occupation's loading gives way to that of business use",
+         Proposal().use('2').occupation_class("W"),
+         {.premium = 180, .ncd_percent = -67.5, .endorsement = ENDORSEMENT_MAX_4_NAMED_DRIVERS},
+         {{BD_BASE_PREMIUM, 0, 508},
+          {BD_NO_CLAIMS_BONUS, -67.5, 165},
+          {BD_CAR_AGE, -13, 143.55},
+          {BD_CLASS_OF_USE, 25, 179.4375},  // once, and without the protected bonus
+          {BD_ROUND, 0, 180}}},
+
+        // The protected premium 159.21 (167.91) + 30 for the 2,500 over 15,000, rounded up; its
+        // excess is at least 100.
+        {"a dearer car in a lettered group",
+         Proposal().value(17'500).group("1D"),
+         {.premium = 144, .protected_premium = by_rate_set(190.0, 198.0), .ncd_percent = -67.5,
+          .excess = 75, .protected_excess = 100}},
+
+        // 4 points for the large claim in its first year; the small one, 20 months old, is the
+        // first under 3,000 and takes 1. 143.55 x 1.33 = 190.92.
+        {"a large claim before a small one",
+         Proposal().claim({.value = 4000}).claim({.months_ago = 20}),
+         {.premium = 191, .ncd_percent = -67.5, .excess = 50}},
+
+        // 2 points, less 4 for the bonus. 508 less 62.5 % (60 %) = 190.5 (203.2), x 0.87.
+        {"a conviction that the bonus cancels", Proposal().ncd(4).conviction({}),
+         {.premium = by_rate_set(167.0, 177.0), .ncd_percent = by_rate_set(-62.5, -60.0),
+          .endorsement = ENDORSEMENT_VIEW_LICENCE}},
     });
 }
 
