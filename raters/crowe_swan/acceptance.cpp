@@ -44,8 +44,7 @@ void check_high_group(RatingContext& rating) {
 }
 
 void check_group_letters(RatingContext& rating) {
-    if (const std::optional<double> least_age =
-            group_letter_rate(rating, "A,21,B,25,F,30"_letter_rates))
+    if (const std::optional<double> least_age = group_letter_rate(rating, GROUP_LETTER_LEAST_AGES))
         refuse_if(rating, any_driver(rating, aged_under(static_cast<int>(*least_age))),
                   STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, group_has(rating, 'I') && !is_fitted(rating, Device::IMMOBILISER),

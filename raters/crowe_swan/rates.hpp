@@ -68,6 +68,8 @@ inline constexpr RateTable OTHER_COVER_MINIMUMS = "1=3,100,4,110,5,120,6=8,130"_
 
 inline constexpr RateTable GROUP_EXCESSES =
     by_rate_set("11=14,100,15=20,250"_rates, "6,50,7,75,8=10,150"_rates);
+// The youngest driver that a lettered group takes.
+inline constexpr LetterRateTable GROUP_LETTER_LEAST_AGES = "A,21,B,25,F,30"_letter_rates;
 inline constexpr LetterRateTable GROUP_LETTER_EXCESSES = "C,50,D,75,G,150"_letter_rates;
 inline constexpr YoungDriverExcesses YOUNG_DRIVER_EXCESSES =
     by_rate_set(YoungDriverExcesses{350, 200, 200}, YoungDriverExcesses{250, 150, 100});

@@ -48,7 +48,7 @@ bool is_referred(const Risk& risk, const Conviction& conviction) {
 int offence_points(const Risk& risk, const Conviction& conviction) {
     if (is_drink_driving(conviction)) return points_for(risk, conviction, DRINK_DRIVING_POINTS);
 
-    const bool serious = starts_with_any(conviction.offence_code, "CD,PL"_codes);
+    const bool serious = starts_with_any(conviction.offence_code, CARELESS_OR_LEARNER_OFFENCES);
     const int points = points_for(
         risk, conviction, serious ? CARELESS_OR_LEARNER_OFFENCE_POINTS : OTHER_OFFENCE_POINTS);
     return conviction.ban_months > 0 ? points * 2 : points;

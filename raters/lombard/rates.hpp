@@ -97,6 +97,7 @@ inline constexpr PointsScale LATER_SMALL_CLAIM_POINTS{
 inline constexpr PointsScale LARGE_CLAIM_POINTS{
     "17=20,6,21=24,5,25=69,4"_rates, "17=20,6,21=24,4,25=69,2"_rates, "17=20,5,21=69,2"_rates,
     "17=20,3,21=24,1,25=69,0"_rates};
+inline constexpr CodeList CARELESS_OR_LEARNER_OFFENCES = "CD,PL"_codes;
 inline constexpr PointsScale CARELESS_OR_LEARNER_OFFENCE_POINTS{
     "17=20,5,21=24,4,25=69,3"_rates, "17=20,5,21=24,3,25=69,2"_rates,
     "17=20,4,21=24,3,25=69,1"_rates, "17=20,3,21=24,2,25=69,1"_rates};
