@@ -34,6 +34,13 @@ TEST(CroweSwan, Quotes) {
                    {BD_CAR_AGE, -10, 871.628},
                    {BD_NO_CLAIMS_BONUS, -40, 523}})},
 
+        // Rated at 23 in both months: 750 (789) x 1.45 x 0.9, less 60 % = 391.50 (411.86).
+        {"a frequent driver of 23",
+         Proposal().driver({.age = 23, .use_frequency = 'F'}),
+         {.premium = by_rate_set(392.0, 412.0), .ncd_percent = -60,
+          .excess = by_rate_set(200.0, 150.0), .restriction = RESTRICTION_NAMED_DRIVERS_ONLY,
+          .endorsement = USUAL_ENDORSEMENT}},
+
         // 505 (596) + 60 x 0.85 x 0.8 x 0.9 less 30 % = 242 (281); the tracker counts this month.
         {"fire and theft in area X, a group lower",
          Proposal().cover('T').area("X").group("2*").value(3000).voluntary_excess(150).ncd(1)
