@@ -47,7 +47,7 @@ TEST(Lombard, Quotes) {
         {"the minimum", Proposal().area("0").age(55).car_age(8).cover('P'),
          {.premium = by_rate_set(80.0, 70.0), .ncd_percent = -67.5}},
 
-        // From here on the premium is 143.55 after the car's age, in both months.
+        // The standard proposal comes to 143.55 after the car's age, in both months.
         {"an occupation's loading gives way to that of business use",
          Proposal().use('2').occupation_class("W"),
          {.premium = 180, .ncd_percent = -67.5, .endorsement = ENDORSEMENT_MAX_4_NAMED_DRIVERS},
