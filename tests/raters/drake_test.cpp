@@ -90,6 +90,9 @@ TEST(Drake, Quotes) {
 TEST(Drake, Acceptance) {
     expect_statuses(DRAKE, {
         {"a named driver over 70", Proposal().driver({.age = 71}), STATUS_REFER_DRIVER_AGE},
+        // The younger one passes the age rule; the elder has no rate of his own.
+        {"a named driver over 70 beside a younger one",
+         Proposal().driver({.age = 71}).driver({.age = 30}), STATUS_REFER_DRIVER_AGE},
         {"group 19 on the road", Proposal().group("19").set(&Risk::garaged, 'R'),
          STATUS_NO_IMMOBILISER},
         {"15 points", Proposal().licence('N', 9).claim({}).conviction({"DD10"}), STATUS_QUOTED},

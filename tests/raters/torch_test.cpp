@@ -67,6 +67,8 @@ TEST(Torch, Acceptance) {
         {"a young named driver", Proposal().driver({.age = 24}), STATUS_REFER_DRIVER_AGE},
         {"a new licence in group 11", Proposal().group("11").licence('F', 1),
          STATUS_REFER_LICENCE_TYPE},
+        {"a foreign licence in group 9", Proposal().group("9").licence('N', 9),
+         STATUS_REFER_LICENCE_YEARS},
         {"three windscreens after an accident",
          Proposal().claim({}).claim(windscreen).claim(windscreen).claim(windscreen), STATUS_QUOTED},
         {"an accident after three windscreens",
