@@ -186,6 +186,19 @@ TEST(Provident, LadyDriva) {
         {"a loading withdraws the protection", Proposal().female().cover('T').driver({22, 'F'}),
          {.premium = 119, .ncd_percent = -61.5, .endorsement = MILEAGE}},
 
+        // Two fault claims of 15 points load 50 %: 338 x 1.15 = 389, x 1.13 = 439.57, less 61.5 %
+        // = 169.23, x 0.9 = 152.31, to 152, + 50 % = 228, + 10 for the mileage.
+        {"claims load the premium and withdraw the protection",
+         Proposal().female().claim({20}).claim({30}),
+         {.premium = 238, .ncd_percent = -61.5, .endorsement = MILEAGE},
+         {{BD_BASE_PREMIUM, 0, 439.57},
+          {BD_NO_CLAIMS_BONUS, -61.5, 169.23},
+          {BD_DRIVER_DISCOUNT, -10, 152.31},
+          {BD_CLAIMS_CONVICTIONS, 50, 0},
+          {BD_NET_ADJUSTMENT, 50, 228},
+          {BD_POUND_COMING, 0, 0},
+          {BD_MILEAGE, 10, 238}}},
+
         // 104 x 0.9 + 5.
         {"two blameless claims bar the introductory discount", woman_with_two_blameless_claims(),
          {.premium = 99, .endorsement = MILEAGE}},
@@ -196,6 +209,11 @@ TEST(Provident, LadyDriva) {
          STATUS_REFER_ADDITIONAL_DRIVER},
         {"a van", Proposal().female().set(&Risk::body_type, "Van"),
          STATUS_REFER_UNACCEPTABLE_VEHICLE},
+        // 15 + 15 + 20 + 5 points load 100 %, which is accepted; a young driver's 25 more is not.
+        {"the most loading", Proposal().female().claim({20}).claim({30}).conviction({"CD10"})
+             .conviction({"SP30", 40}), STATUS_QUOTED},
+        {"beyond it", Proposal().female().driver({22, 'F'}).claim({20}).claim({30})
+             .conviction({"CD10"}).conviction({"SP30", 40}), STATUS_REFER_DRIVER_EXPERIENCE},
     });
 }
 
