@@ -26,7 +26,7 @@ void write_stub_program(const ScratchOffice& office, const std::string& name) {
     fs::remove(office.path() / name);  // it may be a link to the real program
     office.write(name,
                  "#!/bin/sh\n"
-                 "for argument; do printf '%s\\n' \"$argument\"; done > \"$0.PART\"\n"
-                 "mv \"$0.PART\" \"$0.ARGS\"\n");
+                 "for argument; do printf '%s\\n' \"$argument\"; done > \"$0.$$.PART\"\n"
+                 "mv \"$0.$$.PART\" \"$0.ARGS\"\n");
     fs::permissions(office.path() / name, fs::perms::owner_all);
 }

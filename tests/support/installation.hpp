@@ -20,5 +20,6 @@ void write_configuration(const ScratchOffice& office, const TestConfiguration& c
 // Links every program that has been built, but for those the office has already.
 void link_programs(const ScratchOffice& office);
 
-// A stand-in for a program: it writes its arguments, a line each, to NAME.ARGS and ends.
+// A stand-in for a program: it writes its arguments, a line each, to NAME.ARGS and ends. Several
+// stations may run it at once.
 void write_stub_program(const ScratchOffice& office, const std::string& name);
