@@ -71,8 +71,11 @@ std::vector<Step> station_script(const Station& station) {
         {"Using March Rates", "1"},
         {"210.00", "S{Enter}A" + station.registration() + "{Enter}N{Enter}{Enter}140327{Enter}" +
                        "12{Enter}" + payment + "{Enter}30{Enter}Y{Enter}" +
-                       station.file_reference() + "{Enter*3}"},
-        {"Confirmation  Screen", "{Enter*2}50{Enter}" + premium_code + "{Enter*9}"},
+                       station.file_reference() + "{Enter*2}"},
+        // The last key of the form posts the diary, and that of the confirmation the ledgers.
+        {"Enter brief notes", "{Enter}"},
+        {"Confirmation  Screen", "{Enter*2}50{Enter}" + premium_code + "{Enter*8}"},
+        {"Confirmation  Screen", "{Enter}"},
         {"P=Tpo", "Q"},
     };
 }
@@ -91,7 +94,7 @@ void lay_out_office(const ScratchOffice& office) {
 }
 
 // Every station is at each step before any goes on to the next, so that all eight search for
-// their client before any is saved, and all eight post their acceptance at once.
+// their client before any is saved, and the keys that post an acceptance reach all eight at once.
 void run_stations(const ScratchOffice& office) {
     std::vector<std::unique_ptr<TerminalSession>> sessions;
     std::vector<std::vector<Step>> scripts;
