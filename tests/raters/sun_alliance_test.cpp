@@ -128,6 +128,13 @@ TEST(SunAlliance, Quotes) {
         {"an older couple", older_couple(),
          {.premium = 276, .protected_premium = 315, .ncd_percent = -65, .excess = 50,
           .protected_excess = 100}},
+
+        // Last month as at 25: 1514.7 + 44 %, less 4 %, less 23 %, x 0.93 x 1.04, less 50 =
+        // 1509.435; less 65 % = 528.30; protected 0.4 x 1509.435 = 603.77.
+        {"a firm's vehicle", older_couple().set(&Risk::firms_vehicle, 'Y'),
+         by_rate_set<Quote>({.status = STATUS_DECLINE_FIRMS_VEHICLE},
+                            {.premium = 528, .protected_premium = 604, .ncd_percent = -65,
+                             .excess = 50, .protected_excess = 100})},
     });
     expect_quotes(STANDARD_PLUS, {
         // 805.481 x 1.1, less 31 %.
@@ -155,6 +162,29 @@ TEST(SunAlliance, DrivingRestrictions) {
     });
     expect_step_values(STANDARD, BD_ANY_DRIVER_LOAD, {
         {"at 62", any_driver().age(62).group("12"), 7},
+    });
+}
+
+TEST(SunAlliance, DisabilityAndRetirement) {
+    const Proposal retired = Proposal().age(60).occupation("R09000").use('X');
+    expect_step_values(BP_CAR_1, BD_DISABILITY, {
+        {"a light disability", Proposal().disability(23, 5), 15},
+    });
+    expect_step_values(ECONOMY, BD_DISABILITY, {
+        {"no load for that one here", Proposal().disability(23, 5), 0},
+        {"its own light disability", Proposal().disability(28, 5), 15},
+        {"held under 3 years", Proposal().disability(28, 2), 20},
+        {"a later driver's restricted licence lowers it",
+         Proposal().disability(28, 2).driver({}).set(&DriverRecord::licence_restricted, true, 1),
+         15},
+    });
+    expect_step_values(BP_CAR_1, BD_RETIRED_DISCOUNT, {
+        {"retired, without commuting", retired, -7},
+        {"retired, commuting", Proposal(retired).use('S'), -7},
+    });
+    expect_step_values(ECONOMY, BD_RETIRED_DISCOUNT, {
+        {"retired, without commuting", retired, -5},
+        {"retired, commuting", Proposal(retired).use('S'), 0},
     });
 }
 
@@ -205,6 +235,12 @@ TEST(SunAlliance, Acceptance) {
         {"an area beyond the grid", Proposal().area("P0"), STATUS_REFER_RATING_AREA},
         {"a proposer under 17", Proposal().set(&Risk::proposer_age, 16), STATUS_REFER_DRIVER_AGE},
         {"ownership comes after the car's age", new_and_not_owned, STATUS_DECLINE_CAR_OWNERSHIP},
+        {"fire and theft worth 5,000", fire_and_theft(), STATUS_QUOTED},
+        {"fire and theft worth 5,001", fire_and_theft().value(5001), STATUS_REFER_VEHICLE_VALUE},
+        {"a car of 20 years", Proposal().car_age(20), STATUS_QUOTED},
+        {"a car of 21 years", Proposal().car_age(21), STATUS_REFER_COVER_TYPE},
+        {"an occupation barred from business use", Proposal().use('1').occupation_class("S"),
+         STATUS_REFER_OCCUPATION_USE},
     });
     expect_statuses(ECONOMY, {
         {"the car's age comes after ownership", new_and_not_owned, STATUS_REFER_CAR_AGE},
