@@ -3,16 +3,23 @@
 #include <initializer_list>
 
 namespace platform {
+namespace {
+
+int holds_alive = 0;
+sigset_t mask_before_holds;
+
+}  // namespace
 
 SignalHold::SignalHold() {
+    if (holds_alive++ > 0) return;
     sigset_t held;
     sigemptyset(&held);
     for (const int number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaddset(&held, number);
-    sigprocmask(SIG_BLOCK, &held, &held_before_);
+    sigprocmask(SIG_BLOCK, &held, &mask_before_holds);
 }
 
 SignalHold::~SignalHold() {
-    sigprocmask(SIG_SETMASK, &held_before_, nullptr);
+    if (--holds_alive == 0) sigprocmask(SIG_SETMASK, &mask_before_holds, nullptr);
 }
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 // While a SignalHold lives, hang-up, interrupt, quit and terminate wait, so that a change made in
 // several writes is never left half done.
+//
+// Holds may overlap in any order, as two databases' locks do: the signals wait until the last of
+// them ends.
 #pragma once
 
 #include <csignal>
@@ -12,9 +15,6 @@ public:
     ~SignalHold();
     SignalHold(const SignalHold&) = delete;
     SignalHold& operator=(const SignalHold&) = delete;
-
-private:
-    sigset_t held_before_;
 };
 
 }  // namespace platform

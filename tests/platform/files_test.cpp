@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <optional>
 #include <set>
 
 #include "platform/failure.hpp"
@@ -95,6 +96,16 @@ TEST(SignalHoldTest, ASignalWaitsForTheEndOfTheScope) {
         std::raise(SIGHUP);
         EXPECT_FALSE(arrived);
     }
+    EXPECT_TRUE(arrived);
+
+    // Two databases' holds may end in either order.
+    arrived = 0;
+    std::optional<SignalHold> first(std::in_place);
+    std::optional<SignalHold> second(std::in_place);
+    first.reset();
+    std::raise(SIGHUP);
+    EXPECT_FALSE(arrived);
+    second.reset();
     EXPECT_TRUE(arrived);
     std::signal(SIGHUP, before);
 }
