@@ -117,7 +117,10 @@ inline constexpr AgeGrid COMPREHENSIVE_FEMALE_GRID = with_last_months(FEMALE_DIS
 inline constexpr AgeGrid FIRE_THEFT_FEMALE_GRID = estimated_in_proportion(FEMALE_DISCOUNTS, 0.9);
 inline constexpr AgeGrid THIRD_PARTY_FEMALE_GRID = estimated_in_proportion(FEMALE_DISCOUNTS, 0.9);
 
-inline constexpr AgeGrid SPOUSE_DISCOUNTS = estimated_in_proportion(INSURED_DISCOUNTS, 0.8);
+// As the spouse's row at 17 stands to the insured's, over all groups: 152 / 212.
+inline constexpr double SPOUSE_SHARE_OF_INSURED = 0.72;
+inline constexpr AgeGrid SPOUSE_DISCOUNTS =
+    estimated_in_proportion(INSURED_DISCOUNTS, SPOUSE_SHARE_OF_INSURED);
 
 inline constexpr AgeGrid COMPREHENSIVE_SPOUSE_GRID = estimated_with(SPOUSE_DISCOUNTS,
     {{{17, 17}, 1, {14, 14, 14, 14, 10, 10, 10, 10, 5, 5, 5, 5, 5, 5, 5, 5, 4, 4, 4, 4}}});

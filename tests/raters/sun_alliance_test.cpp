@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "tests/raters/rater_case.hpp"
 
@@ -253,5 +254,56 @@ TEST(SunAlliance, Acceptance) {
     });
 }
 // clang-format on
+
+// The insurers give few of the figures behind these premiums, so the estimates are held to this:
+// for an ordinary risk each quote lies between the lowest and the highest of the other schemes'.
+// It needs the other insurers, and says that it was skipped when they are not built.
+TEST(SunAlliance, PremiumsAmongOtherSchemes) {
+    constexpr int OURS[] = {BP_CAR_1, BP_CAR_2,      BP_CAR_3,  ECONOMY,
+                            STANDARD, STANDARD_PLUS, BP_PRIMARY};
+    constexpr std::size_t FEWEST_OTHERS = 20;
+    constexpr int OUR_ROW = 38;
+    // This month PRIMARY's own terms (x 0.9, a fixed excess and a minimum of 80) take the cheapest
+    // risks below every other scheme, whatever figures fill its grids.
+    constexpr bool primary_undercuts = !IS_RATE_SET_B;
+
+    const Proposal risks[] = {
+        Proposal().area(OUR_ROW, "A0A0A0"),
+        Proposal().area(OUR_ROW, "H0H0H0"),
+        Proposal().age(30).ncd(2).group("5").area(OUR_ROW, "D0D0D0"),
+        Proposal().age(55).spouse(52).group("3").area(OUR_ROW, "D0D0D0"),
+        Proposal().age(19).ncd(0).area(OUR_ROW, "B0B0B0"),
+        Proposal().age(23).ncd(0).area(OUR_ROW, "D0D0D0"),
+        Proposal().age(27).female().ncd(1).group("6").area(OUR_ROW, "F0F0F0"),
+        Proposal().ncd(4).group("14").area(OUR_ROW, "D0D0D0"),
+        Proposal().age(70).ncd(9).group("4").area(OUR_ROW, "D0D0D0"),
+    };
+    int compared = 0;
+    for (const char cover : {'C', 'T', 'P'}) {
+        for (const Proposal& risk : risks) {
+            const auto rating = Proposal(risk).cover(cover).rated();
+            std::vector<double> others;
+            for (int scheme_no = 0; scheme_no < SCHEME_COUNT; ++scheme_no) {
+                const double premium = rating->results[scheme_no].premium;
+                if (premium > 0 && std::ranges::find(OURS, scheme_no) == std::end(OURS))
+                    others.push_back(premium);
+            }
+            if (others.size() < FEWEST_OTHERS) continue;
+
+            const auto [lowest, highest] = std::ranges::minmax(others);
+            for (const int scheme_no : OURS) {
+                const double premium = rating->results[scheme_no].premium;
+                if (premium == 0) continue;
+                ++compared;
+                const bool may_undercut = scheme_no == BP_PRIMARY && primary_undercuts;
+                if (!may_undercut) {
+                    EXPECT_GE(premium, lowest) << "scheme " << scheme_no << ", cover " << cover;
+                }
+                EXPECT_LE(premium, highest) << "scheme " << scheme_no << ", cover " << cover;
+            }
+        }
+    }
+    if (compared == 0) GTEST_SKIP() << "the other insurers are not built";
+}
 
 }  // namespace
