@@ -1,0 +1,236 @@
+// The six programs in the sample office, given damaged files, wrong arguments, random keys and a
+// terminal that goes away. Each may show a failure or carry on, but none may crash, spin, trip
+// the sanitizers or harm a stored record.
+#include <gmock/gmock.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "lib/config/config.hpp"
+#include "lib/database/database.hpp"
+#include "tests/support/installation.hpp"
+#include "tests/support/ordinary_proposal.hpp"
+#include "tests/support/terminal_session.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AnyOf;
+using testing::Eq;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int HUNG_UP = 128 + SIGHUP;
+
+constexpr char PROPOSAL[] = "QDETS.DDD";
+constexpr char QUOTES[] = "QUOTES.DDD";
+constexpr char BREAKDOWN[] = "BREAKDWN.DDD";
+
+// Every record of every database pair in the office, by pair and key.
+using StoredRecords = std::map<std::string, std::string>;
+
+StoredRecords stored_records() {
+    StoredRecords records;
+    for (const auto& entry : fs::directory_iterator(".")) {
+        const fs::path name = entry.path().filename();
+        const std::string extension = name.extension();
+        if (extension.size() != 4 || extension.back() != '1') continue;
+        std::string second = extension;
+        second.back() = '2';
+        std::optional<Database> database = db_open({name.stem(), extension, second});
+        if (!database) continue;
+        const DbLock lock = database->db_begin();
+        while (database->db_next()) {
+            records[name.stem().string() + extension + " " + database->db_key()] =
+                database->db_read();
+        }
+    }
+    return records;
+}
+
+double cpu_seconds(int process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    if (text.find(')') == text.npos) return 0;  // it has ended
+    std::istringstream after_name(text.substr(text.rfind(')') + 2));
+    std::vector<std::string> fields{std::istream_iterator<std::string>(after_name), {}};
+    if (fields.size() < 13) return 0;
+    return (std::stod(fields[11]) + std::stod(fields[12])) / sysconf(_SC_CLK_TCK);
+}
+
+// Reads what the program sends for a while.
+void let_run(TerminalSession& session, std::chrono::milliseconds time) {
+    const auto until = std::chrono::steady_clock::now() + time;
+    (void)session.wait_until([&] { return std::chrono::steady_clock::now() > until; });
+}
+
+// A program that has not ended must be waiting for a key, not busy for seconds on end.
+testing::AssertionResult waits_or_ends(TerminalSession& session) {
+    for (int tries = 0; tries < 25; ++tries) {
+        const double before = cpu_seconds(session.process_id());
+        let_run(session, std::chrono::milliseconds(200));
+        if (cpu_seconds(session.process_id()) - before < 0.1) {
+            return testing::AssertionSuccess();
+        }
+    }
+    return testing::AssertionFailure() << "It keeps busy at this screen:\n" << session.text();
+}
+
+// The end of every run: the terminal goes, and the program ends without a report.
+void expect_sound_end(TerminalSession& session) {
+    EXPECT_TRUE(waits_or_ends(session));
+    session.hang_up();
+    const std::optional<int> status = session.wait_for_exit();
+    EXPECT_THAT(status, AnyOf(Eq(EXIT_SUCCESS), Eq(EXIT_FAILURE), Eq(HUNG_UP)));
+    for (const char* report : {"Sanitizer", "runtime error", "Assertion", "terminate called"}) {
+        EXPECT_THAT(session.output(), Not(HasSubstr(report)));
+    }
+}
+
+class BadInput : public testing::Test {
+protected:
+    BadInput() {
+        const std::string lay_out = "'" PROGRAM_DIRECTORY "/lay-out-office' '" SOURCE_DIRECTORY
+                                    "/sample/data' . >/dev/null";
+        EXPECT_EQ(std::system(lay_out.c_str()), 0);
+        link_programs(office);
+        cfg_load();
+        write_work_files();
+        records_before = stored_records();
+    }
+    ~BadInput() override { EXPECT_EQ(stored_records(), records_before); }
+
+    // The work files that the engine hands to the results program, from one real run.
+    void write_work_files() const {
+        static std::map<std::string, std::string> work_files;
+        static std::vector<std::string> results_arguments;
+        if (work_files.empty()) {
+            save_proposal_file(PROPOSAL, ordinary_proposal());
+            write_stub_program(office, "QENT2");
+            const std::string rating = "./RATEA qent-QA " + std::string(PROPOSAL) + " _ _";
+            EXPECT_EQ(std::system((rating + " </dev/null >/dev/null 2>&1").c_str()), 0);
+            std::istringstream lines(office.read("QENT2.ARGS"));
+            for (std::string line; std::getline(lines, line);) results_arguments.push_back(line);
+            for (const char* name : {PROPOSAL, QUOTES, BREAKDOWN}) {
+                work_files[name] = office.read(name);
+            }
+            fs::remove("QENT2");
+            fs::remove("QENT2.ARGS");
+            link_programs(office);
+        }
+        for (const auto& [name, bytes] : work_files) office.write(name, bytes);
+        results = results_arguments;
+    }
+
+    // How each program is started in the office, with the keys that take it through its files.
+    struct Start {
+        std::string program;
+        std::vector<std::string> arguments;
+        std::string keys;
+    };
+
+    std::vector<Start> starts() const {
+        return {
+            {"OBUREX", {}, "9{Enter}{F4}{Esc}{Esc}Q"},
+            {"QENT", {}, "GARNER{Enter}JP{Enter}{Esc}{End}"},
+            {"RATEA", {"qent-QA", PROPOSAL, "_", "_"}, "S{Enter}{Esc}Q"},
+            {"RATEB", {"qent-QB", PROPOSAL, "_", "_"}, "{Enter}Q"},
+            {"QENT2", results, "S{Enter}B{Esc}{Esc}T{Enter}Q"},
+            {"QENTR", {}, "1{Enter}{Esc}Q"},
+        };
+    }
+
+    void run(const Start& start) {
+        TerminalSession session(office, start.program, {.arguments = start.arguments});
+        let_run(session, std::chrono::milliseconds(300));
+        session.type(start.keys);
+        expect_sound_end(session);
+    }
+
+    ScratchOffice office;
+    mutable std::vector<std::string> results;  // the results program's arguments
+    StoredRecords records_before;
+};
+
+// ---- Damaged files
+
+enum class Damage { MISSING, EMPTY, CUT, GARBLED };
+
+void damage(const std::string& name, Damage how) {
+    std::ifstream in(name, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    std::mt19937 random(static_cast<unsigned>(bytes.size()));
+    switch (how) {
+        case Damage::MISSING: fs::remove(name); return;
+        case Damage::EMPTY: bytes.clear(); break;
+        case Damage::CUT: bytes.resize(bytes.size() / 3); break;
+        case Damage::GARBLED:
+            for (std::size_t count = 0; count < bytes.size() / 8 + 1 && !bytes.empty(); ++count) {
+                bytes[random() % bytes.size()] = static_cast<char>(random());
+            }
+            break;
+    }
+    std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+struct DamagedFile {
+    const char* file;
+    std::vector<std::string> programs;
+};
+
+const DamagedFile DAMAGED_FILES[] = {
+    {"CCONF.DAT", {"OBUREX", "QENT2"}},
+    {"UDETS.DAT", {"OBUREX", "RATEA"}},
+    {"PRINTER.PDF", {"OBUREX", "QENT2"}},
+    {"MULTPRN.DAT", {"OBUREX"}},
+    {"MQSETUP.DAT", {"QENT", "RATEA"}},
+    {"MOTVER.DAT", {"RATEB"}},
+    {"CCODE.DAT", {"QENT2", "QENTR"}},
+    {"CRDRNOTE.DAT", {"QENT2"}},
+    {"SETTINGS.DAT", {"OBUREX", "RATEA"}},
+    {"KEYHELP.DAT", {"QENT2"}},
+    {"JOBS.DAT", {"QENT"}},
+    {"WELCOME.LET", {"QENT2"}},
+    {"QDETS.DDD", {"RATEA", "QENT2"}},
+    {"QUOTES.DDD", {"QENT2"}},
+    {"BREAKDWN.DDD", {"QENT2"}},
+    {"CLIENT.DB1", {"QENT", "QENTR"}},
+    {"CLIENT.DB2", {"QENT", "QENTR"}},
+    {"PCODES.PB2", {"QENT", "RATEA"}},
+    {"MODELS.MD1", {"QENT"}},
+    {"GROUPS.DB2", {"RATEA"}},
+    {"OCJOBS.DB2", {"RATEA"}},
+    {"MISCDATA.DB2", {"QENT2"}},
+};
+
+class DamagedFiles : public BadInput, public testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedFiles, EachProgramThatReadsItEndsOrWaitsSoundly) {
+    const std::string name = GetParam().file;
+    const std::string intact = office.read(name);
+    for (const Damage how : {Damage::MISSING, Damage::EMPTY, Damage::CUT, Damage::GARBLED}) {
+        for (const Start& start : starts()) {
+            if (!std::ranges::count(GetParam().programs, start.program)) continue;
+            SCOPED_TRACE(start.program + " with " + name + " damaged " +
+                         std::to_string(static_cast<int>(how)));
+            write_work_files();
+            damage(name, how);
+            run(start);
+            office.write(name, intact);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedFiles, testing::ValuesIn(DAMAGED_FILES), [](const auto& row) {
+    std::string name = row.param.file;
+    std::erase(name, '.');
+    return name;
+});
+
+}  // namespace
