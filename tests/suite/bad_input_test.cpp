@@ -234,3 +234,41 @@ INSTANTIATE_TEST_SUITE_P(, DamagedFiles, testing::ValuesIn(DAMAGED_FILES), [](co
 });
 
 }  // namespace
+
+// ---- Random keys
+
+// Keys as an operator's keyboard sends them: more Enter than anything, and every hot key.
+const std::vector<std::string> KEYS = [] {
+    std::vector<std::string> keys;
+    for (const char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ ?/.-")) {
+        keys.emplace_back(1, c);
+    }
+    for (const char* name :
+         {"Enter",     "Enter",  "Enter", "Enter", "Enter", "Enter",    "Esc", "Tab",
+          "Backspace", "Up",     "Down",  "Left",  "Right", "Home",     "End", "PgUp",
+          "PgDn",      "Insert", "Del",   "F1",    "F2",    "F3",       "F4",  "F5",
+          "F6",        "F7",     "F8",    "F9",    "F10",   "Shift-F10"}) {
+        keys.push_back("{" + std::string(name) + "}");
+    }
+    return keys;
+}();
+
+class RandomKeys : public BadInput, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RandomKeys, NeitherCrashNorSpinNorHarmARecord) {
+    constexpr int KEY_COUNT = 400;
+    for (const Start& start : starts()) {
+        if (start.program != GetParam()) continue;
+        std::mt19937 random(20260314);
+        TerminalSession session(office, start.program, {.arguments = start.arguments});
+        for (int count = 0; count < KEY_COUNT; ++count) {
+            session.type(KEYS[random() % KEYS.size()]);
+            let_run(session, std::chrono::milliseconds(2));
+        }
+        expect_sound_end(session);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomKeys,
+                         testing::Values("OBUREX", "QENT", "RATEA", "RATEB", "QENT2", "QENTR"),
+                         [](const auto& row) { return std::string(row.param); });
