@@ -1,5 +1,7 @@
 #include "sample/office_layout.hpp"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "lib/text/numbers.hpp"
@@ -86,6 +88,16 @@ TEST_F(SampleOffice, EverySchemeIsOnAndHasAnInsurer) {
 
     EXPECT_EQ(insurer_index("M002"), 2);
     EXPECT_EQ(insurer_short_name(2), "BISHOPSGATE");
+
+    // The list's colour marks belong to the scheme names, never to the insurer's own name,
+    // which heads the acceptance and is merged into letters.
+    EXPECT_EQ(insurer_short_name(143), "SUN ALLIANCE STANDARD");
+    const std::vector<InsurerCodeRecord> insurers = load_insurer_codes().value();
+    for (const InsurerCodeRecord& insurer : insurers) {
+        EXPECT_TRUE(std::ranges::all_of(insurer.short_name, [](char c) {
+            return c >= ' ' && c <= '~' && c != '\\' && c != '~';
+        })) << insurer.short_name;
+    }
 }
 
 TEST_F(SampleOffice, ClientsHaveQuotesAndPoliciesThatFallDueInTheComingWeeks) {
