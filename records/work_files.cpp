@@ -1,8 +1,21 @@
 #include "records/work_files.hpp"
 
 #include "lib/config/config.hpp"
+#include "lib/text/text.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
+
+namespace {
+
+// A program removes the work files that it was handed once it is done with them, so an argument
+// that names one of the office's own files must never be taken for one.
+bool has_work_file_extension(std::string_view name) {
+    const std::string upper = upper_case(name);
+    return upper.ends_with(PROPOSAL_WORK_FILE.network_extension) ||
+           upper.ends_with(RENEWAL_PROPOSAL_WORK_FILE.network_extension);
+}
+
+}  // namespace
 
 std::string new_work_file_name(const WorkFile& file) {
     if (!suite_config().is_network_mode()) return std::string(file.fixed_name);
@@ -11,7 +24,9 @@ std::string new_work_file_name(const WorkFile& file) {
 
 std::string work_file_named(std::string_view argument) {
     const std::string name(argument);
-    if (!platform::is_bare_name(name)) throw Failure("Not a work file name:", '"' + name + '"');
+    if (!platform::is_bare_name(name) || !has_work_file_extension(name)) {
+        throw Failure("Not a work file name:", '"' + name + '"');
+    }
     return name;
 }
 

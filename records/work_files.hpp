@@ -21,7 +21,7 @@ inline constexpr WorkFile BREAKDOWN_WORK_FILE{"BREAKDWN.DDD", ".DDD"};
 std::string new_work_file_name(const WorkFile& file);
 
 // The work file that an argument names. Throws Failure when that is no bare name, and so could
-// lead out of the install directory.
+// lead out of the install directory, or when it has no work file's extension.
 std::string work_file_named(std::string_view argument);
 
 // The same for a proposal file, which outside network mode is the fixed one whatever the argument.

@@ -68,7 +68,7 @@ TEST(ProgramArgs, OfTheResults) {
     expect_both_ways(parse_results_args, {mode, "P.$$$", "Q.DDD", SMITH, "B.DDD", {'C', 0}}, words);
 
     for (const int file_word : {2, 4}) {
-        for (const char* name : {"../CLIENT.DB1", "DATA\\CLIENT.DB1", ""}) {
+        for (const char* name : {"../CLIENT.DB1", "DATA\\CLIENT.DB1", "CLIENT.DB1", ""}) {
             Words bad = words;
             bad[file_word] = name;
             EXPECT_THROW(parse_results_args(bad), Failure) << name;
@@ -99,7 +99,10 @@ TEST(WorkFiles, HaveFixedNamesOnOneMachineAndTheirOwnOnANetwork) {
                 testing::MatchesRegex(R"([A-Z0-9]{8}\.\$\$\$)"));
     EXPECT_NE(new_work_file_name(QUOTES_WORK_FILE), new_work_file_name(QUOTES_WORK_FILE));
     EXPECT_EQ(proposal_file_named("OTHER.DDD"), "OTHER.DDD");
-    EXPECT_THROW(proposal_file_named("../OTHER.DDD"), Failure);
+    EXPECT_EQ(proposal_file_named("a1b2c3d4.$$$"), "a1b2c3d4.$$$");
+    for (const char* name : {"../OTHER.DDD", "CLIENT.DB2", "QDETS", "CCONF.DAT"}) {
+        EXPECT_THROW(proposal_file_named(name), Failure) << name;
+    }
 }
 
 }  // namespace

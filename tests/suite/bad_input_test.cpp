@@ -272,3 +272,54 @@ TEST_P(RandomKeys, NeitherCrashNorSpinNorHarmARecord) {
 INSTANTIATE_TEST_SUITE_P(, RandomKeys,
                          testing::Values("OBUREX", "QENT", "RATEA", "RATEB", "QENT2", "QENTR"),
                          [](const auto& row) { return std::string(row.param); });
+
+// ---- Wrong arguments
+
+struct WrongArguments {
+    const char* program;
+    std::vector<std::string> arguments;
+};
+
+// The office's own files, named where a work file belongs, on one machine and on a network.
+const WrongArguments WRONG_ARGUMENTS[] = {
+    {"OBUREX", {"qent-QA", "x", "y", "z", "", "", "", ""}},
+    {"QENT", {"qent-V"}},
+    {"QENT", {"qent-V", "CLIENT.DB2", "?"}},
+    {"QENT", {"qent-W", "../CLIENT.DB2", "SMITH?J_A?001/3"}},
+    {"RATEA", {}},
+    {"RATEA", {"qent-Z9999", "CLIENT.DB1", "ZZZZZ", "Z"}},
+    {"RATEB", {"qent-QB", "QUOTES.DDD", "_", "_"}},
+    {"QENT2", {}},
+    {"QENT2", {"qent-QA", "QDETS.DDD", "QUOTES.DDD", "SMITH?J_A?001/3", "CLIENT.DB2", "C000"}},
+    {"QENT2", {"qent-QA", "QDETS.DDD", "CLIENT.DB1", "?", "BREAKDWN.DDD", "Z99999"}},
+    {"QENTR", {"qent-R"}},
+    {"QENTR", {"qent-R1e308=/-9=x=", "extra"}},
+    {"QENTR", {"qent-X"}},
+};
+
+class WrongArgumentsRun : public BadInput, public testing::WithParamInterface<WrongArguments> {};
+
+TEST_P(WrongArgumentsRun, EndOrWaitWithoutHarmingARecord) {
+    for (const char* mode : {"S1", "M1"}) {
+        SCOPED_TRACE(mode);
+        std::string configuration = office.read("CCONF.DAT");
+        configuration.replace(configuration.find("S1,"), 2, mode);
+        office.write("CCONF.DAT", configuration);
+        write_work_files();
+        run({GetParam().program, GetParam().arguments, "{Enter}{Enter}Q{Enter}"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WrongArgumentsRun, testing::ValuesIn(WRONG_ARGUMENTS));
+
+// ---- A terminal that goes away
+
+TEST_F(BadInput, AHangUpInTheMiddleOfAProposalEndsTheProgramAndRestoresNothingHalfWritten) {
+    TerminalSession session(office, "QENT");
+    ASSERT_TRUE(session.wait_for("Surname"));
+    session.type("GARNER{Enter}JP{Enter}");
+    ASSERT_TRUE(session.wait_for("Address correct"));
+    session.hang_up();
+    EXPECT_EQ(session.wait_for_exit(), HUNG_UP);
+    EXPECT_THAT(session.output(), Not(HasSubstr("Sanitizer")));
+}
