@@ -1,15 +1,41 @@
-// The benchmarks. Each prints its own lines, and expects a scratch office as the current directory.
+// The benchmarks. Each expects a scratch office as the current directory, tells how it measured on
+// the error stream, and gives its figure for the table on the output.
 #pragma once
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <string>
 #include <vector>
 
-void bench_rating();
-void bench_engine_run();
-void bench_client_search();
-void bench_renewal_listing();
+#include "tests/support/scratch_office.hpp"
+
+// One row of the table of speed figures.
+struct Figure {
+    std::string measure;
+    std::string measured;
+    std::string aim;
+    bool met;
+};
+
+Figure bench_rating();
+Figure bench_engine_run();
+Figure bench_client_search();
+Figure bench_renewal_listing();
+
+// What a program takes from the machine. One that waits for keys also gives its share of a core
+// while it waits, in per cent; the engine, which never waits, gives a negative share.
+struct ProgramUse {
+    std::string program;
+    double peak_megabytes;
+    double waiting_core_percent = -1;
+};
+
+std::vector<ProgramUse> engine_use();
+std::vector<ProgramUse> waiting_program_use();
+
+// Every scheme is switched on, and a proposal waits for the engine.
+void furnish_for_engine(const ScratchOffice& office);
 
 // How often this program has asked for heap memory so far.
 std::size_t heap_allocations();

@@ -2,6 +2,7 @@
 
 #include "bench/bench.hpp"
 #include "bench/random_names.hpp"
+#include "lib/text/text.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
 #include "records/client_database.hpp"
@@ -31,7 +32,7 @@ void open_lock_and_close() {
 
 }  // namespace
 
-void bench_client_search() {
+Figure bench_client_search() {
     Stopwatch search;
     Stopwatch bare;
     for (const ClientKey& key : add_clients()) {
@@ -41,7 +42,14 @@ void bench_client_search() {
         bare.time(open_lock_and_close);
     }
 
-    std::printf("Finding and reading one client among %d\n", CLIENT_COUNT);
-    std::printf("  time               %8.1f us\n", search.median_microseconds());
-    std::printf("  open, lock, close  %8.1f us\n", bare.median_microseconds());
+    const double ratio = search.median_microseconds() / bare.median_microseconds();
+    std::fprintf(stderr, "Finding and reading one client among %d, each in turn\n", CLIENT_COUNT);
+    std::fprintf(stderr, "  time               %8.1f us\n", search.median_microseconds());
+    std::fprintf(stderr, "  open, lock, close  %8.1f us\n", bare.median_microseconds());
+    return {.measure =
+                "Finding and reading a client among 10,000, beside opening, locking and "
+                "closing the two files",
+            .measured = format_text("%.2f times", ratio),
+            .aim = "at most 3 times",
+            .met = ratio <= 3};
 }

@@ -7,26 +7,31 @@
 #include <filesystem>
 
 #include "bench/bench.hpp"
+#include "lib/text/text.hpp"
 #include "platform/failure.hpp"
 #include "records/work_files.hpp"
 
 namespace {
 
-constexpr char ENGINE[] = PROGRAM_DIRECTORY "/RATEA";
+constexpr char RATE_SET_A[] = PROGRAM_DIRECTORY "/RATEA";
+constexpr char RATE_SET_B[] = PROGRAM_DIRECTORY "/RATEB";
 
-// Runs it to its end without a terminal, and gives its peak memory in kilobytes. Not posix_spawn,
+// Runs it to its end without a terminal, and gives its peak memory in kilobytes. It fails to hand
+// over, which is no failure here. Not posix_spawn,
 // whose child is charged with all of its parent's memory.
-long run(const char* program) {
+long run(const char* program, const char* mode = "qent-QA") {
     const pid_t child = fork();
     if (child == 0) {
         const int nowhere = open("/dev/null", O_RDWR);
         for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere, stream);
-        execl(program, program, "qent-QA", "QDETS.DDD", "_", "_", nullptr);
+        execl(program, program, mode, "QDETS.DDD", "_", "_", nullptr);
         _exit(EXIT_FAILURE);
     }
+    int status = 0;
     rusage usage{};
-    if (child < 0 || wait4(child, nullptr, 0, &usage) != child)
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status)) {
         throw Failure("Cannot run", program);
+    }
     return usage.ru_maxrss;
 }
 
@@ -39,24 +44,42 @@ void delete_work_files() {
     }
 }
 
+double megabytes(long kilobytes) {
+    return kilobytes / 1024.0;
+}
+
 }  // namespace
 
-// The office has no results program, so the engine ends where it would hand over.
-void bench_engine_run() {
+// The office has no results program, so the engine ends where it would hand over. The two take
+// turns, so that both meet whatever else the machine is doing.
+Figure bench_engine_run() {
     constexpr int RUNS = 500;
     Stopwatch engine;
     Stopwatch empty;
-    long peak_kilobytes = 0;
     for (int turn = 0; turn < RUNS; ++turn) {
-        engine.time([&] { peak_kilobytes = std::max(peak_kilobytes, run(ENGINE)); });
+        engine.time([] { run(RATE_SET_A); });
         delete_work_files();
         empty.time([] { run(EMPTY_PROGRAM); });
     }
 
-    std::printf("A whole run of RATEA\n");
-    std::printf("  time               %8.1f us\n", engine.median_microseconds());
-    std::printf("  empty C++ program  %8.1f us\n", empty.median_microseconds());
-    std::printf("  ratio              %8.2f      (aim: at most 2)\n",
-                engine.median_microseconds() / empty.median_microseconds());
-    std::printf("  peak memory        %8.1f MB   (aim: under 10)\n", peak_kilobytes / 1024.0);
+    const double ratio = engine.median_microseconds() / empty.median_microseconds();
+    std::fprintf(stderr, "A whole run of RATEA, median of %d\n", RUNS);
+    std::fprintf(stderr, "  time               %8.1f us\n", engine.median_microseconds());
+    std::fprintf(stderr, "  empty C++ program  %8.1f us\n", empty.median_microseconds());
+    return {.measure = "A whole engine run, beside an empty C++ program",
+            .measured = format_text("%.2f times", ratio),
+            .aim = "at most 2 times",
+            .met = ratio <= 2};
+}
+
+// A child begins with its parent's memory, so the empty program shows what the figures start from.
+std::vector<ProgramUse> engine_use() {
+    const long empty = run(EMPTY_PROGRAM);
+    const long a = run(RATE_SET_A);
+    delete_work_files();
+    const long b = run(RATE_SET_B, "qent-QB");
+    delete_work_files();
+    std::fprintf(stderr, "Peak memory of a run to the end (an empty C++ program: %.1f MB)\n",
+                 megabytes(empty));
+    return {{"RATEA", megabytes(a)}, {"RATEB", megabytes(b)}};
 }

@@ -3,9 +3,10 @@
 #include "bench/bench.hpp"
 #include "engine/engine_run.hpp"
 #include "engine/scheme_loop.hpp"
+#include "lib/text/text.hpp"
 #include "records/work_files.hpp"
 
-void bench_rating() {
+Figure bench_rating() {
     constexpr int RUNS = 5000;
     RatingContext loaded;
     load_rating_context(loaded, load_proposal_file(proposal_file_named("")));
@@ -28,8 +29,15 @@ void bench_rating() {
         schemes += has_rater(scheme_no);
         quoted += rating.results[scheme_no].premium > 0;
     }
-    std::printf("Rating one proposal against %d schemes, of which %d quote\n", schemes, quoted);
-    std::printf("  time               %8.1f us   (aim: at most 150)\n",
-                stopwatch.median_microseconds());
-    std::printf("  heap allocations   %8zu      (aim: none)\n", allocations);
+    const double microseconds = stopwatch.median_microseconds();
+    std::fprintf(stderr, "Rating one proposal against %d schemes, of which %d quote\n", schemes,
+                 quoted);
+    std::fprintf(stderr, "  time               %8.1f us, median of %d\n", microseconds, RUNS);
+    std::fprintf(stderr, "  heap allocations   %8zu\n", allocations);
+    const std::string allocated =
+        allocations == 0 ? "no heap allocation" : format_text("%zu heap allocations", allocations);
+    return {.measure = format_text("One proposal rated against all %d schemes", schemes),
+            .measured = format_text("%.0f µs, %s", microseconds, allocated.c_str()),
+            .aim = "at most 150 µs, no heap allocation",
+            .met = microseconds <= 150 && allocations == 0};
 }

@@ -7,6 +7,7 @@
 
 #include "bench/bench.hpp"
 #include "bench/random_names.hpp"
+#include "lib/text/text.hpp"
 #include "platform/failure.hpp"
 #include "records/client_database.hpp"
 #include "records/scheme_results.hpp"
@@ -84,7 +85,7 @@ private:
 
 // Through the renewals, the engine and the results to a print file for each policy. The two
 // offices take turns, so that both meet whatever else the machine is doing.
-void bench_renewal_listing() {
+Figure bench_renewal_listing() {
     ListingOffice small(100);
     ListingOffice large(5000);
     for (int turn = 0; turn < 3; ++turn) {
@@ -94,8 +95,13 @@ void bench_renewal_listing() {
     const double few = small.microseconds_per_policy();
     const double many = large.microseconds_per_policy();
 
-    std::printf("One policy of an automatic renewal listing\n");
-    std::printf("  100 clients        %8.1f us\n", few);
-    std::printf("  5000 clients       %8.1f us\n", many);
-    std::printf("  ratio              %8.2f      (aim: at most 1.2)\n", many / few);
+    const double ratio = many / few;
+    std::fprintf(stderr, "One policy of an automatic renewal listing, one in %d clients due\n",
+                 CLIENTS_PER_POLICY_DUE);
+    std::fprintf(stderr, "  100 clients        %8.1f us\n", few);
+    std::fprintf(stderr, "  5000 clients       %8.1f us\n", many);
+    return {.measure = "One policy of an automatic listing, with 5,000 clients beside 100",
+            .measured = format_text("%.2f times", ratio),
+            .aim = "at most 1.2 times",
+            .met = ratio <= 1.2};
 }
