@@ -323,3 +323,21 @@ TEST_F(BadInput, AHangUpInTheMiddleOfAProposalEndsTheProgramAndRestoresNothingHa
     EXPECT_EQ(session.wait_for_exit(), HUNG_UP);
     EXPECT_THAT(session.output(), Not(HasSubstr("Sanitizer")));
 }
+
+// ---- A full disk
+
+// No file may grow past 2 KB, which the quotes file must.
+void start_on_a_full_disk(const ScratchOffice& office, const std::string& program) {
+    office.write("FULLDISK",
+                 "#!/bin/sh\nulimit -f 4\ntrap '' XFSZ\nexec ./" + program + " \"$@\"\n");
+    fs::permissions(office.path() / "FULLDISK", fs::perms::owner_all);
+}
+
+TEST_F(BadInput, AFullDiskWhileRatingIsShownAndKeepsTheProposal) {
+    start_on_a_full_disk(office, "RATEA");
+    const std::string proposal = office.read(PROPOSAL);
+    TerminalSession session(office, "FULLDISK", {.arguments = {"qent-QA", PROPOSAL, "_", "_"}});
+    EXPECT_TRUE(session.wait_for("Cannot write " + std::string(QUOTES)));
+    EXPECT_EQ(office.read(PROPOSAL), proposal);
+    expect_sound_end(session);
+}
