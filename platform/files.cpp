@@ -138,8 +138,11 @@ bool is_bare_name(std::string_view name) {
 }
 
 bool file_exists(std::string_view name) {
+    // Most names are spelled as on disk, and need not be looked up letter case by letter case.
     struct stat status {};
-    return stat(host_path(name).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+    const bool found = stat(literal_path(name).c_str(), &status) == 0 ||
+                       stat(host_path(name).c_str(), &status) == 0;
+    return found && !S_ISDIR(status.st_mode);
 }
 
 std::vector<std::string> list_files(std::string_view folder) {
