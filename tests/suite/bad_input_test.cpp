@@ -13,6 +13,7 @@
 
 #include "lib/config/config.hpp"
 #include "lib/database/database.hpp"
+#include "lib/text/dates.hpp"
 #include "tests/support/installation.hpp"
 #include "tests/support/ordinary_proposal.hpp"
 #include "tests/support/terminal_session.hpp"
@@ -30,6 +31,7 @@ constexpr int HUNG_UP = 128 + SIGHUP;
 constexpr char PROPOSAL[] = "QDETS.DDD";
 constexpr char QUOTES[] = "QUOTES.DDD";
 constexpr char BREAKDOWN[] = "BREAKDWN.DDD";
+constexpr char RENEWAL_STATE[] = "QENTR.$$$";
 
 // Every record of every database pair in the office, by pair and key.
 using StoredRecords = std::map<std::string, std::string>;
@@ -125,10 +127,22 @@ protected:
         }
         for (const auto& [name, bytes] : work_files) office.write(name, bytes);
         results = results_arguments;
+        write_renewal_state();
+    }
+
+    // A renewals run over the next five weeks, left for the results program at the sample
+    // office's policy HC/100377.
+    void write_renewal_state() const {
+        const Date today = current_date();
+        office.write(RENEWAL_STATE, "N\r\n" + std::string(17, ' ') + "\r\n" + dd_mm_yy(today) +
+                                        "\r\n" + dd_mm_yy(add_days(today, 35)) +
+                                        "\r\nOSTRANDER-BLYTH\tM J\t000\r\n2\r\n1\r\n3\r\nM002\r\n"
+                                        "HC/100377           \r\nS\r\n");
     }
 
     // How each program is started in the office, with the keys that take it through its files.
     struct Start {
+        std::string name;
         std::string program;
         std::vector<std::string> arguments;
         std::string keys;
@@ -136,12 +150,13 @@ protected:
 
     std::vector<Start> starts() const {
         return {
-            {"OBUREX", {}, "9{Enter}{F4}{Esc}{Esc}Q"},
-            {"QENT", {}, "GARNER{Enter}JP{Enter}{Esc}{End}"},
-            {"RATEA", {"qent-QA", PROPOSAL, "_", "_"}, "S{Enter}{Esc}Q"},
-            {"RATEB", {"qent-QB", PROPOSAL, "_", "_"}, "{Enter}Q"},
-            {"QENT2", results, "S{Enter}B{Esc}{Esc}T{Enter}Q"},
-            {"QENTR", {}, "1{Enter}{Esc}Q"},
+            {"OBUREX", "OBUREX", {}, "9{Enter}{F4}{Esc}{Esc}Q"},
+            {"QENT", "QENT", {}, "GARNER{Enter}JP{Enter}{Esc}{End}"},
+            {"RATEA", "RATEA", {"qent-QA", PROPOSAL, "_", "_"}, "S{Enter}{Esc}Q"},
+            {"RATEB", "RATEB", {"qent-QB", PROPOSAL, "_", "_"}, "{Enter}Q"},
+            {"QENT2", "QENT2", results, "S{Enter}B{Esc}{Esc}T{Enter}Q"},
+            {"QENTR", "QENTR", {}, "1{Enter}{Esc}Q"},
+            {"QENTR resuming", "QENTR", {"qent-R281.53=315.16/127=264.50=295.50"}, "{Esc}{Esc}Q"},
         };
     }
 
@@ -200,8 +215,9 @@ const DamagedFile DAMAGED_FILES[] = {
     {"QDETS.DDD", {"RATEA", "QENT2"}},
     {"QUOTES.DDD", {"QENT2"}},
     {"BREAKDWN.DDD", {"QENT2"}},
+    {"QENTR.$$$", {"QENTR resuming"}},
     {"CLIENT.DB1", {"QENT", "QENTR"}},
-    {"CLIENT.DB2", {"QENT", "QENTR"}},
+    {"CLIENT.DB2", {"QENT", "QENTR resuming"}},
     {"PCODES.PB2", {"QENT", "RATEA"}},
     {"MODELS.MD1", {"QENT"}},
     {"GROUPS.DB2", {"RATEA"}},
@@ -216,8 +232,8 @@ TEST_P(DamagedFiles, EachProgramThatReadsItEndsOrWaitsSoundly) {
     const std::string intact = office.read(name);
     for (const Damage how : {Damage::MISSING, Damage::EMPTY, Damage::CUT, Damage::GARBLED}) {
         for (const Start& start : starts()) {
-            if (!std::ranges::count(GetParam().programs, start.program)) continue;
-            SCOPED_TRACE(start.program + " with " + name + " damaged " +
+            if (!std::ranges::count(GetParam().programs, start.name)) continue;
+            SCOPED_TRACE(start.name + " with " + name + " damaged " +
                          std::to_string(static_cast<int>(how)));
             write_work_files();
             damage(name, how);
@@ -229,7 +245,7 @@ TEST_P(DamagedFiles, EachProgramThatReadsItEndsOrWaitsSoundly) {
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFiles, testing::ValuesIn(DAMAGED_FILES), [](const auto& row) {
     std::string name = row.param.file;
-    std::erase(name, '.');
+    std::erase_if(name, [](char c) { return !std::isalnum(c); });
     return name;
 });
 
@@ -258,7 +274,7 @@ class RandomKeys : public BadInput, public testing::WithParamInterface<const cha
 TEST_P(RandomKeys, NeitherCrashNorSpinNorHarmARecord) {
     constexpr int KEY_COUNT = 400;
     for (const Start& start : starts()) {
-        if (start.program != GetParam()) continue;
+        if (start.name != GetParam()) continue;
         std::mt19937 random(20260314);
         TerminalSession session(office, start.program, {.arguments = start.arguments});
         for (int count = 0; count < KEY_COUNT; ++count) {
@@ -306,7 +322,8 @@ TEST_P(WrongArgumentsRun, EndOrWaitWithoutHarmingARecord) {
         configuration.replace(configuration.find("S1,"), 2, mode);
         office.write("CCONF.DAT", configuration);
         write_work_files();
-        run({GetParam().program, GetParam().arguments, "{Enter}{Enter}Q{Enter}"});
+        run({GetParam().program, GetParam().program, GetParam().arguments,
+             "{Enter}{Enter}Q{Enter}"});
     }
 }
 
