@@ -5,10 +5,14 @@
 
 #include "rating/rating_context.hpp"
 
+// A rater's entry. It works on the context alone and leaves its status there; a status above 5
+// stores nothing.
+using RaterCall = void (*)(RatingContext&);
+
 // Each insurer's header lists its schemes in an array of these, named SCHEMES.
 struct SchemeDispatchEntry {
     int scheme_no;
-    void (*rate)(RatingContext&);
+    RaterCall rate;
 };
 
 // For the entry of a rater that serves several schemes: with_variant<rate_torch, Variant::ECONOMY>.
