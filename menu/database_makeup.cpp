@@ -18,7 +18,7 @@ struct CountLine {
 };
 
 // In the order of the counter file, whose last count is a spare.
-const std::array<CountLine, std::tuple_size_v<DbCounts>> COUNT_LINES{{
+const std::array<CountLine, std::tuple_size_v<DbCounterFile>> COUNT_LINES{{
     {{17, 6, "Total number of clients"}, 47},
     {{8, 12, "Motor"}, 30},
     {{8, 13, "Motor cycle"}, 30},
@@ -42,7 +42,7 @@ const FormItem PROMPT{30, 22, "Press any key to exit"};
 }  // namespace
 
 void show_database_makeup() {
-    const DbCounts counts = read_db_counts();
+    const DbCounterFile counts = read_db_counts();
     const ColourScheme& colours = suite_config().colours;
 
     show_office_screen({2, 4, 8, 10, 21, 23});

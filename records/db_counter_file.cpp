@@ -23,16 +23,16 @@ std::string count_text(int count) {
 
 }  // namespace
 
-DbCounts read_db_counts() {
+DbCounterFile read_db_counts() {
     const std::string text = platform::read_file(DB_COUNTER_FILE).value_or("");
-    DbCounts counts{};
+    DbCounterFile counts{};
     for (std::size_t index = 0; index < counts.size(); ++index) {
         counts[index] = count_in(text, index);
     }
     return counts;
 }
 
-void write_db_counts(const DbCounts& counts) {
+void write_db_counts(const DbCounterFile& counts) {
     std::string text;
     for (const int count : counts) text += count_text(count);
     platform::replace_file(DB_COUNTER_FILE, sys_pad(text, FILE_LENGTH));

@@ -163,7 +163,7 @@ std::vector<ClientRecord> parse_clients(std::string_view text, Date today) {
 
 void add_sample_clients(std::span<const ClientRecord> clients) {
     create_client_database();
-    DbCounts counts = read_db_counts();
+    DbCounterFile counts = read_db_counts();
     for (const ClientRecord& client : clients) {
         add_client(client);
         counts[static_cast<std::size_t>(DbCounter::CLIENTS)] += 1;

@@ -86,7 +86,7 @@ TEST_F(Entry, NamesakesAreOfferedInTurnAndThenANewClient) {
     EXPECT_EQ(address_lines(saved.address)[0], "'Rose' Cottage");
     EXPECT_EQ(sys_rtrim(saved.entry.get(QUOTE_OPERATOR)), "BOB");
     EXPECT_EQ(proposal().client_sequence, "002");
-    EXPECT_EQ(read_db_counts(), (DbCounts{1, 1}));
+    EXPECT_EQ(read_db_counts(), (DbCounterFile{1, 1}));
 }
 
 TEST_F(Entry, ANewQuoteGoesAfterOneThatAnotherStationHasSavedMeanwhile) {
@@ -101,7 +101,7 @@ TEST_F(Entry, ANewQuoteGoesAfterOneThatAnotherStationHasSavedMeanwhile) {
     EXPECT_EQ(client.quotes[2], QuoteEntry("THEIRS"));
     EXPECT_EQ(client.address.get(ADDRESS_NEXT_POLICY_SEQ), "07");
     EXPECT_EQ(client_of(proposal()), (ClientKeyArg{key, 3}));
-    EXPECT_EQ(read_db_counts(), (DbCounts{0, 1}));
+    EXPECT_EQ(read_db_counts(), (DbCounterFile{0, 1}));
 }
 
 TEST_F(Entry, AVariedRenewalGoesBackToItsSlotAndItsMode) {

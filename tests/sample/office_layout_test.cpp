@@ -117,7 +117,7 @@ TEST_F(SampleOffice, ClientsHaveQuotesAndPoliciesThatFallDueInTheComingWeeks) {
     std::ranges::sort(days_to_renewal);
     EXPECT_THAT(days_to_renewal, ElementsAre(9, 16, 23, 33));
 
-    const DbCounts counts = read_db_counts();
+    const DbCounterFile counts = read_db_counts();
     EXPECT_EQ(counts[static_cast<std::size_t>(DbCounter::CLIENTS)], 5);
     EXPECT_EQ(counts[static_cast<std::size_t>(DbCounter::MOTOR_QUOTES)], 6);
 
