@@ -112,7 +112,7 @@ Problem judge_field(ProposalFile& answers, Place place) {
     DriverEntry& driver = answers.drivers[place.row];
     switch (place.field) {
         case DRIVER_SEX:
-            if (contains(driver.sex, " ")) driver.sex = pick_status({29, 11});
+            if (contains(driver.sex, " ")) driver.sex = pick_sex();
             break;
         case DRIVER_OCCUPATION: pick_or_describe_occupation(driver.occupation); break;
         case DRIVER_PART_TIME_OCCUPATION:

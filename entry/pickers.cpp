@@ -5,6 +5,7 @@
 #include "lib/forms/fields.hpp"
 #include "lib/text/text.hpp"
 #include "platform/failure.hpp"
+#include "platform/screen.hpp"
 #include "records/reference_lists.hpp"
 
 namespace {
@@ -42,13 +43,21 @@ std::string pick_line(const std::string& file, int width, int height = LIST_HEIG
     return lines[window.pick_until_chosen(lines)];
 }
 
-}  // namespace
-
-std::string pick_status(Position corner) {
+std::string choose_status_and_sex(Position corner) {
     return choose(corner, {{"  Married Male    ", "MM"},
                            {"  Single Male     ", "SM"},
                            {"  Married Female  ", "MF"},
                            {"  Single Female   ", "SF"}});
+}
+
+}  // namespace
+
+std::string pick_status() {
+    return choose_status_and_sex({32, 9});
+}
+
+std::string pick_sex() {
+    return choose_status_and_sex({29, 11});
 }
 
 std::string pick_garaged() {

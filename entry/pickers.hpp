@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/screen.hpp"
 #include "records/proposal_file.hpp"
 
-// Opens at that corner of the current window.
-std::string pick_status(Position corner);
+// The proposer's status and a driver's sex offer the same four answers, each beside its field.
+std::string pick_status();
+std::string pick_sex();
 
 std::string pick_garaged();
 std::string pick_colour();

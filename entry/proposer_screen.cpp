@@ -129,8 +129,7 @@ Problem judge_field(EntryState& state, ProposerField field, KeyEvent key) {
             break;
         case AREA_POSTCODE: supply_default_postcode(state); return lookup_area_codes(answers);
         case PROPOSER_STATUS:
-            if (contains(answers.proposer_status, " "))
-                answers.proposer_status = pick_status({32, 9});
+            if (contains(answers.proposer_status, " ")) answers.proposer_status = pick_status();
             break;
         default: break;
     }
