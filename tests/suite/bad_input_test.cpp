@@ -92,6 +92,10 @@ void expect_sound_end(TerminalSession& session) {
     for (const char* report : {"Sanitizer", "runtime error", "Assertion", "terminate called"}) {
         EXPECT_THAT(session.output(), Not(HasSubstr(report)));
     }
+    // A failure that the suite did not foresee reaches the error box in the library's words.
+    for (const char* words : {"basic_string", "vector::", "_M_", "bad_optional", "std::"}) {
+        EXPECT_THAT(session.output(), Not(HasSubstr(words)));
+    }
 }
 
 class BadInput : public testing::Test {
