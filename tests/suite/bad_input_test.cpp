@@ -156,6 +156,10 @@ protected:
         return {
             {"OBUREX", "OBUREX", {}, "9{Enter}{F4}{Esc}{Esc}Q"},
             {"QENT", "QENT", {}, "GARNER{Enter}JP{Enter}{Esc}{End}"},
+            {"QENT varying",
+             "QENT",
+             {"qent-V", PROPOSAL, results.at(CLIENT_WORD)},
+             "{Enter}{Enter}{Esc}{End}"},
             {"RATEA", "RATEA", {"qent-QA", PROPOSAL, "_", "_"}, "S{Enter}{Esc}Q"},
             {"RATEB", "RATEB", {"qent-QB", PROPOSAL, "_", "_"}, "{Enter}Q"},
             {"QENT2", "QENT2", results, "S{Enter}B{Esc}{Esc}T{Enter}Q"},
@@ -175,6 +179,7 @@ protected:
 
     ScratchOffice office;
     mutable std::vector<std::string> results;  // the results program's arguments
+    static constexpr std::size_t CLIENT_WORD = 3;
     StoredRecords records_before;
 };
 
@@ -218,7 +223,7 @@ const DamagedFile DAMAGED_FILES[] = {
     {"KEYHELP.DAT", {"QENT2 letters"}},
     {"JOBS.DAT", {"QENT"}},
     {"QLETTER.LET", {"QENT2 letters"}},
-    {"QDETS.DDD", {"RATEA", "QENT2"}},
+    {"QDETS.DDD", {"RATEA", "QENT2", "QENT varying"}},
     {"QUOTES.DDD", {"QENT2"}},
     {"BREAKDWN.DDD", {"QENT2"}},
     {"QENTR.$$$", {"QENTR resuming"}},
