@@ -159,13 +159,26 @@ TEST_P(NewUser, QuotesComparesPrintsAcceptsRenewsAndLeavesTheTerminalAsItWas) {
     EXPECT_THAT(session.row(10), HasSubstr("GAN MINSTER - ALPHA"));
     EXPECT_NE(session.row(10), this_month);
 
-    // The automatic listing of the policies due in the coming weeks, and the way out.
+    // The first policy due in the coming weeks, re-rated, with its advice letter; then the
+    // automatic listing of them all, and the way out.
+    const std::string coming_weeks =
+        ddmmyy(today) + "{Enter}" + ddmmyy(add_days(today, 60)) + "{Enter}";
     session.type("Q");
     ASSERT_TRUE(session.wait_for("Quotation Options"));
     session.type("31");
     ASSERT_TRUE(session.wait_for("MOTOR RENEWALS DUE"));
-    session.type("Y{Enter*2}" + ddmmyy(today) + "{Enter}" + ddmmyy(add_days(today, 60)) +
-                 "{Enter}");
+    session.type("N{Enter*2}" + coming_weeks);
+    ASSERT_TRUE(session.wait_for("Next"));
+    session.type("S{Esc}N");
+    ASSERT_TRUE(session.wait_for("Alter renewal information"));
+    session.type("{Esc}P");
+    ASSERT_TRUE(session.wait_for("falls due for renewal"));
+    ASSERT_TRUE(read_to_the_end(session, "Next"));
+    session.type("Q");
+    ASSERT_TRUE(session.wait_for("Renewals Sequence"));
+    session.type("31");
+    ASSERT_TRUE(session.wait_for("MOTOR RENEWALS DUE"));
+    session.type("Y{Enter*2}" + coming_weeks);
     ASSERT_TRUE(session.wait_for("Automatic Motor Renewal Advice Listing"));
     EXPECT_TRUE(session.shows("The top ten quotes are:"));
     ASSERT_TRUE(read_to_the_end(session, "Renewals Sequence"));
