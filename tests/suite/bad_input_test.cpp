@@ -338,11 +338,14 @@ TEST_P(WrongArgumentsRun, EndOrWaitWithoutHarmingARecord) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, WrongArgumentsRun, testing::ValuesIn(WRONG_ARGUMENTS));
+INSTANTIATE_TEST_SUITE_P(, WrongArgumentsRun, testing::ValuesIn(WRONG_ARGUMENTS),
+                         [](const auto& row) {
+                             return row.param.program + ("_" + std::to_string(row.index));
+                         });
 
 // ---- A terminal that goes away
 
-TEST_F(BadInput, AHangUpInTheMiddleOfAProposalEndsTheProgramAndRestoresNothingHalfWritten) {
+TEST_F(BadInput, AHangUpAtANewClientsAddressEndsTheProgram) {
     TerminalSession session(office, "QENT");
     ASSERT_TRUE(session.wait_for("Surname"));
     session.type("GARNER{Enter}JP{Enter}");
