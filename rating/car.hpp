@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "lib/text/rate_table.hpp"
@@ -134,4 +135,18 @@ inline std::optional<double> area_letter_rate(const RatingContext& rating, Lette
 // The grid row, from 0, for the insurers who have no area E: it shares the row of D.
 inline int area_index_without_e(const RatingContext& rating) {
     return rating.area_number - (rating.area_number <= 4 ? 1 : 2);
+}
+
+// The column of a grid that has a half group, such as "6+", after each of groups 6 to 13. Whether
+// the car is in a half group is read from the group code of the given set-up row.
+inline int half_group_column(const RatingContext& rating, int row) {
+    constexpr RateTable WHOLE_GROUP_COLUMNS =
+        "1,0,2,1,3,2,4,3,5,4,6,5,7,7,8,9,9,11,10,13,11,15,12,17,13,19,14,21,15,22,16,23"_rates;
+    constexpr RateTable HALF_GROUP_COLUMNS = "6,6,7,8,8,10,9,12,10,14,11,16,12,18,13,20"_rates;
+    constexpr CodeList HALF_GROUPS = "6+,7+,8+,9+,10+,11+,12+,13+"_codes;
+
+    const std::string& code = rating.group_codes[row];
+    return starts_with_any(code, HALF_GROUPS)
+               ? whole_lookup(to_int(code), HALF_GROUP_COLUMNS)
+               : whole_lookup(rating.group_number, WHOLE_GROUP_COLUMNS);
 }

@@ -1,10 +1,11 @@
 #include "raters/enterprise/enterprise.hpp"
 
-#include "raters/enterprise/group_columns.hpp"
 #include "raters/enterprise/rates.hpp"
 
 namespace enterprise {
 namespace {
+
+constexpr int SETUP_ROW = 43;
 
 bool has_unacceptable_disability(const DriverRecord& driver) {
     if (driver.disability <= 0) return false;
@@ -206,7 +207,7 @@ void rate_enterprise(RatingContext& rating) {
     check_acceptance(rating);
     if (is_refused(rating)) return;
 
-    const int column = group_column(rating);
+    const int column = half_group_column(rating, SETUP_ROW);
     const int points = total_points(rating, column);
     stop_if(rating, points > 99, STATUS_DECLINE_POINTS);
 

@@ -1,6 +1,5 @@
 #include "raters/holdsure/acceptance.hpp"
 
-#include "raters/enterprise/group_columns.hpp"
 #include "raters/holdsure/rates.hpp"
 
 namespace holdsure {
@@ -41,7 +40,7 @@ bool lacks_security_for_area(const Risk& risk) {
 
 void check_drivers_and_car(RatingContext& rating) {
     const int age = rating.main_driver_age;
-    const int column = enterprise::group_column(rating);
+    const int column = half_group_column(rating, HALF_GROUP_ROW);
 
     refuse_if(rating, lacks_security_for_area(rating), STATUS_NO_APPROVED_SECURITY);
     refuse_if(rating, any_driver(rating, has_non_uk_licence), STATUS_REFER_LICENCE_TYPE);

@@ -1,6 +1,5 @@
 #include "raters/holdsure/holdsure.hpp"
 
-#include "raters/enterprise/group_columns.hpp"
 #include "raters/holdsure/acceptance.hpp"
 #include "raters/holdsure/rates.hpp"
 
@@ -69,7 +68,7 @@ void set_discounted_premium(RatingContext& rating, int points) {
         at_cover(rating, HOLDSURE_COMPREHENSIVE_GRID, HOLDSURE_THIRD_PARTY_GRID);
     const AreaRow& premiums = grid_entry(rating, grid, area_row(rating), NO_RATE_FOR_AREA);
     rating.premium =
-        grid_entry(rating, premiums, enterprise::group_column(rating), NO_RATE_FOR_GROUP);
+        grid_entry(rating, premiums, half_group_column(rating, HALF_GROUP_ROW), NO_RATE_FOR_GROUP);
     for (int discount = 0; discount < points / POINTS_PER_DISCOUNT; ++discount) {
         rating.premium *= POINTS_DISCOUNT_FACTOR;
     }

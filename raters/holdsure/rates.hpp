@@ -8,7 +8,10 @@ namespace holdsure {
 inline constexpr RateTable AREA_ROWS = "0,0,1,1,2,3,3,5,4,7,5,9,6,11,7,13"_rates;
 inline constexpr CodeList HALF_AREAS = "1A,2A,3A,4A,5A,6A,7A"_codes;
 
-// Whole pounds by area row and ENTERPRISE's group column, up to that of group 15.
+// The grids are laid out as ENTERPRISE's, and the half groups are read from its set-up row.
+inline constexpr int HALF_GROUP_ROW = 43;
+
+// Whole pounds by area row and group column, up to that of group 15.
 using AreaRow = GridRow<23>;
 using CoverGrid = PremiumGrid<15, 23>;
 

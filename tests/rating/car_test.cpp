@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "rating/car.hpp"
+
+namespace {
+
+TEST(HalfGroupColumn, EachHalfGroupHasTheColumnAfterItsGroup) {
+    constexpr int ROW = 9;
+    struct Case {
+        int group_number;
+        const char* code_of_row;
+        int column;
+    };
+    constexpr Case CASES[] = {
+        {1, "1", 0},   {5, "5", 4},    {6, "6", 5},     {6, "6+", 6},   {7, "7", 7},
+        {7, "7+", 8},  {13, "13", 19}, {13, "13+", 20}, {14, "14", 21}, {16, "16", 23},
+        {17, "17", 0}, {8, "8B", 9},   {14, "14+", 21}, {5, "5+", 4},   {7, "9+", 12},
+    };
+    auto rating = std::make_unique<RatingContext>();
+    for (const Case& c : CASES) {
+        rating->group_number = c.group_number;
+        rating->group_codes[ROW] = c.code_of_row;
+        rating->group_codes[ROW + 1] = "10+";
+        EXPECT_EQ(half_group_column(*rating, ROW), c.column)
+            << c.group_number << " " << c.code_of_row;
+    }
+}
+
+}  // namespace
