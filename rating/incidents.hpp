@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 
@@ -38,6 +39,20 @@ inline std::span<const Conviction> coded_convictions(const Risk& risk) {
     const std::span<const Conviction> records = convictions(risk);
     const auto lacks_code = [](const Conviction& record) { return is_blank(record.offence_code); };
     return {records.begin(), std::ranges::find_if(records, lacks_code)};
+}
+
+// The claims and the convictions of the last so many months, in order, up to the first record that
+// names no driver. "Within 36 months" takes in the 36th.
+
+inline auto claims_within(const Risk& risk, int months) {
+    return claims(risk) |
+           std::views::filter([months](const Claim& claim) { return claim.months_ago <= months; });
+}
+
+inline auto convictions_within(const Risk& risk, int months) {
+    return convictions(risk) | std::views::filter([months](const Conviction& conviction) {
+               return conviction.months_ago <= months;
+           });
 }
 
 bool any_claim(const Risk& risk, auto test) {

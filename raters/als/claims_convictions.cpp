@@ -34,8 +34,7 @@ int offence_points(const Conviction& conviction) {
 
 int conviction_points(RatingContext& rating) {
     int points = 0;
-    for (const Conviction& conviction : convictions(rating)) {
-        if (conviction.months_ago > 60) continue;
+    for (const Conviction& conviction : convictions_within(rating, 60)) {
         const std::string_view code = conviction.offence_code;
         stop_if(rating, conviction.ban_months > 12, STATUS_DECLINE_DISQUALIFICATION);
         if (rating.convictions_count == 1 && starts_with_any(code, FREE_WHEN_ALONE_OFFENCES)) break;

@@ -55,8 +55,7 @@ DrivingRecord assess_convictions(const Risk& risk) {
     if (count_in_five_years("DR,DD"_codes) > 2) return REFERRED;
 
     int total = 0;
-    for (const Conviction& conviction : convictions(risk)) {
-        if (conviction.months_ago > 60) continue;
+    for (const Conviction& conviction : convictions_within(risk, 60)) {
         const int points = offence_points(conviction);
         if (driver_of(risk, conviction).age < 21 && points >= 4) return REFERRED;
         if (conviction.months_ago <= 36 || points >= 6) total += points;

@@ -67,8 +67,7 @@ int age_points(const Risk& risk, const DriverRecord& driver) {
 // Some offences count against every driver, whoever committed them.
 int shared_conviction_points(RatingContext& rating) {
     int points = 0;
-    for (const Conviction& conviction : convictions(rating)) {
-        if (conviction.months_ago > 60) continue;
+    for (const Conviction& conviction : convictions_within(rating, 60)) {
         const std::string code = upper_case(conviction.offence_code);
         stop_if(rating, starts_with_any(code, REFERRED_OFFENCES), STATUS_REFER_CONVICTIONS);
         if (!code.starts_with("UT")) continue;

@@ -145,8 +145,7 @@ double eagle_star_incident_loading(RatingContext& rating) {
                 count_claims(rating, within_months(36, is_theft)) > 1,
             STATUS_REFER_CLAIMS);
 
-    for (const Conviction& conviction : convictions(rating)) {
-        if (conviction.months_ago > 60) continue;
+    for (const Conviction& conviction : convictions_within(rating, 60)) {
         stop_if(rating, conviction.ban_months > 0, STATUS_DECLINE_DISQUALIFICATION);
         stop_if(rating, starts_with_any(conviction.offence_code, EAGLE_STAR_REFER_OFFENCES),
                 STATUS_REFER_CONVICTIONS);

@@ -87,8 +87,7 @@ int gan_minster_conviction_list(RatingContext& rating) {
             STATUS_REFER_DRIVER_EXPERIENCE);
 
     int points = penalty_points_within(rating, 36);
-    for (const Claim& claim : claims(rating)) {
-        if (claim.months_ago > 36) continue;
+    for (const Claim& claim : claims_within(rating, 36)) {
         stop_if(rating, claim.claim_value > 3000, STATUS_REFER_CLAIMS_COST);
         if (is_not_windscreen(claim)) points += claim_points(claim);
     }

@@ -6,8 +6,7 @@ namespace {
 int count_accepted_claims(RatingContext& rating) {
     int counted = 0;
     int cost = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (claim.months_ago > 36) continue;
+    for (const Claim& claim : claims_within(rating, 36)) {
         stop_if(rating, rating.cover == 'T' && is_theft(claim), STATUS_REFER_CLAIMS);
         if (!may_be_fault(claim)) continue;
         ++counted;

@@ -15,8 +15,7 @@ int claims_points(RatingContext& rating, const ClaimPoints& scale,
     int counted = 0;
     int fires_or_thefts = 0;
     int points = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (claim.months_ago > 36) continue;
+    for (const Claim& claim : claims_within(rating, 36)) {
         ++counted;
         if (is_fire_or_theft(claim)) ++fires_or_thefts;
         stop_if(rating, fires_or_thefts > most_fires_or_thefts, fire_or_theft_refusal);
@@ -62,8 +61,7 @@ void check_private_car_convictions(RatingContext& rating) {
 
 void check_design_convictions(RatingContext& rating) {
     int unlawful_takings = 0;
-    for (const Conviction& conviction : convictions(rating)) {
-        if (conviction.months_ago > 60) continue;
+    for (const Conviction& conviction : convictions_within(rating, 60)) {
         rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
         if (conviction.offence_code.starts_with("UT")) ++unlawful_takings;
         stop_if(rating, conviction.ban_months > 12, STATUS_DECLINE_DISQUALIFICATION);

@@ -39,8 +39,7 @@ std::optional<double> iron_trades_incident_load(const Risk& risk) {
     if (at_fault + others > 2) return std::nullopt;
 
     int points = claim_points(risk, at_fault, others);
-    for (const Conviction& conviction : convictions(risk)) {
-        if (conviction.months_ago > 48) continue;
+    for (const Conviction& conviction : convictions_within(risk, 48)) {
         const std::optional<int> scored = offence_points(conviction);
         if (!scored) return std::nullopt;
         points += *scored;

@@ -51,8 +51,7 @@ double charge_for_occupation(RatingContext& rating) {
 Incidents count_claim_incidents(RatingContext& rating) {
     Incidents incidents;
     int fires_and_thefts = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (claim.months_ago > 36) continue;
+    for (const Claim& claim : claims_within(rating, 36)) {
         rating.rating_age = std::min(rating.rating_age, driver_of(rating, claim).age);
         if (!may_be_fault(claim)) continue;
         ++incidents.minor;

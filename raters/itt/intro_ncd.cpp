@@ -25,8 +25,7 @@ bool record_bars_intro_ncd(const Risk& risk) {
         return true;
 
     int speedings = 0;
-    for (const Conviction& conviction : convictions(risk)) {
-        if (conviction.months_ago > 60) continue;
+    for (const Conviction& conviction : convictions_within(risk, 60)) {
         if (is_speeding(conviction) && ++speedings == 1) continue;
         if (conviction.months_ago <= 36 ||
             starts_with_any(conviction.offence_code, NO_INTRO_NCD_OFFENCES))

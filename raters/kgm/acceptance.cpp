@@ -82,8 +82,7 @@ void check_claims(RatingContext& rating) {
     int against_bonus_under_30 = 0;
     int against_bonus = 0;
     int non_fault = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (claim.months_ago > 36) continue;
+    for (const Claim& claim : claims_within(rating, 36)) {
         const DriverRecord& driver = driver_of(rating, claim);
 
         if (driver.age < 25) {

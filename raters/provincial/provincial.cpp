@@ -84,16 +84,14 @@ void apply_driver_age(RatingContext& rating) {
 bool provincial_claims_convictions_check(RatingContext& rating) {
     int counted = 0;
     int loaded = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (claim.months_ago > 36) continue;
+    for (const Claim& claim : claims_within(rating, 36)) {
         stop_if(rating, driver_of(rating, claim).age < 30, STATUS_REFER_CLAIMS);
         ++counted;
         if (claim.claim_type != 'W' && may_be_fault(claim)) ++loaded;
     }
     stop_if(rating, rating.convictions_count > 0 && rating.disqualified,
             STATUS_DECLINE_DISQUALIFICATION);
-    for (const Conviction& conviction : convictions(rating)) {
-        if (conviction.months_ago > 60) continue;
+    for (const Conviction& conviction : convictions_within(rating, 60)) {
         stop_if(rating,
                 starts_with_any(conviction.offence_code, PROVINCIAL_REFER_OFFENCES) ||
                     driver_of(rating, conviction).age < 25,

@@ -11,8 +11,7 @@ constexpr int SETUP_ROW = 102;
 bool fails_on_claims(const Risk& risk) {
     int non_fault = 0;
     int windscreen = 0;
-    for (const Claim& claim : claims(risk)) {
-        if (claim.months_ago > 36) continue;
+    for (const Claim& claim : claims_within(risk, 36)) {
         if (!may_be_fault_fire_or_theft(claim)) {
             ++non_fault;
         } else if (is_windscreen(claim)) {

@@ -58,8 +58,7 @@ double offence_loading(const Conviction& conviction) {
 double convictions_loading(const Risk& risk) {
     int speeding = 0;
     double loading = 0;
-    for (const Conviction& conviction : convictions(risk)) {
-        if (conviction.months_ago > 60) continue;
+    for (const Conviction& conviction : convictions_within(risk, 60)) {
         if (is_speeding(conviction) && ++speeding == 1) continue;
         loading += offence_loading(conviction);
     }

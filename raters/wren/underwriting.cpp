@@ -70,8 +70,7 @@ int claim_points(RatingContext& rating) {
     int points = 0;
     int cost = 0;
     int windscreens = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (claim.months_ago > 36) continue;
+    for (const Claim& claim : claims_within(rating, 36)) {
         stop_if(rating, claim.claim_value > 2000, STATUS_REFER_CLAIMS);
         points += POINTS_PER_CLAIM;
         cost += claim.claim_value;

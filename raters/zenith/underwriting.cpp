@@ -91,8 +91,7 @@ int later_claim_points(RatingContext& rating, const Claim& claim, const DriverRe
 int claim_points(RatingContext& rating) {
     int scored = 0;
     int points = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (claim.months_ago > 36) continue;
+    for (const Claim& claim : claims_within(rating, 36)) {
         if (!is_not_windscreen(claim) || !may_be_fault_fire_or_theft(claim)) continue;
         const DriverRecord& driver = driver_of(rating, claim);
         points += ++scored == 1 ? first_claim_points(claim, driver)
