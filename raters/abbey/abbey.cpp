@@ -127,14 +127,14 @@ std::optional<double> occupation_discount_factor(const RatingContext& rating, Va
     return find_rate(first_occupation_class(rating).first(), OCCUPATION_DISCOUNT_FACTORS);
 }
 
-double abbey_driver_discount_test(const Risk& risk) {
+double introductory_ncd_percent(const Risk& risk) {
     const bool earned = risk.incidents_declared == 0 && !any_driver(risk, aged_under(23)) &&
                         !any_driver(risk, lacks_full_licence);
     return earned ? INTRO_NCD : 0;
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? abbey_driver_discount_test(rating)
+    const double percent = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
                                                  : rate_lookup(rating.ncd_years, NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE);
     if (PROTECTS_BONUS && rating.main_driver_age >= 25 && rating.ncd_years >= 4)

@@ -182,7 +182,7 @@ std::optional<double> car_age_factor(const Risk& risk) {
     return std::nullopt;
 }
 
-double ansvar_intro_ncd(const RatingContext& rating) {
+double introductory_ncd_percent(const RatingContext& rating) {
     const int group = rating.group_number;
     const bool under_25 = rating.main_driver_age < 25;
 
@@ -196,7 +196,7 @@ double ansvar_intro_ncd(const RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? ansvar_intro_ncd(rating)
+    const double percent = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
                                                  : rate_lookup(rating.ncd_years, ANSVAR_NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE, FIVE_PENCE);
     round_premium(rating, FIVE_PENCE);

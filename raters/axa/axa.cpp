@@ -98,7 +98,7 @@ void check_acceptance(RatingContext& rating) {
     axa_conviction_classes(rating);
 }
 
-double axa_new_driver_ncd(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     const auto is_recent = [](const Claim& claim) { return claim.dated && claim.months_ago <= 36; };
     if (rating.main_licence_type == 'P' || !has_nearly_clean_licence(rating)) return 0;
     if (std::ranges::any_of(rating.claim_records, is_recent)) return 0;
@@ -107,7 +107,7 @@ double axa_new_driver_ncd(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? axa_new_driver_ncd(rating)
+    const double percent = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
                                                  : rate_lookup(rating.ncd_years, AXA_NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE, WHOLE_POUNDS);
 }

@@ -166,7 +166,7 @@ bool record_allows_intro_ncd(const Risk& risk) {
            std::ranges::none_of(dated_claims(risk), within_months(24, is_fault_fire_or_theft));
 }
 
-int bishopsgate_intro_ncd(const Risk& risk) {
+int introductory_ncd_percent(const Risk& risk) {
     const auto is_unproven = [](const DriverRecord& driver) {
         return driver.residency_years < 1 || lacks_full_licence(driver) ||
                driver.licence_years < 2 || driver.age < 25;
@@ -182,7 +182,7 @@ int bishopsgate_intro_ncd(const Risk& risk) {
 
 void apply_no_claims_discount(RatingContext& rating) {
     const bool introductory = rating.ncd_years == 0;
-    const int percent = introductory ? bishopsgate_intro_ncd(rating)
+    const int percent = introductory ? introductory_ncd_percent(rating)
                                      : whole_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
     if (percent == 0) return;
 

@@ -167,7 +167,7 @@ void apply_excess_discount(RatingContext& rating) {
     apply_excess_band(rating, *band);
 }
 
-double british_standard_intro_ncd_percent(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     const auto is_beginner = [](const DriverRecord& driver) {
         return driver.age < 25 || driver.licence_years < 2 || lacks_full_licence(driver);
     };
@@ -179,7 +179,7 @@ double british_standard_intro_ncd_percent(RatingContext& rating) {
 
 void apply_no_claims_discount(RatingContext& rating) {
     const double percent = rating.ncd_years == 0
-                               ? british_standard_intro_ncd_percent(rating)
+                               ? introductory_ncd_percent(rating)
                                : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE);
 }

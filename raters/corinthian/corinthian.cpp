@@ -154,7 +154,7 @@ bool has_sound_licences(const Risk& risk) {
            has_nearly_clean_licence(risk);
 }
 
-double corinthian_intro_ncd_percent(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     if (!has_driver_under_25(rating) && rating.company_car_experience == 'Y' &&
         rating.still_company_car == 'N') {
         if (rating.claims_count > 0 || !has_sound_licences(rating)) return 0;
@@ -170,7 +170,7 @@ double corinthian_intro_ncd_percent(RatingContext& rating) {
 
 void apply_no_claims_discount(RatingContext& rating) {
     const double percent = rating.ncd_years == 0
-                               ? corinthian_intro_ncd_percent(rating)
+                               ? introductory_ncd_percent(rating)
                                : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE);
 }

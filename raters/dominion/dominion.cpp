@@ -193,7 +193,7 @@ void apply_class_of_use(RatingContext& rating) {
     if (for_occupation || for_firm) apply_factor(rating, BD_CLASS_OF_USE, CLASS_2_FACTOR);
 }
 
-double dominion_intro_ncd_percent(const Risk& risk) {
+double introductory_ncd_percent(const Risk& risk) {
     if (risk.firms_vehicle == 'Y' || risk.young_driver || risk.driving_restriction == 'A') return 0;
     if (has_third_driver(risk) || any_driver(risk, lacks_year_of_full_licence)) return 0;
     if (any_claim(risk, within_months(36, is_fault_or_theft))) return 0;
@@ -205,7 +205,7 @@ double dominion_intro_ncd_percent(const Risk& risk) {
 void apply_no_claims_discount(RatingContext& rating) {
     const double gross = rating.premium;
     const double percent = rating.ncd_years == 0
-                               ? dominion_intro_ncd_percent(rating)
+                               ? introductory_ncd_percent(rating)
                                : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE, WHOLE_POUNDS);
     if (rating.ncd_years >= 4 && rating.main_driver_age >= 25)

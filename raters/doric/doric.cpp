@@ -201,14 +201,14 @@ bool is_young_starter(const RatingContext& rating) {
            rating.main_licence_type == 'F';
 }
 
-double doric_intro_ncd_percent(const Risk& risk) {
+double introductory_ncd_percent(const Risk& risk) {
     const bool barred = risk.incidents_declared > 0 || any_driver(risk, aged_under(30)) ||
                         any_driver(risk, lacks_full_licence) || any_driver(risk, licensed_under(2));
     return barred ? 0 : INTRO_NCD;
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? doric_intro_ncd_percent(rating)
+    const double percent = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
                                                  : rate_lookup(rating.ncd_years, DORIC_NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE);
 }

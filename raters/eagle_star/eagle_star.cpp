@@ -207,7 +207,7 @@ void apply_excess_discount(RatingContext& rating) {
     apply_voluntary_excess_showing_caps(rating, VOLUNTARY_EXCESS_BANDS);
 }
 
-double eagle_star_new_ncd_percent(const Risk& risk) {
+double introductory_ncd_percent(const Risk& risk) {
     const auto claims_within = [&](int months) {
         return std::ranges::count_if(dated_claims(risk), within_months(months, is_not_windscreen));
     };
@@ -221,7 +221,7 @@ double eagle_star_new_ncd_percent(const Risk& risk) {
 // Shown even when it is 0.
 void apply_no_claims_discount(RatingContext& rating) {
     const double percent = rating.ncd_years == 0
-                               ? eagle_star_new_ncd_percent(rating)
+                               ? introductory_ncd_percent(rating)
                                : rate_lookup(rating.ncd_years, EAGLE_STAR_NCD_SCALE);
     rating.ncd_percent = -percent;
     apply_discount(rating, BD_NO_CLAIMS_BONUS, percent);

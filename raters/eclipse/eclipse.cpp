@@ -91,7 +91,7 @@ void apply_security_discount(RatingContext& rating) {
                  by_cover(rating, COMPREHENSIVE_SECURITY_FACTOR, OTHER_COVER_SECURITY_FACTOR));
 }
 
-double eclipse_intro_ncd_percent(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     if (any_driver(rating, aged_under(25)) || any_driver(rating, lacks_year_of_full_licence))
         return 0;
     if (any_claim(rating, is_fire_or_theft) || any_claim(rating, within_months(12))) return 0;
@@ -114,7 +114,7 @@ bool forfeits_ncd(const Risk& risk) {
 
 void apply_no_claims_discount(RatingContext& rating) {
     const bool introductory = rating.ncd_years == 0;
-    const double percent = introductory ? eclipse_intro_ncd_percent(rating)
+    const double percent = introductory ? introductory_ncd_percent(rating)
                                         : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
     if (percent == 0 || forfeits_ncd(rating)) return;
     rating.ncd_percent = -percent;

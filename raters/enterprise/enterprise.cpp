@@ -142,7 +142,7 @@ void set_loaded_premium(RatingContext& rating, int column, int points) {
     record_step(rating, points > 0 ? BD_TOTAL : BD_BASE_PREMIUM, points);
 }
 
-double enterprise_intro_ncd_percent(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     if (rating.previous_insurance == 'Y' && rating.years_since_insured <= 2) return 0;
     if (rating.main_driver_age < 21 || rating.incidents_declared > 0) return 0;
     rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
@@ -150,7 +150,7 @@ double enterprise_intro_ncd_percent(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? enterprise_intro_ncd_percent(rating)
+    const double percent = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
                                                  : rate_lookup(rating.ncd_years, NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE, WHOLE_POUNDS);
 }

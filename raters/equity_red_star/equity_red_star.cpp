@@ -138,7 +138,7 @@ bool is_young_lady_alone_or_with_parent(const Risk& risk) {
            (risk.driving_restriction == '1' || with_parent);
 }
 
-double equity_red_star_intro_ncd_percent(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     if (rating.previous_insurance == 'Y' || rating.convictions_count > 0) return 0;
     if (any_driver(rating, aged_under(30)) || any_driver(rating, licensed_under(3))) return 0;
     if (any_driver(rating, lacks_full_licence) || any_claim(rating, within_months(35))) return 0;
@@ -148,7 +148,7 @@ double equity_red_star_intro_ncd_percent(RatingContext& rating) {
 
 void apply_no_claims_discount(RatingContext& rating) {
     const double percent = rating.ncd_years == 0
-                               ? equity_red_star_intro_ncd_percent(rating)
+                               ? introductory_ncd_percent(rating)
                                : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE, WHOLE_POUNDS);
 }

@@ -141,7 +141,7 @@ bool earns_intro_ncd(const Risk& risk) {
            !exceeds_one_speeding_conviction(risk, 60);
 }
 
-double fgi_intro_ncd(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     if (!comes_from_company_car(rating)) return earns_intro_ncd(rating) ? INTRO_NCD : 0;
     grant_company_car_bonus(rating);
     return rating.company_car_years >= 3 ? THREE_COMPANY_CAR_YEARS_NCD : TWO_COMPANY_CAR_YEARS_NCD;
@@ -149,7 +149,7 @@ double fgi_intro_ncd(RatingContext& rating) {
 
 // The breakdown shows the NCD first, and then a base premium that is net of it.
 void start_net_of_ncd(RatingContext& rating, double gross) {
-    const double percent = rating.ncd_years == 0 ? fgi_intro_ncd(rating)
+    const double percent = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
                                                  : rate_lookup(rating.ncd_years, FGI_NCD_SCALE);
     if (percent > 0) {
         rating.ncd_percent = -percent;

@@ -34,7 +34,7 @@ double second_car_ncd(const RatingContext& rating) {
     return rate_lookup(rating.first_car_ncd, STANDARD_NCD_SCALE);
 }
 
-double folgate_intro_ncd_percent(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     const auto tells_against = [](const Claim& claim) {
         return may_be_fault(claim) && is_not_windscreen(claim);
     };
@@ -56,7 +56,7 @@ double folgate_intro_ncd_percent(RatingContext& rating) {
 
 void apply_no_claims_discount(RatingContext& rating) {
     const double percent = rating.ncd_years == 0
-                               ? folgate_intro_ncd_percent(rating)
+                               ? introductory_ncd_percent(rating)
                                : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE);
 }

@@ -117,7 +117,7 @@ void apply_points_loading(RatingContext& rating, int points) {
     apply_loading_unless_zero(rating, BD_CLAIMS_CONVICTIONS, rate_lookup(points, loadings));
 }
 
-double gan_minster_driver_discount_test(RatingContext& rating, int points) {
+double introductory_ncd_percent(RatingContext& rating, int points) {
     if (lacks_year_of_full_licence(main_driver_of(rating))) return 0;
     if (points > 4 || has_driver_under_25(rating)) return 0;
     rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
@@ -131,7 +131,7 @@ RateTable ncd_scale(int age) {
 // The breakdown shows whole pounds, but the premium keeps its pence.
 void apply_no_claims_discount(RatingContext& rating, int points) {
     const double percent = rating.ncd_years == 0
-                               ? gan_minster_driver_discount_test(rating, points)
+                               ? introductory_ncd_percent(rating, points)
                                : rate_lookup(rating.ncd_years, ncd_scale(rating.rating_age));
     if (percent == 0) return;
     rating.ncd_percent = -percent;

@@ -131,7 +131,7 @@ double occupation_points(const RatingContext& rating) {
     return find_rate(first_occupation_class(rating).first(), OCCUPATION_POINTS).value_or(0);
 }
 
-double hibernian_discount_test(const RatingContext& rating) {
+double introductory_ncd_percent(const RatingContext& rating) {
     const bool barred = rating.previous_insurance == 'Y' || rating.main_licence_type == 'P' ||
                         rating.rating_age < 25 || rating.main_licence_years < 3 ||
                         rating.incidents_declared > 0;
@@ -139,7 +139,7 @@ double hibernian_discount_test(const RatingContext& rating) {
 }
 
 double ncd_percent(const RatingContext& rating) {
-    return rating.ncd_years == 0 ? hibernian_discount_test(rating)
+    return rating.ncd_years == 0 ? introductory_ncd_percent(rating)
                                  : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
 }
 

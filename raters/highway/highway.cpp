@@ -135,7 +135,7 @@ void add_no_garage_loading(RatingContext& rating) {
         add_pounds(rating, BD_NO_GARAGE, value_charge(rating, HIGH_AREA_NO_GARAGE_CHARGE));
 }
 
-double highway_intro_ncd(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     if (rating.driving_restriction == 'A') return 0;
     if (rating.claims_count > 0 || rating.convictions_count > 0) return 0;
@@ -149,7 +149,7 @@ double highway_intro_ncd(RatingContext& rating) {
 }
 
 double ncd_earned(RatingContext& rating) {
-    if (rating.ncd_years == 0) return highway_intro_ncd(rating);
+    if (rating.ncd_years == 0) return introductory_ncd_percent(rating);
     if (rating.ncd_years >= 5 && has_preferred_terms(rating)) return PREFERRED_5_YEARS_NCD;
     return rate_lookup(rating.ncd_years, HIGHWAY_NCD_SCALE);
 }

@@ -78,7 +78,7 @@ bool earns_second_car_bonus(const Risk& risk) {
            risk.main_licence_years >= 3 && !new_spouse_licence && convictions(risk).size() <= 1;
 }
 
-double ibex_intro_ncd_percent(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     const int recent_claims = count_claims(rating, within_months(36));
     if (any_driver(rating, aged_under(30)) || any_driver(rating, lacks_full_licence)) return 0;
     if (recent_claims > 0 && rating.claims_total > 5000) return 0;
@@ -91,7 +91,7 @@ double ibex_intro_ncd_percent(RatingContext& rating) {
 
 void apply_no_claims_discount(RatingContext& rating, Variant variant) {
     const bool introductory = variant == Variant::STANDARD && rating.ncd_years == 0;
-    const double percent = introductory ? ibex_intro_ncd_percent(rating)
+    const double percent = introductory ? introductory_ncd_percent(rating)
                                         : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
     if (percent == 0) return;
 

@@ -118,7 +118,7 @@ void set_compulsory_terms(RatingContext& rating) {
     if (rating.left_hand_drive == 'Y') rating.excess += LEFT_HAND_DRIVE_EXCESS;
 }
 
-double iron_trades_intro_ncd(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     const int recent_claims = count_claims(rating, within_months(12, counts_against_intro_ncd));
     if (rating.firms_vehicle == 'Y' || lacks_year_of_full_licence(main_driver_of(rating))) return 0;
     if (recent_claims > 1) return 0;
@@ -130,7 +130,7 @@ double iron_trades_intro_ncd(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    double percent = rating.ncd_years == 0 ? iron_trades_intro_ncd(rating)
+    double percent = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
                                            : rate_lookup(rating.ncd_years, IRON_TRADES_NCD_PERCENT);
     if (rating.main_driver_age < 25) percent = std::min(percent, MOST_NCD_UNDER_25);
     if (percent == 0) return;

@@ -47,7 +47,7 @@ double base_premium(RatingContext& rating) {
     return by_cover(rating, premium * IRON_TRADES_2_COMPREHENSIVE_FACTOR, premium);
 }
 
-double iron_trades_2_intro_ncd(const Risk& risk) {
+double introductory_ncd_percent(const Risk& risk) {
     if (risk.main_licence_type != 'F' || risk.main_licence_years < 2) return 0;
     if (risk.previous_insurance == 'Y') return 0;
     if (any_claim(risk, within_months(24, counts_against_intro_ncd))) return 0;
@@ -61,7 +61,7 @@ double iron_trades_2_intro_ncd(const Risk& risk) {
 }
 
 double no_claims_percent(const Risk& risk) {
-    return risk.ncd_years == 0 ? iron_trades_2_intro_ncd(risk)
+    return risk.ncd_years == 0 ? introductory_ncd_percent(risk)
                                : rate_lookup(risk.ncd_years, IRON_TRADES_NCD_PERCENT);
 }
 

@@ -113,7 +113,7 @@ bool earns_sedentary_rate(const RatingContext& rating) {
            !(rating.young_driver && rating.youngest_driver_age < 19);
 }
 
-double kgm_intro_ncd_percent(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     if (rating.main_driver_age < 25) rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
     if (rating.claims_count > 0 || rating.previous_insurance == 'Y' || has_learner(rating))
         return 0;
@@ -127,7 +127,7 @@ double kgm_intro_ncd_percent(RatingContext& rating) {
 double ncd_percent(RatingContext& rating, Variant variant) {
     if (variant == Variant::ECONOMY) return 0;
     if (variant == Variant::SCHEME) return rate_lookup(rating.ncd_years, SCHEME_NCD_SCALE);
-    return rating.ncd_years == 0 ? kgm_intro_ncd_percent(rating)
+    return rating.ncd_years == 0 ? introductory_ncd_percent(rating)
                                  : rate_lookup(rating.ncd_years, POLICIES_NCD_SCALE);
 }
 

@@ -147,7 +147,7 @@ bool earns_second_car_bonus(const Risk& risk) {
            has_nearly_clean_licence(risk);
 }
 
-double link_introductory_ncd(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     if (count_convictions(rating, is_speeding) > 1) return 0;
     const double percent = grant_introductory_ncd(rating);
     if (percent == 0 || !earns_second_car_bonus(rating)) return percent;
@@ -157,7 +157,7 @@ double link_introductory_ncd(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? link_introductory_ncd(rating)
+    const double percent = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
                                                  : rate_lookup(rating.ncd_years, NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::POSITIVE);
     round_premium(rating, WHOLE_POUNDS);

@@ -65,7 +65,7 @@ void apply_young_driver_terms(RatingContext& rating) {
                  optional_factor(rating.youngest_driver_age, YOUNG_DRIVER_FACTORS));
 }
 
-double mt_discount_test(const RatingContext& rating) {
+double introductory_ncd_percent(const RatingContext& rating) {
     const auto is_unproven = [](const DriverRecord& driver) {
         return driver.licence_years < 1 || has_claim_or_conviction(driver);
     };
@@ -86,7 +86,7 @@ double ncd_percent(const RatingContext& rating, Terms terms) {
     }
     if (special && rating.company_car_experience == 'Y' && rating.company_car_years >= 3)
         return SPECIAL_TERMS_COMPANY_CAR_NCD;
-    return mt_discount_test(rating);
+    return introductory_ncd_percent(rating);
 }
 
 // The breakdown shows these two discounts without their minus sign.

@@ -192,7 +192,7 @@ void apply_loadings(RatingContext& rating, const RatedDriver& quoted) {
     apply_loading(rating, BD_TOTAL, percent.value());
 }
 
-double nig_flexplan_intro_ncd_percent(const RatingContext& rating, const RatedDriver& quoted) {
+double introductory_ncd_percent(const RatingContext& rating, const RatedDriver& quoted) {
     if (quoted.loading() > 0 || rating.convictions_count > 0) return 0;
     if (any_driver(rating, aged_under(21)) || any_driver(rating, lacks_year_of_full_licence))
         return 0;
@@ -203,7 +203,7 @@ double nig_flexplan_intro_ncd_percent(const RatingContext& rating, const RatedDr
 
 void apply_no_claims_discount(RatingContext& rating, const RatedDriver& quoted) {
     const double percent = rating.ncd_years == 0
-                               ? nig_flexplan_intro_ncd_percent(rating, quoted)
+                               ? introductory_ncd_percent(rating, quoted)
                                : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE, WHOLE_POUNDS);
 }

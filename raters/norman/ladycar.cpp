@@ -59,7 +59,7 @@ void set_base_premium(RatingContext& rating) {
     start_premium(rating, round_to_step(premium, WHOLE_POUNDS));
 }
 
-double norman_ladycar_introductory_ncd(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     if (char_at(rating.group_code, 1) >= 'E') return 0;
     if (rating.previous_insurance == 'Y' && rating.years_since_insured < 2) return 0;
     rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
@@ -68,7 +68,7 @@ double norman_ladycar_introductory_ncd(RatingContext& rating) {
 
 void apply_no_claims_discount(RatingContext& rating) {
     const double percent = rating.ncd_years == 0
-                               ? norman_ladycar_introductory_ncd(rating)
+                               ? introductory_ncd_percent(rating)
                                : rate_lookup(rating.ncd_years, NORMAN_NCD_PERCENT);
     apply_ncd(rating, percent, NcdSign::NEGATIVE, WHOLE_POUNDS);
 }

@@ -138,7 +138,7 @@ void apply_young_driver_load(RatingContext& rating) {
     apply_factor(rating, BD_YOUNG_DRIVER_LOAD, 1 + rate_lookup(rating.youngest_driver_age, loads));
 }
 
-double norman_introductory_ncd(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     if (rating.disqualified || rating.firms_vehicle == 'Y' || rating.previous_insurance == 'Y')
         return 0;
     if (rating.group_code.size() > 1) return 0;
@@ -157,7 +157,7 @@ double norman_introductory_ncd(RatingContext& rating) {
 
 void apply_no_claims_discount(RatingContext& rating) {
     const double percent = rating.ncd_years == 0
-                               ? norman_introductory_ncd(rating)
+                               ? introductory_ncd_percent(rating)
                                : rate_lookup(rating.ncd_years, NORMAN_NCD_PERCENT);
     apply_ncd(rating, percent, NcdSign::POSITIVE);
 }

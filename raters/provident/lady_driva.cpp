@@ -63,13 +63,13 @@ void set_base_premium(RatingContext& rating) {
     start_premium(rating, round_to_step(premium * car_age_factor(rating).value_or(1.0), PENNY));
 }
 
-double provident_lady_introductory_ncd(const Risk& risk, double claims_loading) {
+double introductory_ncd_percent(const Risk& risk, double claims_loading) {
     return claims_loading == 0 && provident_lady_driver_rule(risk) ? LADY_INTRO_NCD : 0;
 }
 
 void apply_no_claims_discount(RatingContext& rating, double claims_loading) {
     const double percent = rating.ncd_years == 0
-                               ? provident_lady_introductory_ncd(rating, claims_loading)
+                               ? introductory_ncd_percent(rating, claims_loading)
                                : rate_lookup(rating.ncd_years, PROVIDENT_LADY_NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE, PENNY);
 }

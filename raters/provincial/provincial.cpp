@@ -146,7 +146,7 @@ void apply_excess_discount(RatingContext& rating) {
                  optional_factor(rating.voluntary_excess, VOLUNTARY_EXCESS_FACTORS));
 }
 
-double provincial_new_driver_ncd(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     const auto counts = [](const Conviction& conviction) {
         return conviction.months_ago <= 60 || conviction.ban_months > 0;
     };
@@ -158,7 +158,7 @@ double provincial_new_driver_ncd(RatingContext& rating) {
 
 void apply_no_claims_discount(RatingContext& rating) {
     const double percent = rating.ncd_years == 0
-                               ? provincial_new_driver_ncd(rating)
+                               ? introductory_ncd_percent(rating)
                                : rate_lookup(rating.ncd_years, PROVINCIAL_NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE);
 }

@@ -155,7 +155,7 @@ bool has_incident_under_five_years_old(const Risk& risk) {
                                            std::ranges::any_of(risk.conviction_records, is_recent));
 }
 
-double royal_new_driver_ncd(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     const bool safely_kept =
         rating.garaged == 'Y' ||
         (rating.garaged == 'N' && royal_area_marker(rating) == AreaMarker::NONE);
@@ -170,7 +170,7 @@ double royal_new_driver_ncd(RatingContext& rating) {
 // The step shows the premium before it is rounded.
 void apply_no_claims_discount(RatingContext& rating) {
     const double percent = rating.ncd_years == 0
-                               ? royal_new_driver_ncd(rating)
+                               ? introductory_ncd_percent(rating)
                                : rate_lookup(rating.ncd_years, MOTORSHIELD_NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE);
     if (percent > 0) round_premium(rating, WHOLE_POUNDS);

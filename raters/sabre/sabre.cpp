@@ -157,7 +157,7 @@ void apply_excess_discount(RatingContext& rating, const RatedDriver& driver) {
     add_pounds(rating, BD_EXCESS_DISCOUNT, -excess_discount_by_share(driver.premium, *band));
 }
 
-double sabre_intro_ncd_percent(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     const auto is_untried = [](const DriverRecord& driver) {
         return driver.age < 24 || lacks_year_of_full_licence(driver) || driver.residency_years < 1;
     };
@@ -169,7 +169,7 @@ double sabre_intro_ncd_percent(RatingContext& rating) {
 // The minimum premium hides in this step, which is shown even without a discount.
 void apply_no_claims_discount(RatingContext& rating) {
     const double percent = rating.ncd_years == 0
-                               ? sabre_intro_ncd_percent(rating)
+                               ? introductory_ncd_percent(rating)
                                : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
     rating.ncd_percent = -percent;
     rating.premium = std::max(less_percent(rating.premium, percent), MINIMUM_PREMIUM);

@@ -233,7 +233,7 @@ void apply_excess_discount(RatingContext& rating) {
     record_pounds(rating, BD_EXCESS_DISCOUNT, discount);
 }
 
-double shead_intro_ncd_percent(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     if (any_driver(rating, lacks_year_of_full_licence) || any_claim(rating, within_months(36)))
         return 0;
     if (has_housewife_terms(rating))
@@ -244,7 +244,7 @@ double shead_intro_ncd_percent(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? shead_intro_ncd_percent(rating)
+    const double percent = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
                                                  : rate_lookup(rating.ncd_years, SHEAD_NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE);
 }

@@ -107,7 +107,7 @@ void apply_car_age_discount(RatingContext& rating) {
 }
 
 // The introductory bonus.
-double summit_discount_rule(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     if (rating.previous_insurance == 'Y' || rating.group_number >= 7 ||
         rating.incidents_declared > 0)
         return 0;
@@ -118,7 +118,7 @@ double summit_discount_rule(RatingContext& rating) {
 
 void apply_no_claims_discount(RatingContext& rating) {
     const double percent = rating.ncd_years == 0
-                               ? summit_discount_rule(rating)
+                               ? introductory_ncd_percent(rating)
                                : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE);
 }

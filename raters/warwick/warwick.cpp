@@ -88,7 +88,7 @@ std::optional<double> driver_discount_factor(const Risk& risk) {
     return std::nullopt;
 }
 
-double warwick_discount_test(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     if (rating.driving_restriction == 'A' || rating.young_driver || has_learner(rating)) return 0;
     if (rating.rating_age < 25 || rating.rating_age > 60) return 0;
     if (rating.previous_insurance == 'Y' || rating.incidents_declared > 0) return 0;
@@ -98,7 +98,7 @@ double warwick_discount_test(RatingContext& rating) {
 
 // The protected premium parts from the other here, and follows it through most of what comes after.
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? warwick_discount_test(rating)
+    const double percent = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
                                                  : rate_lookup(rating.ncd_years, NCD_SCALE);
     if (rating.ncd_years > 3) {
         rating.protected_premium =

@@ -88,7 +88,7 @@ bool earns_intro_ncd(const Risk& risk) {
            !any_conviction(risk, within_months(36, is_not_speeding));
 }
 
-double west_yorkshire_intro_ncd_percent(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     if (const double percent = company_car_ncd_percent(rating); percent > 0) {
         rating.status = STATUS_NCD_COMPANY_CAR_INTRO;  // without the usual endorsement
         return percent;
@@ -102,7 +102,7 @@ void set_area_premiums(RatingContext& rating) {
     const double premium = by_cover(rating, COMPREHENSIVE_BASE, FIRE_THEFT_BASE, THIRD_PARTY_BASE) *
                            required_rate(rating, area, AREA_FACTORS, NO_RATE_FOR_AREA);
     const double percent = rating.ncd_years == 0
-                               ? west_yorkshire_intro_ncd_percent(rating)
+                               ? introductory_ncd_percent(rating)
                                : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
 
     rating.premium = less_percent(premium, percent);

@@ -58,7 +58,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, is_firms_vehicle_below_class_2(rating), STATUS_REFER_CLASS_OF_USE);
 }
 
-double white_rose_introductory_ncd(const Risk& risk) {
+double introductory_ncd_percent(const Risk& risk) {
     if (risk.disabled_driver || risk.firms_vehicle == 'Y') return 0;
     if (risk.driving_restriction != 'S' &&
         (any_driver(risk, aged_under(25)) || any_driver(risk, lacks_year_of_full_licence))) {
@@ -72,7 +72,7 @@ double white_rose_introductory_ncd(const Risk& risk) {
 // The bonus is taken off among the factors, so the breakdown begins with it.
 void set_premium_net_of_bonus(RatingContext& rating) {
     const CoverFactors& factors = at_cover(rating, COMPREHENSIVE_FACTORS, OTHER_COVER_FACTORS);
-    const double ncd = rating.ncd_years == 0 ? white_rose_introductory_ncd(rating)
+    const double ncd = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
                                              : rate_lookup(rating.ncd_years, WHITE_ROSE_NCD_SCALE);
 
     double premium = by_cover(rating, COMPREHENSIVE_BASE, FIRE_THEFT_BASE, THIRD_PARTY_BASE);

@@ -116,7 +116,7 @@ bool is_preferred_risk(const RatingContext& rating) {
            rating.self_employed != 'Y';
 }
 
-double wren_discount_test(const Risk& risk) {
+double introductory_ncd_percent(const Risk& risk) {
     if (risk.main_driver_age < 30 || risk.firms_vehicle == 'Y') return 0;
     if (has_named_driver_under(risk, 30)) return 0;
     if (has_learner(risk) || risk.main_licence_years < 1) return 0;
@@ -125,7 +125,7 @@ double wren_discount_test(const Risk& risk) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? wren_discount_test(rating)
+    const double percent = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
                                                  : rate_lookup(rating.ncd_years, NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE);
 }

@@ -148,7 +148,7 @@ bool has_record_for_intro_ncd(const Risk& risk) {
     return !any_claim(risk, within_months(24));
 }
 
-double zurich_intro_ncd(RatingContext& rating) {
+double introductory_ncd_percent(RatingContext& rating) {
     if (rating.firms_vehicle == 'Y' || !has_record_for_intro_ncd(rating)) return 0;
     if (rating.company_car_experience == 'N') {
         if (rating.previous_insurance == 'Y' || any_driver(rating, aged_under(25))) return 0;
@@ -164,7 +164,7 @@ double zurich_intro_ncd(RatingContext& rating) {
 
 void apply_no_claims_discount(RatingContext& rating) {
     const double percent = rating.ncd_years == 0
-                               ? zurich_intro_ncd(rating)
+                               ? introductory_ncd_percent(rating)
                                : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
     apply_ncd(rating, percent, NcdSign::NEGATIVE);
 }
