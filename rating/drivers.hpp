@@ -8,6 +8,7 @@
 #include "lib/text/rate_table.hpp"
 #include "lib/text/text.hpp"
 #include "rating/rating_context.hpp"
+#include "rating/scheme.hpp"
 
 // The slots in order, from `first_slot` up to the first empty one.
 inline std::span<const DriverRecord> present_drivers(const Risk& risk, int first_slot = 0) {
@@ -74,6 +75,14 @@ constexpr auto aged_over(int age) {
 
 constexpr auto licensed_under(int years) {
     return [years](const DriverRecord& driver) { return driver.licence_years < years; };
+}
+
+// Refers a driver without a full UK licence, or who has held one for fewer than so many years.
+// The years are tested last, so they give the reason when both hold.
+inline void refuse_unless_fully_licensed_for(RatingContext& rating, const DriverRecord& driver,
+                                             int years) {
+    refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
+    refuse_if(rating, driver.licence_years < years, STATUS_REFER_LICENCE_YEARS);
 }
 
 inline const DriverRecord& main_driver_of(const Risk& risk) {

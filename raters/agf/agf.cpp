@@ -11,8 +11,7 @@ constexpr int SETUP_ROW = 20;
 
 void check_letter_a(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 3, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 3);
     }
     refuse_if(rating, rating.claims_count > 1, STATUS_REFER_CLAIMS);
 }

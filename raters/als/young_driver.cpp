@@ -10,8 +10,7 @@ void check_acceptance(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age == 17 || driver.age > by_rate_set(25, 70),
                   STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 1, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 1);
         check_licence_type(rating, driver);
     }
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);

@@ -45,8 +45,7 @@ void check_group_letters(RatingContext& rating) {
     const int least_age = group_has(rating, 'D') ? 35 : 25;
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < least_age, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 1, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 1);
     }
 }
 

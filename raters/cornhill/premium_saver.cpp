@@ -19,8 +19,7 @@ bool is_use_barred_for_occupation(const RatingContext& rating) {
 void check_drivers(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < 35 || driver.age > 74, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 3, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 3);
     }
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
 }

@@ -23,8 +23,7 @@ void check_letter_a(RatingContext& rating) {
 void check_letter_b(RatingContext& rating) {
     rating.restriction_code = RESTRICTION_ALL_OVER_30_AND_NAMED;
     for (const DriverRecord& driver : present_drivers(rating)) {
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 2, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 2);
         refuse_if(rating, driver.age < 30, STATUS_REFER_DRIVER_AGE);
     }
 }

@@ -7,8 +7,7 @@ void check_letter_b(RatingContext& rating) {
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     refuse_if(rating, rating.ncd_years < 2, STATUS_REFER_NCD_LEVEL);
     for (const DriverRecord& driver : present_drivers(rating)) {
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 2, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 2);
         refuse_if(rating, driver.age < 25, STATUS_REFER_AGE_CAR_GROUP);
         refuse_if(rating, driver.slot > 0 && driver.age < 30 && !is_spouse(driver),
                   STATUS_REFER_ADDITIONAL_DRIVER);

@@ -12,8 +12,7 @@ void check_group_letters(RatingContext& rating) {
     refuse_if(rating, group_has_any(rating, "BCZ"), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < 25 || driver.age > 75, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 1, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 1);
     }
     if (age < 30 && age < rating.youngest_driver_age && rating.driving_restriction != '1')
         rating.rating_age = rating.youngest_driver_age;

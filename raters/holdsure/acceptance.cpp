@@ -116,8 +116,7 @@ void check_super_b(RatingContext& rating) {
     refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < 25, STATUS_REFER_ADDITIONAL_DRIVER);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 1, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 1);
     }
 }
 

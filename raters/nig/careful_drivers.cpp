@@ -20,8 +20,7 @@ void nig_careful_incident_rules(RatingContext& rating) {
 void check_acceptance(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < 35, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 3, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 3);
     }
     refuse_if(rating, group_has(rating, '*'), STATUS_REFER_CAR_GROUP);
     refuse_if(rating, is_use_above_class_1(rating), STATUS_REFER_CLASS_OF_USE);

@@ -32,8 +32,7 @@ void check_group_letters(RatingContext& rating) {
     const int least_age = rating.group_number < 12 ? 25 : 30;
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < least_age, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 2, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 2);
     }
 }
 

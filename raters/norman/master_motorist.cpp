@@ -8,8 +8,7 @@ namespace {
 void check_acceptance(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < 30 || driver.age > 70, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 4, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 4);
     }
     refuse_if(rating, has_declined_occupation(rating), STATUS_DECLINE_OCCUPATION);
     refuse_if(rating, rating.ncd_years < 4, STATUS_REFER_NCD_LEVEL);

@@ -26,8 +26,7 @@ void check_named_driver_terms(RatingContext& rating) {
 
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     for (const DriverRecord& driver : present_drivers(rating)) {
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 3, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 3);
         refuse_if(rating, driver.age < least_age, STATUS_REFER_DRIVER_AGE);
     }
     refuse_if(rating,

@@ -11,8 +11,7 @@ void check_drivers(RatingContext& rating) {
     check_first_occupation(rating);
     for (const DriverRecord& driver : present_drivers(rating)) {
         check_occupation(rating, driver);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 3, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 3);
         refuse_if(rating, driver.age > 69, STATUS_REFER_DRIVER_AGE);
     }
 }

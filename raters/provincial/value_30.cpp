@@ -16,8 +16,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, group_has_any(rating, "CDEF"), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age > 74 || driver.age < 30, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 2, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 2);
     }
     refuse_if(rating, is_one_of(rating.driving_restriction, "A5"), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);

@@ -6,8 +6,7 @@ namespace {
 constexpr int FIRST_HIGH_GROUP = 15;
 
 void check_experience(RatingContext& rating, const DriverRecord& driver) {
-    refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, driver.licence_years < 3, STATUS_REFER_LICENCE_YEARS);
+    refuse_unless_fully_licensed_for(rating, driver, 3);
 }
 
 void check_high_group_drivers(RatingContext& rating) {

@@ -135,8 +135,7 @@ void check_car_shield_drivers(RatingContext& rating) {
     bool outside_ages = rating.main_driver_age < 50;
     if (rating.driving_restriction != '1') {
         for (const DriverRecord& driver : first_three_drivers(rating)) {
-            refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-            refuse_if(rating, driver.licence_years < 3, STATUS_REFER_LICENCE_YEARS);
+            refuse_unless_fully_licensed_for(rating, driver, 3);
             if (is_outside_car_shield_ages(driver)) outside_ages = true;
         }
     }

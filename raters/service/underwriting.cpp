@@ -78,8 +78,7 @@ void check_economy_drive(RatingContext& rating, Variant variant) {
               STATUS_REFER_NUMBER_OF_DRIVERS);
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < least_age || driver.age > 69, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 1, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 1);
     }
 }
 

@@ -21,8 +21,7 @@ void check_acceptance(RatingContext& rating) {
 
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < 30 || driver.age > 70, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 3, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 3);
     }
     refuse_if(rating, rating.ncd_years < 4, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, is_referred_area(rating), STATUS_REFER_RATING_AREA);

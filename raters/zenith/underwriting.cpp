@@ -14,8 +14,7 @@ void apply_group_letter_terms(RatingContext& rating) {
     refuse_if(rating, rating.ncd_years == 0, STATUS_REFER_NCD_LEVEL);
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < least_age_for_group(rating), STATUS_REFER_AGE_CAR_GROUP);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 1, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 1);
     }
 }
 

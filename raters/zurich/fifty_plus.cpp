@@ -29,8 +29,7 @@ void check_acceptance(RatingContext& rating) {
     if (group_is_lettered(rating)) check_group_letters(rating);
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < 35 || driver.age > 70, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < 1, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, 1);
     }
     refuse_if(rating, to_int(rating.vehicle_code) >= FIRST_COMMERCIAL_VEHICLE_CODE,
               STATUS_REFER_UNACCEPTABLE_VEHICLE);

@@ -1,0 +1,43 @@
+#include "rating/drivers.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(RefuseUnlessFullyLicensedFor, RefersOnTheLicenceTypeAndThenOnItsYears) {
+    struct Case {
+        char licence_type;
+        int licence_years;
+        SchemeStatus status;
+    };
+    // Three years asked for. When both fail, the years give the reason.
+    const Case cases[] = {
+        {'F', 3, STATUS_QUOTED},
+        {'F', 9, STATUS_QUOTED},
+        {'F', 2, STATUS_REFER_LICENCE_YEARS},
+        {'P', 3, STATUS_REFER_LICENCE_TYPE},
+        {'N', 5, STATUS_REFER_LICENCE_TYPE},
+        {'P', 2, STATUS_REFER_LICENCE_YEARS},
+    };
+    auto rating = std::make_unique<RatingContext>();
+    for (const Case& c : cases) {
+        DriverRecord driver{};
+        driver.licence_type = c.licence_type;
+        driver.licence_years = c.licence_years;
+        rating->status = STATUS_QUOTED;
+        refuse_unless_fully_licensed_for(*rating, driver, 3);
+        EXPECT_EQ(rating->status, c.status) << c.licence_type << c.licence_years;
+    }
+
+    // A refusal already made stands when neither fails.
+    DriverRecord seasoned{};
+    seasoned.licence_type = 'F';
+    seasoned.licence_years = 10;
+    rating->status = STATUS_REFER_DRIVER_AGE;
+    refuse_unless_fully_licensed_for(*rating, seasoned, 3);
+    EXPECT_EQ(rating->status, STATUS_REFER_DRIVER_AGE);
+}
+
+}  // namespace
