@@ -86,20 +86,34 @@ struct TerminalSession::Emulator {
 
     static int on_bell(void* self) { return ++static_cast<Emulator*>(self)->bells; }
 
-    // False if nothing came. A frame that has begun is held back until it ends.
+    // False if nothing came. Whole frames are shown one at a time, so that a caller sees a screen
+    // that the next frame replaces at once; a frame that has begun is held back until it ends.
     bool take_output(int milliseconds) {
+        if (show_next_frame()) return true;
         pollfd readable{master, POLLIN, 0};
         if (poll(&readable, 1, milliseconds) <= 0) return false;
         std::array<char, 4096> bytes;
         const ssize_t count = read(master, bytes.data(), bytes.size());
         if (count <= 0) return false;
         output.append(bytes.data(), count);
+        show_next_frame();
+        return true;
+    }
 
+    // Emulates what came before the next frame, or else the next whole frame.
+    bool show_next_frame() {
         const std::string_view fresh = std::string_view(output).substr(emulated);
-        std::size_t whole = fresh.rfind(BEGIN_FRAME);
-        if (whole == fresh.npos || fresh.find(END_FRAME, whole) != fresh.npos) whole = fresh.size();
-        vterm_input_write(terminal.get(), fresh.data(), whole);
-        emulated += whole;
+        if (fresh.empty()) return false;
+        std::size_t shown = fresh.find(BEGIN_FRAME);
+        if (shown == fresh.npos) {
+            shown = fresh.size();
+        } else if (shown == 0) {
+            const std::size_t end = fresh.find(END_FRAME);
+            if (end == fresh.npos) return false;
+            shown = end + END_FRAME.size();
+        }
+        vterm_input_write(terminal.get(), fresh.data(), shown);
+        emulated += shown;
         return true;
     }
 
