@@ -13,42 +13,11 @@
 #include <string_view>
 
 #include "engine/scheme_loop.hpp"
-#include "tests/support/random_proposal.hpp"
+#include "tests/support/random_risk.hpp"
 
 namespace {
 
 constexpr unsigned DEFAULT_PROPOSALS = 3000;
-
-// Every installation setting names this office, and every other proposal comes from it, so that
-// the terms that only some offices have are priced too.
-constexpr char BRANCH[] = "BRANCH";
-const Settings& branch_settings() {
-    static const Settings settings(
-        "broker_group_prefix = BRANCH\n"
-        "british_standard_discount_installations = BRANCH\n"
-        "dominion_discount_installations = BRANCH\n"
-        "equity_red_star_target_installations = BRANCH\n"
-        "highway_postcode_area_code = BRANCH\n"
-        "highway_preferred_terms_code = BRANCH\n"
-        "link_reduced_rate_installation = BRANCH\n"
-        "mt_postcode_area_installations = BRANCH\n"
-        "mt_special_terms_installations = BRANCH\n"
-        "renown_class_discount_installations = BRANCH\n"
-        "renown_district_installations = BRANCH\n"
-        "wren_angus_installations = BRANCH\n");
-    return settings;
-}
-
-std::unique_ptr<RatingContext> random_context(unsigned seed, const Date& today) {
-    RandomProposal drawn = random_proposal(seed, today);
-    if (seed % 2 == 1) drawn.proposal.install_code = BRANCH;
-    auto rating = std::make_unique<RatingContext>();
-    rating->settings = branch_settings();
-    read_proposal(*rating, drawn.proposal, today);
-    rating->occupation_ratings = drawn.occupation_ratings;
-    derive_rating_values(*rating);
-    return rating;
-}
 
 // The shortest text that reads back as the same double.
 class Line {
@@ -124,7 +93,7 @@ int main(int argc, char** argv) {
     }
 
     for (unsigned seed = *first_seed; seed - *first_seed < *proposals; ++seed) {
-        const auto rating = random_context(seed, *today);
+        const auto rating = random_rating_context(seed, *today);
         rate_all_schemes(*rating, RatingScope::ALL_SCHEMES);
         for (int scheme_no = 0; scheme_no < SCHEME_COUNT; ++scheme_no) {
             if (has_rater(scheme_no)) print_scheme(*rating, seed, scheme_no);
