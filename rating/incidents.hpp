@@ -41,20 +41,6 @@ inline std::span<const Conviction> coded_convictions(const Risk& risk) {
     return {records.begin(), std::ranges::find_if(records, lacks_code)};
 }
 
-// The claims and the convictions of the last so many months, in order, up to the first record that
-// names no driver. "Within 36 months" takes in the 36th.
-
-inline auto claims_within(const Risk& risk, int months) {
-    return claims(risk) |
-           std::views::filter([months](const Claim& claim) { return claim.months_ago <= months; });
-}
-
-inline auto convictions_within(const Risk& risk, int months) {
-    return convictions(risk) | std::views::filter([months](const Conviction& conviction) {
-               return conviction.months_ago <= months;
-           });
-}
-
 bool any_claim(const Risk& risk, auto test) {
     return std::ranges::any_of(claims(risk), test);
 }
@@ -79,6 +65,16 @@ constexpr auto within_months(int months) {
 
 constexpr auto within_months(int months, auto test) {
     return [=](const auto& incident) { return incident.months_ago <= months && test(incident); };
+}
+
+// The claims and the convictions of the last so many months, in order, up to the first record that
+// names no driver.
+inline auto claims_within(const Risk& risk, int months) {
+    return claims(risk) | std::views::filter(within_months(months));
+}
+
+inline auto convictions_within(const Risk& risk, int months) {
+    return convictions(risk) | std::views::filter(within_months(months));
 }
 
 inline bool is_fault(const Claim& claim) {
@@ -165,9 +161,8 @@ inline std::optional<int> find_offence_points(const Conviction& conviction,
 // The court's points, of all drivers together.
 inline int penalty_points_within(const Risk& risk, int months) {
     int points = 0;
-    for (const Conviction& conviction : convictions(risk)) {
-        if (conviction.months_ago <= months) points += conviction.points;
-    }
+    for (const Conviction& conviction : convictions_within(risk, months))
+        points += conviction.points;
     return points;
 }
 
