@@ -250,17 +250,19 @@ DiskSpace disk_space(std::string_view folder) {
 }
 
 File::File(int descriptor, std::string_view name, bool writable)
-    : descriptor_(descriptor), name_(name), writable_(writable) {}
+    : descriptor_(descriptor), name_(name), writable_(writable), opening_process_(getpid()) {}
 
 File::File(File&& other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)),
       name_(std::move(other.name_)),
-      writable_(other.writable_) {}
+      writable_(other.writable_),
+      opening_process_(other.opening_process_) {}
 
 File& File::operator=(File&& other) noexcept {
     std::swap(descriptor_, other.descriptor_);
     std::swap(name_, other.name_);
     std::swap(writable_, other.writable_);
+    std::swap(opening_process_, other.opening_process_);
     return *this;
 }
 
@@ -287,6 +289,23 @@ std::size_t File::size() const {
     if (fstat(descriptor_, &status) != 0) fail("Cannot read", name_);
     if (S_ISDIR(status.st_mode)) fail("Cannot read", name_, EISDIR);
     return static_cast<std::size_t>(status.st_size);
+}
+
+bool File::opened_in_this_process() const {
+    return opening_process_ == getpid();
+}
+
+FileIdentity File::identity() const {
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) fail("Cannot read", name_);
+    const auto nanoseconds = [](const timespec& time) {
+        return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+    };
+    return {.device = status.st_dev,
+            .inode = status.st_ino,
+            .size = static_cast<std::uint64_t>(status.st_size),
+            .modified_ns = nanoseconds(status.st_mtim),
+            .changed_ns = nanoseconds(status.st_ctim)};
 }
 
 std::string File::read(std::size_t offset, std::size_t length) const {

@@ -62,6 +62,17 @@ struct DiskSpace {
 
 DiskSpace disk_space(std::string_view folder = ".");
 
+// What tells one state of a file from another: any write, or another file in its place, changes it.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified_ns = 0;
+    std::int64_t changed_ns = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // An open file, read and written in place.
 class File {
 public:
@@ -76,6 +87,10 @@ public:
     const std::string& name() const { return name_; }
     bool is_writable() const { return writable_; }
     std::size_t size() const;
+    FileIdentity identity() const;
+
+    // False in a process forked after the file was opened, which shares its locks with its parent.
+    bool opened_in_this_process() const;
 
     // Fewer bytes where the file ends.
     std::string read(std::size_t offset, std::size_t length) const;
@@ -95,6 +110,7 @@ private:
     int descriptor_;
     std::string name_;
     bool writable_;
+    int opening_process_;
 
     friend class FileOpener;
 };

@@ -63,11 +63,12 @@ struct Database::State {
     std::string created;
     std::string updated;
 
-    DbIndex index;
+    std::optional<OpenedPair> opened;  // until the first hold
+    DbIndex& index = DbIndex::of(paths.index);
     std::string key;
     bool on_record = false;
 
-    std::shared_ptr<LockedPair> hold() const { return LockedPair::hold(paths); }
+    std::shared_ptr<LockedPair> hold() { return LockedPair::hold(paths, opened); }
 
     bool move_to(const std::optional<DbIndexEntry>& entry) {
         if (!entry) return false;
@@ -91,16 +92,25 @@ struct Database::State {
         return entry->data_block;
     }
 
-    // Under the key that was just looked for in vain.
-    void add(LockedPair& pair, std::string_view text) {
+    // Under the key that was just looked for in vain. False, with nothing added, when the chain
+    // read afresh holds the key after all, which a remembered chain should never hide.
+    bool add(LockedPair& pair, std::string_view text) {
         if (key.empty()) throw Failure(WRITE_WITHOUT_KEY);
         if (key.size() > DB_LONGEST_KEY || key[DB_DELETED_MARK_OFFSET] == DB_DELETED_MARK) {
             throw Failure("The key cannot be stored in", paths.index);
         }
+        const Chain chain(pair, db_bucket_of(key));
+        if (const auto there = chain.first_entry(Chain::From::KEY, key);
+            there && there->key == key) {
+            index.forget();
+            on_record = true;
+            return false;
+        }
         PairChange change = pair.new_change();
-        Chain(pair, db_bucket_of(key)).insert(change, key, db_add_data(change, text));
+        chain.insert(change, key, db_add_data(change, text));
         pair.commit(change);
         on_record = true;
+        return true;
     }
 };
 
@@ -154,18 +164,12 @@ void Database::db_put_lines(char type, std::string_view lines) {
 
 bool Database::db_insert(std::string_view key, std::string_view text) {
     const auto pair = state_->hold();
-    if (db_find(key)) return false;
-    state_->add(*pair, text);
-    return true;
+    return !db_find(key) && state_->add(*pair, text);
 }
 
 void Database::db_store(std::string_view key, std::string_view text) {
     const auto pair = state_->hold();
-    if (db_find_exact(key)) {
-        db_write(text);
-    } else {
-        state_->add(*pair, text);
-    }
+    if (db_find_exact(key) || !state_->add(*pair, text)) db_write(text);
 }
 
 bool Database::db_delete() {
@@ -213,19 +217,25 @@ bool db_create(const DbFilePair& pair, std::string_view header_text) {
     return platform::create_new_file(paths.index, db_new_index_file(today(), header_text));
 }
 
+// The files stay open for the first hold, which need not look for them again.
 std::optional<Database> db_open(const DbFilePair& pair) {
-    const DbLock lock = lock_global_if_possible();
     PairPaths paths = paths_of(pair);
-    const std::optional<platform::File> index_file = platform::File::open(paths.index);
-    if (!index_file || !platform::file_exists(paths.data)) return std::nullopt;
-
-    const std::string front = index_file->read(0, DB_FRONT_SIZE);
-    if (front.size() < DB_FRONT_SIZE) throw damaged_database(paths.index);
+    std::optional<OpenedPair> opened = open_pair(paths);
+    std::string front = opened ? opened->index.read(0, DB_FRONT_SIZE) : "";
+    if (opened && !db_front_is_whole(front)) {
+        // A station that is creating the pair holds the office's lock until it has written it.
+        const DbLock lock = lock_global_if_possible();
+        opened = open_pair(paths);
+        front = opened ? opened->index.read(0, DB_FRONT_SIZE) : "";
+        if (opened && !db_front_is_whole(front)) throw damaged_database(paths.index);
+    }
+    if (!opened) return std::nullopt;
     return Database(std::make_unique<Database::State>(
         Database::State{.paths = std::move(paths),
                         .header_text = db_header_field(front, DbHeader::TEXT),
                         .created = db_header_field(front, DbHeader::CREATED),
-                        .updated = db_header_field(front, DbHeader::UPDATED)}));
+                        .updated = db_header_field(front, DbHeader::UPDATED),
+                        .opened = std::move(opened)}));
 }
 
 Database db_open_or_create(const DbFilePair& pair, std::string_view header_text) {

@@ -97,9 +97,10 @@ std::optional<Database> db_open(const DbFilePair& pair);
 
 Database db_open_or_create(const DbFilePair& pair, std::string_view header_text);
 
-// The office's one lock, "DB.LOK" in the data directory, for counter files and the like. db_open
-// and db_create take it too. It may be taken while a database is held, so never use a database
-// while holding it: two stations would wait for each other.
+// The office's one lock, "DB.LOK" in the data directory, for counter files and the like. db_create
+// takes it too, and db_open waits for it when it finds a pair half written. It may be taken while a
+// database is held, so never use a database while holding it: two stations would wait for each
+// other.
 DbLock db_lock_global();
 
 // The text up to the first TAB, LF or form feed. `source` moves on past that separator.

@@ -56,6 +56,12 @@ std::string db_header_field(std::string_view front, DbHeaderField field) {
     return std::string(text.substr(0, text.find('\0')));
 }
 
+bool db_front_is_whole(std::string_view front) {
+    return front.size() >= DB_FRONT_SIZE &&
+           db_word_at(front, DbHeader::FREE_INDEX_BLOCK.offset) >= DB_FIRST_CHAIN_BLOCK &&
+           db_word_at(front, DbHeader::FREE_DATA_BLOCK.offset) >= DB_FIRST_DATA_BLOCK;
+}
+
 std::string db_compress(std::string_view text) {
     std::string stored;
     while (!text.empty()) {

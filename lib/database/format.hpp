@@ -74,6 +74,9 @@ std::size_t db_bucket_of(std::string_view key);
 std::string db_new_index_file(std::string_view date, std::string_view header_text);
 std::string db_header_field(std::string_view front, DbHeaderField field);
 
+// Whether the bucket directory and the header are all there, with free blocks where they may be.
+bool db_front_is_whole(std::string_view front);
+
 // A byte that the format keeps for itself (NUL, 251, 252) is stored as a blank.
 std::string db_compress(std::string_view text);
 

@@ -1,10 +1,19 @@
 #include "lib/database/index.hpp"
 
 #include <algorithm>
+#include <deque>
 
 #include "lib/database/format.hpp"
 
 namespace {
+
+// A program uses a few databases; a test, one after another.
+constexpr std::size_t MOST_KEPT_OPEN = 16;
+
+std::deque<DbIndex*>& indexes_kept_open() {
+    static std::deque<DbIndex*> indexes;
+    return indexes;
+}
 
 std::string entry_bytes(std::string_view key, std::size_t data_block) {
     return db_word(key.size() + DB_WORD_SIZE) + std::string(key) + db_word(data_block);
@@ -106,6 +115,11 @@ void Chain::mark_deleted(PairChange& change, const DbIndexEntry& entry) const {
         {db_block_offset(block) + mark % DB_PAYLOAD_SIZE, std::string(1, DB_DELETED_MARK)});
 }
 
+DbIndex& DbIndex::of(const std::string& index_path) {
+    static std::map<std::string, DbIndex> indexes;
+    return indexes[index_path];
+}
+
 std::optional<DbIndexEntry> DbIndex::first_from(LockedPair& pair, std::string_view key) {
     return search(pair, db_bucket_of(key), Chain::From::KEY, key);
 }
@@ -121,14 +135,44 @@ std::optional<DbIndexEntry> DbIndex::first_after(LockedPair& pair, std::string_v
 std::optional<DbIndexEntry> DbIndex::search(LockedPair& pair, std::size_t bucket, Chain::From from,
                                             std::string_view key) {
     if (pair.first_chain_block(bucket) == DB_CHAIN_END) return std::nullopt;
-    if (pair.free_blocks() != free_when_read_) {
-        chains_.clear();
-        free_when_read_ = pair.free_blocks();
-    }
+    const bool remembers = remembers_file_of(pair);
     if (const auto known = chains_.find(bucket); known != chains_.end()) {
-        std::optional<DbIndexEntry> entry = known->second.first_entry(from, key);
-        if (!entry || known->second.still_holds(pair, *entry)) return entry;
+        const Chain& chain = known->second.chain;
+        std::optional<DbIndexEntry> entry = chain.first_entry(from, key);
+        if (!entry || known->second.serial == pair.serial() || chain.still_holds(pair, *entry)) {
+            return entry;
+        }
     }
-    const Chain& chain = chains_.insert_or_assign(bucket, Chain(pair, bucket)).first->second;
-    return chain.first_entry(from, key);
+    Chain chain(pair, bucket);
+    std::optional<DbIndexEntry> entry = chain.first_entry(from, key);
+    if (remembers) {
+        chains_.insert_or_assign(bucket, KnownChain{std::move(chain), pair.serial()});
+    }
+    return entry;
+}
+
+// Whether the chains remembered, if any, were read from the file as it stands. Memory begins
+// afresh when they were not.
+bool DbIndex::remembers_file_of(LockedPair& pair) {
+    const FileState now{pair.index_identity(), pair.free_blocks()};
+    if (kept_open_ && now == read_from_) return true;
+
+    forget();
+    std::optional<platform::File> file = platform::File::open(pair.index().file().name());
+    if (!file) return false;
+    const platform::FileIdentity kept = file->identity();
+    if (kept.device != now.identity.device || kept.inode != now.identity.inode) return false;
+
+    std::deque<DbIndex*>& others = indexes_kept_open();
+    if (others.size() >= MOST_KEPT_OPEN) others.front()->forget();
+    others.push_back(this);
+    kept_open_ = std::move(file);
+    read_from_ = now;
+    return true;
+}
+
+void DbIndex::forget() {
+    chains_.clear();
+    if (kept_open_) std::erase(indexes_kept_open(), this);
+    kept_open_.reset();
 }

@@ -41,21 +41,42 @@ private:
     std::vector<std::size_t> live_positions_;
 };
 
-// Remembers the chains that it has read, so that a search or a step costs the same in a database of
-// any size. Whoever adds a key takes a data block, which shows in the header and ends the memory;
-// a deletion does not show there, so an entry is checked against the file before it is given out.
+// Remembers the chains of one index file that this program has read, so that a search or a step
+// costs the same in a database of any size. The memory is forgotten when the file is written or
+// replaced, and when another station adds a key, which takes a data block and shows in the header.
+// The file stays open meanwhile, so that no other file can be given its identity. As a file's times
+// may be too coarse to show a deletion, an entry is checked against the file before it is given
+// out, unless its chain was read under the same hold with no change since.
 class DbIndex {
 public:
+    static DbIndex& of(const std::string& index_path);
+
     // Of the key's own bucket only.
     std::optional<DbIndexEntry> first_from(LockedPair& pair, std::string_view key);
 
     // Of any bucket. An empty key comes before them all.
     std::optional<DbIndexEntry> first_after(LockedPair& pair, std::string_view key);
 
+    void forget();
+
 private:
     std::optional<DbIndexEntry> search(LockedPair& pair, std::size_t bucket, Chain::From from,
                                        std::string_view key);
+    bool remembers_file_of(LockedPair& pair);
 
-    FreeBlocks free_when_read_{};
-    std::map<std::size_t, Chain> chains_;
+    struct KnownChain {
+        Chain chain;
+        std::size_t serial;  // of the pair when it was read
+    };
+
+    struct FileState {
+        platform::FileIdentity identity;
+        FreeBlocks free;
+
+        bool operator==(const FileState&) const = default;
+    };
+
+    FileState read_from_{};
+    std::optional<platform::File> kept_open_;
+    std::map<std::size_t, KnownChain> chains_;
 };

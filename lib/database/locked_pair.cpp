@@ -11,10 +11,9 @@ namespace {
 // Most records come in one read.
 constexpr std::size_t READ_AHEAD = 8 * DB_BLOCK_SIZE;
 
-platform::File open_existing(const std::string& path) {
-    std::optional<platform::File> file = platform::File::open(path);
-    if (!file) throw Failure("Cannot find", path);
-    return std::move(*file);
+std::size_t next_serial() {
+    static std::size_t serials = 0;
+    return ++serials;
 }
 
 // Writes to one file that can be taken back.
@@ -67,8 +66,6 @@ Failure damaged_database(const std::string& file) {
     return Failure("Damaged database file", file);
 }
 
-BlockFile::BlockFile(const std::string& path) : file_(open_existing(path)) {}
-
 std::string_view BlockFile::read_block(std::size_t block) {
     const std::size_t offset = db_block_offset(block);
     if (offset < read_ahead_offset_ ||
@@ -80,15 +77,32 @@ std::string_view BlockFile::read_block(std::size_t block) {
     return std::string_view(read_ahead_).substr(offset - read_ahead_offset_, DB_BLOCK_SIZE);
 }
 
-std::shared_ptr<LockedPair> LockedPair::hold(const PairPaths& paths) {
+std::optional<OpenedPair> open_pair(const PairPaths& paths) {
+    std::optional<platform::File> index = platform::File::open(paths.index);
+    if (!index) return std::nullopt;
+    std::optional<platform::File> data = platform::File::open(paths.data);
+    if (!data) return std::nullopt;
+    return OpenedPair{std::move(*index), std::move(*data)};
+}
+
+std::shared_ptr<LockedPair> LockedPair::hold(const PairPaths& paths,
+                                             std::optional<OpenedPair>& opened) {
     static std::map<std::string, std::weak_ptr<LockedPair>> held_pairs;
     std::weak_ptr<LockedPair>& held = held_pairs[paths.index];
     std::shared_ptr<LockedPair> pair = held.lock();
-    if (!pair) held = pair = std::make_shared<LockedPair>(paths);
+    if (pair) return pair;
+
+    // Files that a forked process shares with its parent would share their locks too.
+    if (opened && !opened->index.opened_in_this_process()) opened.reset();
+    if (!opened) opened = open_pair(paths);
+    if (!opened) throw Failure("Cannot find", paths.index);
+    held = pair = std::make_shared<LockedPair>(std::move(*opened));
+    opened.reset();
     return pair;
 }
 
-LockedPair::LockedPair(const PairPaths& paths) : index_(paths.index), data_(paths.data) {
+LockedPair::LockedPair(OpenedPair files)
+    : index_(std::move(files.index)), data_(std::move(files.data)) {
     if (suite_config().locks_databases()) {
         index_.file().lock_byte(0);
         data_.file().lock_byte(0);
@@ -98,11 +112,9 @@ LockedPair::LockedPair(const PairPaths& paths) : index_(paths.index), data_(path
 
 void LockedPair::read_front() {
     front_ = index_.file().read(0, DB_FRONT_SIZE);
-    if (front_.size() < DB_FRONT_SIZE) throw index_.damaged();
-    const FreeBlocks free = free_blocks();
-    if (free.index < DB_FIRST_CHAIN_BLOCK || free.data < DB_FIRST_DATA_BLOCK) {
-        throw index_.damaged();
-    }
+    if (!db_front_is_whole(front_)) throw index_.damaged();
+    serial_ = next_serial();
+    index_identity_ = index_.file().identity();
 }
 
 FreeBlocks LockedPair::free_blocks() const {

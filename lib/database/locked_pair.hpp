@@ -18,6 +18,12 @@ struct PairPaths {
     std::string data;
 };
 
+// The two files, opened but not yet locked.
+struct OpenedPair {
+    platform::File index;
+    platform::File data;
+};
+
 struct FreeBlocks {
     std::size_t index;
     std::size_t data;
@@ -41,7 +47,7 @@ Failure damaged_database(const std::string& file);
 
 class BlockFile {
 public:
-    explicit BlockFile(const std::string& path);
+    explicit BlockFile(platform::File file) : file_(std::move(file)) {}
 
     platform::File& file() { return file_; }
     Failure damaged() const { return damaged_database(file_.name()); }
@@ -59,9 +65,17 @@ private:
 class LockedPair {
 public:
     // Waits for the other stations. Within this program all holders of a pair share one lock.
-    static std::shared_ptr<LockedPair> hold(const PairPaths& paths);
+    // The files come from `opened` when there are any there and the pair is not held already.
+    static std::shared_ptr<LockedPair> hold(const PairPaths& paths,
+                                            std::optional<OpenedPair>& opened);
 
-    explicit LockedPair(const PairPaths& paths);
+    explicit LockedPair(OpenedPair files);
+
+    // Different for every hold and after every change: what was read under one serial is still so.
+    std::size_t serial() const { return serial_; }
+
+    // The index file as it stood when the header was last read.
+    const platform::FileIdentity& index_identity() const { return index_identity_; }
 
     BlockFile& index() { return index_; }
     BlockFile& data() { return data_; }
@@ -80,4 +94,9 @@ private:
     BlockFile index_;
     BlockFile data_;
     std::string front_;
+    std::size_t serial_ = 0;
+    platform::FileIdentity index_identity_;
 };
+
+// Opens both files, or neither when either is missing.
+std::optional<OpenedPair> open_pair(const PairPaths& paths);

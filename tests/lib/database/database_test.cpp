@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <random>
@@ -286,6 +288,36 @@ TEST_F(DatabaseTest, DamageIsReportedAndNeverWrittenOver) {
         EXPECT_THAT([] { open().db_store("AAA", std::string(400, 'y')); }, reported);
         EXPECT_EQ(both_files(), before);
     }
+}
+
+TEST_F(DatabaseTest, APairPutInAnothersPlaceIsReadAfresh) {
+    // The same size, free blocks and marks, so that only the files themselves tell them apart.
+    db.db_store("SMITH", "Smith's");
+    ASSERT_EQ(text_of("SMITH"), "Smith's");
+    std::filesystem::remove(INDEX);
+    std::filesystem::remove(DATA);
+    db_open_or_create({"CLIENT"}, "Clients").db_store("SMITS", "Smits's");
+
+    EXPECT_EQ(text_of("SMITH"), "(missing)");
+    EXPECT_EQ(text_of("SMITS"), "Smits's");
+}
+
+TEST_F(DatabaseTest, OpeningWaitsForAStationThatIsWritingANewPair) {
+    const std::string whole = office.read(INDEX);
+    office.write(INDEX, whole.substr(0, 100));
+    std::array<int, 2> started{};
+    ASSERT_EQ(pipe(started.data()), 0);
+    const pid_t creator = start_station([&] {
+        const DbLock lock = db_lock_global();
+        if (write(started[1], "!", 1) != 1) _exit(1);
+        usleep(200'000);
+        office.write(INDEX, whole);
+    });
+    char byte = 0;
+    ASSERT_EQ(read(started[0], &byte, 1), 1);
+
+    EXPECT_EQ(open().db_header_text(), "Clients");
+    EXPECT_EQ(status_of(creator), 0);
 }
 
 TEST_F(DatabaseTest, AReadOnlyOfficeCanStillBeRead) {
