@@ -182,7 +182,6 @@ PrintJob advice_job() {
     job.letter_quality = true;
     job.page_numbers = false;
     job.trim = true;
-    job.refuse_timed_out_laser = true;
     return job;
 }
 

@@ -143,6 +143,7 @@ std::optional<RenewalState> state_to_resume(const RenewalsArgs& args) {
 }  // namespace
 
 void run_renewals(const RenewalsArgs& args) {
+    refuses_timed_out_laser = true;
     show_renewals_screen();
     if (const std::optional<RenewalState> state = state_to_resume(args)) {
         resume_run(*state, args);

@@ -50,14 +50,16 @@ struct PrintJob {
     bool page_numbers = true;
     int foot_after = 2;
 
-    // The renewals run does not wait for a laser printer whose port has timed out.
-    bool refuse_timed_out_laser = false;
-
     int page_number = 0;
     int line = 0;    // 0 at the top of a page, before its header
     int column = 0;  // characters printed on this line
     std::unique_ptr<PrintDevice> device;
 };
+
+// The renewals program gives up at once on a laser printer whose port has timed out, in its own
+// jobs and in the print of the screen alike; the others wait for it as for any printer that is not
+// ready.
+inline bool refuses_timed_out_laser = false;
 
 // Takes the page layout and the kind of printer from PRINTER.PDF. What the file leaves blank or
 // lacks stays as it is.

@@ -140,7 +140,7 @@ std::unique_ptr<PrintDevice> open_matrix_printer(const PrintJob& job) {
 
 std::unique_ptr<PrintDevice> open_laser_printer(const PrintJob& job) {
     const PrinterCodeTable& codes = suite_config().laser_codes;
-    if (job.refuse_timed_out_laser && has_timed_out(port_of(codes))) return nullptr;
+    if (refuses_timed_out_laser && has_timed_out(port_of(codes))) return nullptr;
     std::unique_ptr<PrintDevice> printer = open_printer(codes, LASER_CODES);
     if (!printer) return nullptr;
     if (job.pitch == Pitch::SEVENTEEN) printer->emit_plain(codes.pitch_17);

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "lib/console/scoped_value.hpp"
+#include "lib/printing/printer_services.hpp"
 #include "tests/lib/printing/printing_test.hpp"
 
 namespace {
@@ -67,8 +69,11 @@ TEST_F(Ports, OnlyTheRenewalsRunRefusesATimedOutLaserWithoutWaiting) {
     EXPECT_FALSE(prn_start(job));
     EXPECT_FALSE(console.has_keys_left());
 
-    job.refuse_timed_out_laser = true;
+    const ScopedValue renewals(refuses_timed_out_laser, true);
+    console.type("{Esc}");
     EXPECT_FALSE(prn_start(job));
+    sys_print_screen(false);
+    EXPECT_TRUE(console.has_keys_left());
 }
 
 }  // namespace
