@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "platform/files.hpp"
+#include "platform/signal_hold.hpp"
 #include "platform/terminal.hpp"
 #include "platform/terminal_mode.hpp"
 
@@ -128,7 +129,9 @@ std::optional<pid_t> spawn(const std::string& path, const std::vector<char*>& ar
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setsigdefault(&attributes, &interrupts);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const sigset_t mask = SignalHold::mask_outside_holds();
+    posix_spawnattr_setsigmask(&attributes, &mask);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     pid_t child = 0;
     const int error =
         posix_spawnp(&child, path.c_str(), files, &attributes, arguments.data(), environ);
@@ -156,7 +159,11 @@ void replace_program(const std::string& name, const std::vector<std::string>& ar
 
     const auto start = [&] {
         sys_close_files();
+        const sigset_t mask = SignalHold::mask_outside_holds();
+        sigset_t mask_now;
+        sigprocmask(SIG_SETMASK, &mask, &mask_now);
         execv(path->c_str(), argument_vector(name, arguments).data());
+        sigprocmask(SIG_SETMASK, &mask_now, nullptr);
     };
     if (belongs_to_suite(name, *path)) {
         const TerminalBequest bequest;

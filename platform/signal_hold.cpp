@@ -22,4 +22,11 @@ SignalHold::~SignalHold() {
     if (--holds_alive == 0) sigprocmask(SIG_SETMASK, &mask_before_holds, nullptr);
 }
 
+sigset_t SignalHold::mask_outside_holds() {
+    sigset_t mask;
+    if (holds_alive > 0) return mask_before_holds;
+    sigprocmask(SIG_SETMASK, nullptr, &mask);
+    return mask;
+}
+
 }  // namespace platform

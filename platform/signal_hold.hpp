@@ -15,6 +15,9 @@ public:
     ~SignalHold();
     SignalHold(const SignalHold&) = delete;
     SignalHold& operator=(const SignalHold&) = delete;
+
+    // The signal mask as it is while no hold lives, for a program that is started meanwhile.
+    static sigset_t mask_outside_holds();
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/failure.hpp"
+#include "platform/programs.hpp"
 #include "platform/signal_hold.hpp"
 #include "tests/support/scratch_office.hpp"
 
@@ -108,6 +109,11 @@ TEST(SignalHoldTest, ASignalWaitsForTheEndOfTheScope) {
     second.reset();
     EXPECT_TRUE(arrived);
     std::signal(SIGHUP, before);
+}
+
+TEST(SignalHoldTest, AProgramStartedDuringAHoldIsNotHeldByIt) {
+    const SignalHold hold;
+    EXPECT_FALSE(run_quietly({"sh", "-c", "kill -TERM $$"}));
 }
 
 }  // namespace
