@@ -54,12 +54,6 @@ constexpr T estimated_in_proportion(const T& model, double factor) {
     return estimated_by([factor](double cell) { return cell * factor; }, model);
 }
 
-// For points, which add where premiums multiply.
-template <typename T>
-constexpr T estimated_by_adding(const T& model, double amount) {
-    return estimated_by([amount](double cell) { return cell + amount; }, model);
-}
-
 // Stands to `known` as `sister` stands to `sister_known`.
 template <typename T, typename Sister>
 constexpr T estimated_like(const T& known, const Sister& sister_known, const Sister& sister) {
