@@ -179,6 +179,8 @@ void price_standard(RatingContext& rating) {
     if (rating.left_hand_drive == 'Y') apply_left_hand_drive_terms(rating);
     apply_tracker_discount(rating);
     if (scheme == nullptr) apply_social_use_discount(rating);
+    // RENOWN allows for a tracker a second time, once the social-use discount is in.
+    apply_tracker_discount(rating);
     apply_driver_discount(rating);
     apply_minimum(rating, MINIMUM_PREMIUM);
     apply_no_garage_loading(rating);

@@ -19,7 +19,7 @@ TEST(Renown, Quotes) {
         {"the general scheme on an island, down to the minimum",
          Proposal().area("X").occupation_class("B").voluntary_excess(75).car_age(6)
              .fitted(Device::TRACKER),
-         {.premium = 100, .protected_premium = 89.578, .ncd_percent = -60, .excess = 50,
+         {.premium = 100, .protected_premium = 80.620, .ncd_percent = -60, .excess = 50,
           .protected_excess = 100, .restriction = RESTRICTION_GENERAL_SCHEME_RATE,
           .endorsement = Q_PLATES},
          {{BD_BASE_PREMIUM, 0, 429},
@@ -30,9 +30,10 @@ TEST(Renown, Quotes) {
           {BD_NO_CLAIMS_BONUS, -60, 122},
           {BD_SCHEME, -7.5, 112.85},
           {BD_TRACKER_FITTED, -10, 101.565},
-          {BD_DRIVER_DISCOUNT, -20, 81.252},
+          {BD_TRACKER_FITTED, -10, 91.4085},
+          {BD_DRIVER_DISCOUNT, -20, 73.1268},
           {BD_MINIMUM, 0, 100},
-          {BD_PROTECTED_BONUS, 0, 89.578}}},
+          {BD_PROTECTED_BONUS, 0, 80.620}}},
 
         // 457 and 454, less 40 % to the pound, x 0.8.
         {"the electric scheme", Proposal().ncd(2).occupation_class("E"),
@@ -67,6 +68,23 @@ TEST(Renown, Quotes) {
          {.premium = 380, .ncd_percent = -40, .endorsement = Q_PLATES}},
         {"the introductory bonus after two years' licence", Proposal().ncd(0).licence('F', 2),
          {.premium = 305.62, .ncd_percent = -25, .endorsement = Q_PLATES}},  // 413 x 0.925 x 0.8
+
+        // A firm's car for class 3 takes both business loadings, and the tracker counts twice.
+        {"a firm's car with a tracker, and an old claim",
+         Proposal().area("B").group("10").age(41).single().ncd(8).use('3')
+             .set(&Risk::firms_vehicle, 'Y').voluntary_excess(100).car_age(8)
+             .fitted(Device::TRACKER).claim({.months_ago = 56, .value = 20112}),
+         {.premium = 541.83168, .ncd_percent = -60, .excess = 100, .endorsement = Q_PLATES},
+         {{BD_BASE_PREMIUM, 0, 1166},
+          {BD_POUND_COMING, 0, 0},
+          {BD_EXCESS_DISCOUNT, -50, 1116},
+          {BD_CAR_AGE, -10, 1004.40},
+          {BD_NO_CLAIMS_BONUS, -60, 402},
+          {BD_CLASS_OF_USE, 30, 522.60},
+          {BD_CLASS_OF_USE, 60, 836.16},
+          {BD_TRACKER_FITTED, -10, 752.544},
+          {BD_TRACKER_FITTED, -10, 677.2896},
+          {BD_DRIVER_DISCOUNT, -20, 541.83168}}},
     });
 }
 
