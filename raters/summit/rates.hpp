@@ -75,7 +75,7 @@ inline constexpr FactorBand OTHER_COVER_AGE_FACTORS[] = {
     {{28, 29}, "1=6,1.200,7=12,1.30,13=14,1.40"_rates},
     {{30, 34}, "1=6,1.075,7=12,1.10,13=30,1.15"_rates},
     {{35, 40}, "1=30,1.05"_rates},
-    {{72, 75}, "5=30,1.1"_rates},
+    {{72, 75}, "1=4,2.5,5=30,1.1"_rates},  // the guide's opening 2.5 stands up to group 4
 };
 
 // By the car's age, then by car group.

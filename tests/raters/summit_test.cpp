@@ -49,9 +49,18 @@ TEST(Summit, Quotes) {
          in_area_1().female().age(24).ncd(1).driver({}).driver({}),
          {.premium = 476.756, .ncd_percent = -30, .excess = 200}},
 
-        // 194 becomes 213 and 234; x 0.9 x 0.8 less 60 %, with no age factor.
+        // 194 becomes 213 and 234; x 0.9 x 2.5 x 0.8 less 60 %.
         {"third party at 73, on the second group", in_area_1().cover('P').group("05/01").age(73),
-         {.premium = 67.392, .ncd_percent = -60}},
+         {.premium = 168.48, .ncd_percent = -60}},
+        {"third party at 74 in group 2",
+         Proposal().area("3").group("2").cover('P').age(74).single().ncd(1).use('X').value(2090)
+             .car_age(0).voluntary_excess(150),
+         {.premium = 361.62, .ncd_percent = -30},
+         {{BD_BASE_PREMIUM, 0, 287},
+          {BD_CLASS_OF_USE, -10, 258.30},
+          {BD_DRIVER_AGE, 150, 645.75},
+          {BD_DRIVER_DISCOUNT, -20, 516.60},
+          {BD_NO_CLAIMS_BONUS, -30, 361.62}}},
         {"the minimum", in_area_1().cover('P').age(55), {.premium = 60, .ncd_percent = -60}},
     });
 }
