@@ -9,6 +9,7 @@
 
 #include "lib/text/rate_table.hpp"
 #include "rating/rating_context.hpp"
+#include "rating/scheme.hpp"
 
 // The figure for comprehensive cover, or that for the others.
 template <typename T>
@@ -25,6 +26,17 @@ constexpr T by_cover(const Risk& risk, T comprehensive, T fire_and_theft, T thir
 inline bool is_worth_over(const Risk& risk, int comprehensive_limit, int fire_and_theft_limit) {
     return risk.cover != 'P' &&
            risk.vehicle_value > by_cover(risk, comprehensive_limit, fire_and_theft_limit);
+}
+
+// Fire and theft has a limit of its own, often the lower; third party only is held to the same
+// limit as comprehensive.
+inline bool is_over_value_limit(const Risk& risk, int limit, int fire_and_theft_limit) {
+    return risk.vehicle_value > (risk.cover == 'T' ? fire_and_theft_limit : limit);
+}
+
+inline void refuse_if_over_value_limit(RatingContext& rating, int limit, int fire_and_theft_limit) {
+    refuse_if(rating, is_over_value_limit(rating, limit, fire_and_theft_limit),
+              STATUS_REFER_VEHICLE_VALUE);
 }
 
 inline bool is_business_use(const Risk& risk) {

@@ -20,8 +20,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.group_number > 18, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if(rating, rating.car_age > by_cover(rating, 15, 25), STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 2000 : 25'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 25'000, 2000);
 }
 
 const BasePremiums& base_premiums(Variant variant) {

@@ -90,7 +90,7 @@ void set_occupation_endorsement(RatingContext& rating) {
 }
 
 bool is_value_too_high(const Risk& risk, int limit) {
-    return risk.vehicle_value > (risk.cover == 'T' ? 3000 : limit);
+    return is_over_value_limit(risk, limit, 3000);
 }
 
 bool is_too_old_for_cover(const Risk& risk) {

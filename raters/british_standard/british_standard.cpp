@@ -48,7 +48,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, first_occupation_class(rating).first() == 'E' && has_driver_under_25(rating),
               STATUS_REFER_OCCUPATION_AGE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
-    refuse_if(rating, value > (rating.cover == 'T' ? 3000 : 30'000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 30'000, 3000);
     check_drivers(rating);
 }
 

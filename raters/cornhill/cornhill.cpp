@@ -80,8 +80,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 5000 : 100'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 100'000, 5000);
     check_claims(rating);
     refuse_if(rating, rating.convictions_count > 2, STATUS_REFER_CONVICTIONS);
     refuse_if(rating, rating.main_non_uk_licence, STATUS_REFER_LICENCE_TYPE);

@@ -120,8 +120,7 @@ void check_general_rules(RatingContext& rating) {
     refuse_if(rating, age > 90 || rating.youngest_driver_age > 70, STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, rating.garaged != 'Y' && needs_garage(rating), STATUS_REFER_NO_GARAGE);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 3000 : 15'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 15'000, 3000);
     if (rating.incidents_declared > 0 && (rating.rating_age < 30 || rating.young_driver))
         refuse_if(rating, crowe_swan_conviction_check(rating), STATUS_REFER_DRIVER_EXPERIENCE);
     refuse_if(rating, occupation == 'T' && rating.class_of_use != '2', STATUS_REFER_OCCUPATION_USE);

@@ -98,8 +98,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, (age < 23 && group > 3) || (age < 30 && group > 5),
               STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, rating.main_licence_type == 'P', STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 5000 : 25'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 25'000, 5000);
 }
 
 void choose_rating_age(RatingContext& rating) {

@@ -53,7 +53,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, open_driving && rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, open_driving && age < 25, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, age < 25 && rating.young_driver, STATUS_REFER_YOUNG_ADDITIONAL_DRIVER);
-    refuse_if(rating, value > (rating.cover == 'T' ? 2500 : 10'000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 10'000, 2500);
     refuse_if(rating, age < 25 && comprehensive && value < 5000, STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, any_driver(rating, is_too_young_for_occupation), STATUS_REFER_OCCUPATION_AGE);
     refuse_if(rating, is_three_wheeler(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);

@@ -10,8 +10,7 @@ void check_theft_prone_car(RatingContext& rating) {
 }
 
 void check_vehicle_value(RatingContext& rating) {
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 2000 : 20'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 20'000, 2000);
 }
 
 void check_firms_vehicle(RatingContext& rating) {

@@ -72,8 +72,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.car_age < 2 && rating.cover != 'C', STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 5000 : 40'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 40'000, 5000);
     refuse_if(rating, rating.group_number > 18, STATUS_REFER_CAR_GROUP);
 }
 

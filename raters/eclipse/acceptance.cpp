@@ -108,7 +108,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, rating.year_of_make_number < 74, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.year_of_make_number < 79 && value > 2000, STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, value > (rating.cover == 'T' ? 3000 : 25'000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 25'000, 3000);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, is_use_barred_for_occupation(rating), STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);

@@ -26,8 +26,7 @@ void check_acceptance(RatingContext& rating, Executive variant) {
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, rating.car_age > 25, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 1500 : 25'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 25'000, 1500);
     refuse_if(rating, is_group_too_high(rating), STATUS_REFER_CAR_GROUP);
     refuse_if(rating,
               variant == Executive::OPTION && rating.cover != 'C' && rating.group_number > 12,

@@ -89,8 +89,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.group_number > 8, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.cover == 'P', STATUS_REFER_COVER_TYPE);
     check_drivers(rating);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 4000 : 20'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 20'000, 4000);
     refuse_if(rating, rating.main_licence_type != 'F', STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, min_years_resident(rating) < 2, STATUS_DECLINE_RESIDENCY);

@@ -114,8 +114,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, group > 14, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, group > 10 && rating.incidents_declared > 0, STATUS_REFER_DRIVER_EXPERIENCE);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 3000 : 20'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 20'000, 3000);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
     refuse_if(rating, min_years_resident(rating) < 9, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);

@@ -64,8 +64,7 @@ void check_acceptance(RatingContext& rating, Variant variant) {
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 3000 : 30'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 30'000, 3000);
     refuse_if(rating, is_van(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.year_of_make_number < 70, STATUS_REFER_CAR_AGE);
     check_occupation(rating);

@@ -38,8 +38,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, rating.cover == 'T' && restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 5000 : 25'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 25'000, 5000);
 }
 
 double named_driver_points(const Risk& risk) {

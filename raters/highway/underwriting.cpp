@@ -90,8 +90,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.main_driver_age > 70 || rating.owner == 'N', STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.main_driver_age > 50 && rating.main_licence_type == 'P',
               STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 4000 : 20'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 20'000, 4000);
     refuse_if(rating, min_years_resident(rating) < 5, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.year_of_make_number < 65 && rating.cover != 'P', STATUS_REFER_CAR_AGE);

@@ -52,8 +52,7 @@ void check_drivers_and_car(RatingContext& rating) {
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.convictions_count > 1, STATUS_REFER_CONVICTIONS);
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 5000 : 20'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 20'000, 5000);
 }
 
 bool is_too_young_for(const Risk& risk, const IncidentRecord& incident) {

@@ -69,8 +69,7 @@ void check_every_scheme(RatingContext& rating, Variant variant) {
         check_driver(rating, driver, variant);
     refuse_if(rating, rating.family_cars > 1 && rating.young_driver, STATUS_REFER_CARS_DRIVERS_AGE);
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 3500 : 30'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 30'000, 3500);
     refuse_if(rating, age < 25 || age > 75, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, any_driver(rating, is_late_learner), STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
@@ -108,8 +107,7 @@ void check_beckett(RatingContext& rating) {
     refuse_if(rating, is_business_use(rating), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.main_licence_type == 'P', STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 2500 : 15'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 15'000, 2500);
     refuse_if(rating, rating.main_licence_years < 3, STATUS_REFER_LICENCE_YEARS);
     refuse_if(rating, has_fourth_driver(rating) || is_one_of(rating.driving_restriction, "A45"),
               STATUS_REFER_NUMBER_OF_DRIVERS);

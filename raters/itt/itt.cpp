@@ -45,9 +45,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.car_age > 25 && rating.cover != 'P', STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.group_number > 21, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating,
-              rating.vehicle_value > (rating.cover == 'T' ? by_rate_set(4000, 3000) : 40'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 40'000, by_rate_set(4000, 3000));
 }
 
 // It replaces every excess imposed so far.

@@ -8,7 +8,7 @@ namespace legal_general {
 inline constexpr int SETUP_ROW = 12;
 
 inline bool is_value_too_high(const Risk& risk) {
-    return risk.vehicle_value > (risk.cover == 'T' ? 3500 : 20'000);
+    return is_over_value_limit(risk, 20'000, 3500);
 }
 
 inline bool is_ungaraged_in_theft_area(const RatingContext& rating) {

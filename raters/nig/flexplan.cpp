@@ -43,8 +43,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, group_has(rating, 'T') && rating.cover != 'P', STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.group_number > 18, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 3500 : 25'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 25'000, 3500);
     refuse_if(rating, any_driver(rating, aged_over(69)), STATUS_REFER_DRIVER_AGE);
 }
 

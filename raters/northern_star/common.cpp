@@ -9,7 +9,7 @@ void set_occupation_endorsement(RatingContext& rating) {
 }
 
 bool is_value_too_high(const Risk& risk, int limit) {
-    return risk.vehicle_value > (risk.cover == 'T' ? 5000 : limit);
+    return is_over_value_limit(risk, limit, 5000);
 }
 
 bool has_claim_against_protection(const Risk& risk) {

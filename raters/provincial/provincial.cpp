@@ -49,8 +49,7 @@ void check_acceptance(RatingContext& rating) {
     check_drivers(rating);
     check_occupation(rating);
     refuse_if(rating, is_convertible(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, rating.vehicle_value > (fire_and_theft ? 3000 : 25'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 25'000, 3000);
     refuse_if(rating, is_starred_area(rating) && fire_and_theft, STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);

@@ -107,8 +107,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.main_driver_age < 19 && rating.cover == 'C', STATUS_REFER_AGE_COVER);
     refuse_if(rating, is_one_of(rating.area_char, "0R"), STATUS_REFER_RATING_AREA);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 2000 : 50'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 50'000, 2000);
     refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);

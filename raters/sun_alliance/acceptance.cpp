@@ -62,8 +62,7 @@ void check_young_additional_driver(RatingContext& rating) {
 }
 
 void check_value_and_car_age(RatingContext& rating) {
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 5000 : 40'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 40'000, 5000);
     refuse_if(rating, rating.car_age > 25, STATUS_REFER_CAR_AGE);
 }
 

@@ -44,8 +44,7 @@ void check_acceptance(RatingContext& rating) {
     const int youngest = rating.youngest_driver_age;
 
     refuse_if(rating, is_three_wheeler(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 4000 : 35'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 35'000, 4000);
     refuse_if(rating, rating.group_number > 18, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.driving_restriction == 'A' || has_fifth_driver(rating),
               STATUS_REFER_NUMBER_OF_DRIVERS);

@@ -64,8 +64,7 @@ void check_car_and_use(RatingContext& rating) {
     refuse_if(rating, group > 20, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
-    refuse_if(rating, rating.vehicle_value > (rating.cover == 'T' ? 3000 : 30'000),
-              STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 30'000, 3000);
     refuse_if(rating, rating.main_driver_age < 25 && rating.young_driver,
               STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, driver_under_21 && group > 7, STATUS_REFER_AGE_CAR_GROUP);

@@ -28,4 +28,33 @@ TEST(HalfGroupColumn, EachHalfGroupHasTheColumnAfterItsGroup) {
     }
 }
 
+TEST(OverValueLimit, FireAndTheftHasItsOwnLimitAndThirdPartyThatOfComprehensive) {
+    struct Case {
+        char cover;
+        int value;
+        SchemeStatus status;
+    };
+    // 20,000 pounds, or 3000 on fire and theft. Only a value above the limit is referred.
+    constexpr Case CASES[] = {
+        {'C', 20'000, STATUS_QUOTED}, {'C', 20'001, STATUS_REFER_VEHICLE_VALUE},
+        {'T', 3000, STATUS_QUOTED},   {'T', 3001, STATUS_REFER_VEHICLE_VALUE},
+        {'P', 3001, STATUS_QUOTED},   {'P', 20'001, STATUS_REFER_VEHICLE_VALUE},
+    };
+    auto rating = std::make_unique<RatingContext>();
+    for (const Case& c : CASES) {
+        rating->cover = c.cover;
+        rating->vehicle_value = c.value;
+        rating->status = STATUS_QUOTED;
+        refuse_if_over_value_limit(*rating, 20'000, 3000);
+        EXPECT_EQ(rating->status, c.status) << c.cover << c.value;
+    }
+
+    // A refusal already made stands when the value is within the limit.
+    rating->cover = 'C';
+    rating->vehicle_value = 5000;
+    rating->status = STATUS_REFER_CAR_GROUP;
+    refuse_if_over_value_limit(*rating, 20'000, 3000);
+    EXPECT_EQ(rating->status, STATUS_REFER_CAR_GROUP);
+}
+
 }  // namespace
