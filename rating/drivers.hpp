@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -111,6 +112,15 @@ inline bool has_learner(const Risk& risk) {
 // The insured only, or the insured and their spouse.
 inline bool is_insured_or_spouse_only(const Risk& risk) {
     return is_one_of(risk.driving_restriction, "1S");
+}
+
+// The driver discount for a policy that only the insured drives, or only the insured and spouse.
+// Other restrictions earn none.
+inline std::optional<double> driver_discount_for_restriction(const Risk& risk, double insured_only,
+                                                             double insured_and_spouse) {
+    if (risk.driving_restriction == '1') return insured_only;
+    if (risk.driving_restriction == 'S') return insured_and_spouse;
+    return std::nullopt;
 }
 
 inline bool has_third_driver(const Risk& risk) {

@@ -182,8 +182,8 @@ double driver_discount(const RatingContext& rating) {
     const bool old_enough = (rating.proposer_sex == 'M' && rating.main_driver_age >= 25) ||
                             (rating.proposer_sex == 'F' && rating.rating_age >= 21);
     if (!old_enough || rating.young_driver || !is_fully_licensed(rating)) return 0;
-    if (rating.driving_restriction == '1') return INSURED_ONLY_DISCOUNT;
-    return rating.driving_restriction == 'S' ? SPOUSE_DISCOUNT : 0;
+    return driver_discount_for_restriction(rating, INSURED_ONLY_DISCOUNT, SPOUSE_DISCOUNT)
+        .value_or(0);
 }
 
 void score_voluntary_excess(RatingContext& rating, RunningTotal& points) {

@@ -89,8 +89,9 @@ double grid_factor(RatingContext& rating) {
 
 double choose_driving_restriction_factor(RatingContext& rating) {
     const CoverRates& rates = cover_rates(rating);
-    if (rating.driving_restriction == '1') return rates.insured_only_factor;
-    if (rating.driving_restriction == 'S') return rates.insured_and_spouse_factor;
+    if (const auto factor = driver_discount_for_restriction(rating, rates.insured_only_factor,
+                                                            rates.insured_and_spouse_factor))
+        return *factor;
     if (rating.rating_age < 25 || rating.young_driver) {
         rating.restriction_code = RESTRICTION_DECLARE_UNDER_25;
         return rates.with_under_25s_factor;

@@ -49,9 +49,8 @@ double base_premium(RatingContext& rating) {
 }
 
 std::optional<double> driver_discount_factor(const Risk& risk) {
-    if (risk.driving_restriction == '1') return OVER_60_INSURED_ONLY_FACTOR;
-    if (risk.driving_restriction == 'S') return OVER_60_SPOUSE_FACTOR;
-    return std::nullopt;
+    return driver_discount_for_restriction(risk, OVER_60_INSURED_ONLY_FACTOR,
+                                           OVER_60_SPOUSE_FACTOR);
 }
 
 void set_excess(RatingContext& rating) {

@@ -83,9 +83,7 @@ void set_base_premium(RatingContext& rating) {
 }
 
 std::optional<double> driver_discount_factor(const Risk& risk) {
-    if (risk.driving_restriction == '1') return INSURED_ONLY_FACTOR;
-    if (risk.driving_restriction == 'S') return INSURED_AND_SPOUSE_FACTOR;
-    return std::nullopt;
+    return driver_discount_for_restriction(risk, INSURED_ONLY_FACTOR, INSURED_AND_SPOUSE_FACTOR);
 }
 
 double introductory_ncd_percent(RatingContext& rating) {

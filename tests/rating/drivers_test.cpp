@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -38,6 +39,21 @@ TEST(RefuseUnlessFullyLicensedFor, RefersOnTheLicenceTypeAndThenOnItsYears) {
     rating->status = STATUS_REFER_DRIVER_AGE;
     refuse_unless_fully_licensed_for(*rating, seasoned, 3);
     EXPECT_EQ(rating->status, STATUS_REFER_DRIVER_AGE);
+}
+
+TEST(DriverDiscountForRestriction, OnlyTheInsuredAloneOrWithSpouseEarnOne) {
+    struct Case {
+        char restriction;
+        std::optional<double> discount;
+    };
+    const Case cases[] = {
+        {'1', 0.9}, {'S', 0.85}, {'2', std::nullopt}, {'5', std::nullopt}, {'A', std::nullopt},
+    };
+    Risk risk{};
+    for (const Case& c : cases) {
+        risk.driving_restriction = c.restriction;
+        EXPECT_EQ(driver_discount_for_restriction(risk, 0.9, 0.85), c.discount) << c.restriction;
+    }
 }
 
 }  // namespace
