@@ -69,6 +69,15 @@ inline void apply_factor_to_both(RatingContext& rating, BreakdownCode code, doub
     rating.protected_premium = round_to_step(rating.protected_premium * factor, step);
 }
 
+// Rounds the premium and records it, then the protected premium when the bonus is offered, which is
+// recorded as a step of its own.
+inline void apply_rounding_to_both(RatingContext& rating, double step) {
+    apply_rounding(rating, step);
+    if (!offers_protected_bonus(rating)) return;
+    round_protected_premium(rating, step);
+    add_breakdown_step(rating, BD_ROUND, 0, rating.protected_premium);
+}
+
 inline void add_pounds_to_both(RatingContext& rating, BreakdownCode code, double pounds) {
     add_pounds(rating, code, pounds);
     if (offers_protected_bonus(rating)) rating.protected_premium += pounds;

@@ -180,13 +180,6 @@ void apply_final_loadings(RatingContext& rating) {
         apply_factor_to_both(rating, BD_OCCUPATION, LOADED_OCCUPATION_FACTOR);
 }
 
-void round_premiums(RatingContext& rating) {
-    apply_rounding(rating, WHOLE_POUNDS);
-    if (!offers_protected_bonus(rating)) return;
-    round_protected_premium(rating, WHOLE_POUNDS);
-    add_breakdown_step(rating, BD_ROUND, 0, rating.protected_premium);
-}
-
 }  // namespace
 
 void rate_kgm(RatingContext& rating, Variant variant) {
@@ -210,7 +203,7 @@ void rate_kgm(RatingContext& rating, Variant variant) {
     apply_bonus_or_special_rate(rating, variant, special_terms);
     quote_protected_bonus(rating);
     apply_final_loadings(rating);
-    round_premiums(rating);
+    apply_rounding_to_both(rating, WHOLE_POUNDS);
 
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
     store_scheme_result(rating);

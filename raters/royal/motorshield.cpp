@@ -219,13 +219,6 @@ void royal_claims_convictions_check(RatingContext& rating) {
     if (recent > speeding) apply_offence_loading(rating);
 }
 
-void round_both_premiums(RatingContext& rating) {
-    apply_rounding(rating, WHOLE_POUNDS);
-    if (!offers_protected_bonus(rating)) return;
-    round_protected_premium(rating, WHOLE_POUNDS);
-    add_breakdown_step(rating, BD_ROUND, 0, rating.protected_premium);
-}
-
 }  // namespace
 
 void rate_royal_motorshield(RatingContext& rating) {
@@ -246,7 +239,7 @@ void rate_royal_motorshield(RatingContext& rating) {
     if (rating.incidents_declared > 0) royal_claims_convictions_check(rating);
     apply_factor(rating, BD_GROUP_VEHICLE_TERMS, high_group_factor(rating));
     apply_tracker_discount(rating);
-    round_both_premiums(rating);
+    apply_rounding_to_both(rating, WHOLE_POUNDS);
     store_scheme_result(rating);
 }
 

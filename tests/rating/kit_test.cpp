@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <vector>
 
+#include "rating/bonus.hpp"
 #include "rating/lookup.hpp"
 #include "rating/premium.hpp"
 
@@ -65,6 +67,25 @@ TEST_F(Kit, AMissingFigureEndsTheSchemeWhateverFollows) {
 TEST_F(Kit, KeepsTwentySteps) {
     for (int step = 0; step < 21; ++step) record_note(rating, BD_FACTOR, step);
     EXPECT_EQ(rating.breakdowns[0].size(), 20);
+}
+
+TEST_F(Kit, RoundingBothRecordsTheProtectedPremiumOnlyWhenItIsOffered) {
+    const auto steps = [&] {
+        const Breakdown& breakdown = rating.breakdowns[0];
+        return std::vector<BreakdownStep>(breakdown.begin(), breakdown.end());
+    };
+    start_premium(rating, 123.5);
+    apply_rounding_to_both(rating, WHOLE_POUNDS);
+    EXPECT_EQ(steps(),
+              (std::vector<BreakdownStep>{{BD_BASE_PREMIUM, 0, 123.5}, {BD_ROUND, 0, 124}}));
+
+    rating.breakdowns[0].clear();
+    start_premium(rating, 210.49);
+    rating.protected_premium = 252.5;
+    apply_rounding_to_both(rating, WHOLE_POUNDS);
+    EXPECT_EQ(rating.protected_premium, 253);
+    EXPECT_EQ(steps(), (std::vector<BreakdownStep>{
+                           {BD_BASE_PREMIUM, 0, 210.49}, {BD_ROUND, 0, 210}, {BD_ROUND, 0, 253}}));
 }
 
 TEST(Rounding, HalvesGoUp) {
