@@ -179,7 +179,7 @@ double main_driver_excess(const Risk& risk) {
 }  // namespace
 
 void rate_lion(RatingContext& rating, Variant variant) {
-    if (IS_RATE_SET_B) rating.group_codes[SETUP_ROW] = rating.group_codes[LAST_MONTHS_GROUP_ROW];
+    use_last_months_group_row(rating, SETUP_ROW, LAST_MONTHS_GROUP_ROW);
     set_up_scheme(rating, SETUP_ROW);
     check_acceptance(rating, variant);
     if (is_refused(rating)) return;

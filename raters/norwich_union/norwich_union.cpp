@@ -7,6 +7,9 @@
 namespace norwich_union {
 namespace {
 
+// Last month's car groups. MOTORING GOLD and LADY MOTORING, rated later, find them in place too.
+constexpr int LAST_MONTHS_GROUP_ROW = 11;
+
 // The points that come to light while the risk is checked.
 struct Loads {
     double young_driver = 0;
@@ -19,12 +22,6 @@ struct RecordLoad {
     double points = 0;
     bool for_drink_driving = false;
 };
-
-// Last month's car groups. MOTORING GOLD and LADY MOTORING, rated later, find them in place too.
-void use_last_months_groups(RatingContext& rating) {
-    constexpr int LAST_MONTHS_ROW = 11;
-    rating.group_codes[SETUP_ROW] = rating.group_codes[LAST_MONTHS_ROW];
-}
 
 // The more cars a family has, the likelier it is that this one is the young driver's.
 void assess_young_named_drivers(RatingContext& rating, Loads& loads) {
@@ -192,7 +189,7 @@ double add_tpft_value_amount(RatingContext& rating, double ncd_percent) {
 }  // namespace
 
 void rate_norwich_union(RatingContext& rating) {
-    if (IS_RATE_SET_B) use_last_months_groups(rating);
+    use_last_months_group_row(rating, SETUP_ROW, LAST_MONTHS_GROUP_ROW);
     set_up_scheme(rating, SETUP_ROW);
     Loads loads;
     choose_rating_age(rating, loads);

@@ -7,7 +7,7 @@ namespace wren {
 namespace {
 
 // Last month's car groups, with their letters, are kept on this row.
-constexpr int PREVIOUS_GROUP_ROW = 48;
+constexpr int LAST_MONTHS_GROUP_ROW = 48;
 
 bool has_occupation_discount(const RatingContext& rating) {
     return rating.rating_age >= 25 && first_occupation_class(rating).first() == 'J';
@@ -138,7 +138,7 @@ bool may_protect_bonus(const RatingContext& rating) {
 }  // namespace
 
 void rate_wren(RatingContext& rating, Variant variant) {
-    if (IS_RATE_SET_B) rating.group_codes[SETUP_ROW] = rating.group_codes[PREVIOUS_GROUP_ROW];
+    use_last_months_group_row(rating, SETUP_ROW, LAST_MONTHS_GROUP_ROW);
     set_up_scheme(rating, SETUP_ROW);
     rating.rating_age = rating.main_driver_age;
     const bool rated_on_youngest = rating.young_driver && rate_on_youngest_driver(rating);

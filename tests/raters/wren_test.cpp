@@ -6,7 +6,7 @@ constexpr int ANGUS = 48;
 constexpr int RAC_RATES = 63;
 constexpr int OVER_30 = 69;
 constexpr int WREN = 71;
-constexpr int PREVIOUS_GROUP_ROW = 48;
+constexpr int LAST_MONTHS_GROUP_ROW = 48;
 
 // clang-format off
 TEST(Wren, Quotes) {
@@ -62,7 +62,7 @@ TEST(Wren, Quotes) {
 
         // 464 x 0.925, less 60 %.
         {"letters on another row set last month's terms",
-         Proposal().group(PREVIOUS_GROUP_ROW, "1BW"),
+         Proposal().group(LAST_MONTHS_GROUP_ROW, "1BW"),
          by_rate_set<Quote>({.premium = 150, .protected_premium = 169, .ncd_percent = -60},
                             {.premium = 172, .protected_premium = 194, .ncd_percent = -60,
                              .excess = 75, .protected_excess = 75})},
@@ -108,7 +108,7 @@ TEST(Wren, Over30) {
          {.premium = 141, .protected_premium = 158.625, .ncd_percent = -60, .excess = 50,
           .protected_excess = 50}},
         {"an RAC member of 50 with an older car",
-         Proposal().age(50).area("D").group("10").group(PREVIOUS_GROUP_ROW, "10G").car_age(6)
+         Proposal().age(50).area("D").group("10").group(LAST_MONTHS_GROUP_ROW, "10G").car_age(6)
              .set(&Risk::advanced_driver, 'R'),
          {.premium = 252, .protected_premium = 283.5, .ncd_percent = -60,
           .excess = by_rate_set(50.0, 150.0), .protected_excess = by_rate_set(50.0, 150.0),
