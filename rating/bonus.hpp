@@ -7,6 +7,16 @@
 // By NCD years; the scale of most insurers.
 inline constexpr RateTable STANDARD_NCD_SCALE = "1,30,2,40,3,50,4=9,60"_rates;
 
+// The percent that the years of bonus earn on the scale or, with none, the insurer's introductory
+// percent. The introductory rule is asked only then, as it may grant the bonus on terms; any facts
+// after it are handed on to it.
+template <typename Context, typename IntroductoryRule, typename... Facts>
+double ncd_by_years_or_introductory(Context& rating, RateTable scale,
+                                    IntroductoryRule introductory_percent, const Facts&... facts) {
+    return rating.ncd_years == 0 ? introductory_percent(rating, facts...)
+                                 : rate_lookup(rating.ncd_years, scale);
+}
+
 // A bonus that is earned on another car is recorded under a step of its own. The status carries
 // the fact from the rule that grants it to take_ncd_step_code, and so loses any note it held.
 

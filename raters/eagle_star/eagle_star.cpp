@@ -218,9 +218,8 @@ double introductory_ncd_percent(const Risk& risk) {
 
 // Shown even when it is 0.
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0
-                               ? introductory_ncd_percent(rating)
-                               : rate_lookup(rating.ncd_years, EAGLE_STAR_NCD_SCALE);
+    const double percent =
+        ncd_by_years_or_introductory(rating, EAGLE_STAR_NCD_SCALE, introductory_ncd_percent);
     rating.ncd_percent = -percent;
     apply_discount(rating, BD_NO_CLAIMS_BONUS, percent);
 }

@@ -114,8 +114,8 @@ bool forfeits_ncd(const Risk& risk) {
 
 void apply_no_claims_discount(RatingContext& rating) {
     const bool introductory = rating.ncd_years == 0;
-    const double percent = introductory ? introductory_ncd_percent(rating)
-                                        : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
+    const double percent =
+        ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, introductory_ncd_percent);
     if (percent == 0 || forfeits_ncd(rating)) return;
     rating.ncd_percent = -percent;
     apply_discount(rating, introductory ? BD_COMPANY_CAR_INTRO : BD_NO_CLAIMS_BONUS, percent);

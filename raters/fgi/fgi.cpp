@@ -148,8 +148,8 @@ double introductory_ncd_percent(RatingContext& rating) {
 
 // The breakdown shows the NCD first, and then a base premium that is net of it.
 void start_net_of_ncd(RatingContext& rating, double gross) {
-    const double percent = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
-                                                 : rate_lookup(rating.ncd_years, FGI_NCD_SCALE);
+    const double percent =
+        ncd_by_years_or_introductory(rating, FGI_NCD_SCALE, introductory_ncd_percent);
     if (percent > 0) {
         rating.ncd_percent = -percent;
         record_note(rating, take_ncd_step_code(rating), -percent);

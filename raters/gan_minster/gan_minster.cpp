@@ -130,9 +130,8 @@ RateTable ncd_scale(int age) {
 
 // The breakdown shows whole pounds, but the premium keeps its pence.
 void apply_no_claims_discount(RatingContext& rating, int points) {
-    const double percent = rating.ncd_years == 0
-                               ? introductory_ncd_percent(rating, points)
-                               : rate_lookup(rating.ncd_years, ncd_scale(rating.rating_age));
+    const double percent = ncd_by_years_or_introductory(rating, ncd_scale(rating.rating_age),
+                                                        introductory_ncd_percent, points);
     if (percent == 0) return;
     rating.ncd_percent = -percent;
     rating.premium = less_percent(rating.premium, percent);

@@ -249,8 +249,8 @@ double gre_ncd_conviction_list(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? gre_ncd_conviction_list(rating)
-                                                 : rate_lookup(rating.ncd_years, GRE_NCD_PERCENT);
+    const double percent =
+        ncd_by_years_or_introductory(rating, GRE_NCD_PERCENT, gre_ncd_conviction_list);
     apply_ncd(rating, percent, NcdSign::NEGATIVE);
     rating.premium = in_whole_pounds(rating.premium);
     record_step(rating, BD_ROUND);

@@ -139,8 +139,7 @@ double introductory_ncd_percent(const RatingContext& rating) {
 }
 
 double ncd_percent(const RatingContext& rating) {
-    return rating.ncd_years == 0 ? introductory_ncd_percent(rating)
-                                 : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
+    return ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, introductory_ncd_percent);
 }
 
 }  // namespace

@@ -130,8 +130,8 @@ double introductory_ncd_percent(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    double percent = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
-                                           : rate_lookup(rating.ncd_years, IRON_TRADES_NCD_PERCENT);
+    double percent =
+        ncd_by_years_or_introductory(rating, IRON_TRADES_NCD_PERCENT, introductory_ncd_percent);
     if (rating.main_driver_age < 25) percent = std::min(percent, MOST_NCD_UNDER_25);
     if (percent == 0) return;
 

@@ -61,8 +61,7 @@ double introductory_ncd_percent(const Risk& risk) {
 }
 
 double no_claims_percent(const Risk& risk) {
-    return risk.ncd_years == 0 ? introductory_ncd_percent(risk)
-                               : rate_lookup(risk.ncd_years, IRON_TRADES_NCD_PERCENT);
+    return ncd_by_years_or_introductory(risk, IRON_TRADES_NCD_PERCENT, introductory_ncd_percent);
 }
 
 void set_protected_premium(RatingContext& rating) {

@@ -111,9 +111,8 @@ void set_gross_premium(RatingContext& rating) {
 
 // The breakdown begins with the net premium: it shows a base premium only where there is no bonus.
 void apply_no_claims_discount(RatingContext& rating, bool has_add_ons) {
-    const double percent = rating.ncd_years == 0
-                               ? itt_intro_ncd_percent(rating, has_add_ons)
-                               : rate_lookup(rating.ncd_years, cover_rates(rating).ncd_scale);
+    const double percent = ncd_by_years_or_introductory(rating, cover_rates(rating).ncd_scale,
+                                                        itt_intro_ncd_percent, has_add_ons);
     if (rating.rating_age != rating.main_driver_age) record_note(rating, BD_HIGHEST_RATED_DRIVER);
     apply_ncd(rating, percent, NcdSign::POSITIVE, WHOLE_POUNDS);
     if (percent == 0) start_premium(rating, round_to_step(rating.premium, WHOLE_POUNDS));

@@ -127,8 +127,7 @@ double introductory_ncd_percent(RatingContext& rating) {
 double ncd_percent(RatingContext& rating, Variant variant) {
     if (variant == Variant::ECONOMY) return 0;
     if (variant == Variant::SCHEME) return rate_lookup(rating.ncd_years, SCHEME_NCD_SCALE);
-    return rating.ncd_years == 0 ? introductory_ncd_percent(rating)
-                                 : rate_lookup(rating.ncd_years, POLICIES_NCD_SCALE);
+    return ncd_by_years_or_introductory(rating, POLICIES_NCD_SCALE, introductory_ncd_percent);
 }
 
 // The sedentary and lady rates exclude each other, and any other special terms exclude both.

@@ -238,9 +238,8 @@ double legal_general_zero_ncd_discount(const RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0
-                               ? legal_general_zero_ncd_discount(rating)
-                               : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
+    const double percent =
+        ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, legal_general_zero_ncd_discount);
     apply_ncd(rating, percent, NcdSign::POSITIVE);
 }
 

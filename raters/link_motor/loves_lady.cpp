@@ -57,8 +57,7 @@ void set_base_premium(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? grant_introductory_ncd(rating)
-                                                 : rate_lookup(rating.ncd_years, NCD_SCALE);
+    const double percent = ncd_by_years_or_introductory(rating, NCD_SCALE, grant_introductory_ncd);
     apply_ncd(rating, percent, NcdSign::POSITIVE);
 }
 

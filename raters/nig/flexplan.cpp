@@ -201,9 +201,8 @@ double introductory_ncd_percent(const RatingContext& rating, const RatedDriver& 
 }
 
 void apply_no_claims_discount(RatingContext& rating, const RatedDriver& quoted) {
-    const double percent = rating.ncd_years == 0
-                               ? introductory_ncd_percent(rating, quoted)
-                               : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
+    const double percent =
+        ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, introductory_ncd_percent, quoted);
     apply_ncd(rating, percent, NcdSign::NEGATIVE, WHOLE_POUNDS);
 }
 

@@ -200,9 +200,8 @@ bool may_protect_bonus(const RatingContext& rating) {
 
 void apply_no_claims_discount(RatingContext& rating) {
     if (may_protect_bonus(rating)) rating.protected_premium = rating.premium * PROTECTED_FACTOR;
-    const double percent = rating.ncd_years == 0
-                               ? northern_star_ncd(rating)
-                               : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
+    const double percent =
+        ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, northern_star_ncd);
 
     // No proof is asked of a bonus that came to nothing.
     if (percent == 0 && is_introductory_bonus(rating.status))

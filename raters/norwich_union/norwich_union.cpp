@@ -198,9 +198,8 @@ void rate_norwich_union(RatingContext& rating) {
 
     set_driver_terms(rating);
     const double points = total_points(rating, loads);
-    const double ncd_percent = rating.ncd_years == 0
-                                   ? norwich_union_ncd(rating)
-                                   : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
+    const double ncd_percent =
+        ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, norwich_union_ncd);
     const double protected_premium = price_points(rating, STANDARD_GRIDS, points, ncd_percent);
     const double value_amount = add_tpft_value_amount(rating, ncd_percent);
 

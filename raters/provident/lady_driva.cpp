@@ -67,9 +67,8 @@ double introductory_ncd_percent(const Risk& risk, double claims_loading) {
 }
 
 void apply_no_claims_discount(RatingContext& rating, double claims_loading) {
-    const double percent = rating.ncd_years == 0
-                               ? introductory_ncd_percent(rating, claims_loading)
-                               : rate_lookup(rating.ncd_years, PROVIDENT_LADY_NCD_SCALE);
+    const double percent = ncd_by_years_or_introductory(rating, PROVIDENT_LADY_NCD_SCALE,
+                                                        introductory_ncd_percent, claims_loading);
     apply_ncd(rating, percent, NcdSign::NEGATIVE, PENNY);
 }
 

@@ -168,9 +168,8 @@ double introductory_ncd_percent(RatingContext& rating) {
 
 // The minimum premium hides in this step, which is shown even without a discount.
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0
-                               ? introductory_ncd_percent(rating)
-                               : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
+    const double percent =
+        ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, introductory_ncd_percent);
     rating.ncd_percent = -percent;
     rating.premium = std::max(less_percent(rating.premium, percent), MINIMUM_PREMIUM);
     round_premium(rating, WHOLE_POUNDS);

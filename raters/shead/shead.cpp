@@ -244,8 +244,8 @@ double introductory_ncd_percent(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
-                                                 : rate_lookup(rating.ncd_years, SHEAD_NCD_SCALE);
+    const double percent =
+        ncd_by_years_or_introductory(rating, SHEAD_NCD_SCALE, introductory_ncd_percent);
     apply_ncd(rating, percent, NcdSign::NEGATIVE);
 }
 

@@ -96,8 +96,8 @@ double introductory_ncd_percent(RatingContext& rating) {
 
 // The protected premium parts from the other here, and follows it through most of what comes after.
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
-                                                 : rate_lookup(rating.ncd_years, NCD_SCALE);
+    const double percent =
+        ncd_by_years_or_introductory(rating, NCD_SCALE, introductory_ncd_percent);
     if (rating.ncd_years > 3) {
         rating.protected_premium =
             round_to_step(rating.premium * PROTECTED_SHARE_OF_GROSS, WHOLE_POUNDS);

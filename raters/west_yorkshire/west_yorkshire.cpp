@@ -101,9 +101,8 @@ void set_area_premiums(RatingContext& rating) {
     const int area = rating.area_char == '0' ? 0 : rating.area_number;
     const double premium = by_cover(rating, COMPREHENSIVE_BASE, FIRE_THEFT_BASE, THIRD_PARTY_BASE) *
                            required_rate(rating, area, AREA_FACTORS, NO_RATE_FOR_AREA);
-    const double percent = rating.ncd_years == 0
-                               ? introductory_ncd_percent(rating)
-                               : rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
+    const double percent =
+        ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, introductory_ncd_percent);
 
     rating.premium = less_percent(premium, percent);
     rating.ncd_percent = -percent;

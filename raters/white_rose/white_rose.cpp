@@ -71,8 +71,8 @@ double introductory_ncd_percent(const Risk& risk) {
 // The bonus is taken off among the factors, so the breakdown begins with it.
 void set_premium_net_of_bonus(RatingContext& rating) {
     const CoverFactors& factors = at_cover(rating, COMPREHENSIVE_FACTORS, OTHER_COVER_FACTORS);
-    const double ncd = rating.ncd_years == 0 ? introductory_ncd_percent(rating)
-                                             : rate_lookup(rating.ncd_years, WHITE_ROSE_NCD_SCALE);
+    const double ncd =
+        ncd_by_years_or_introductory(rating, WHITE_ROSE_NCD_SCALE, introductory_ncd_percent);
 
     double premium = by_cover(rating, COMPREHENSIVE_BASE, FIRE_THEFT_BASE, THIRD_PARTY_BASE);
     premium *= required_rate(rating, rating.area_number, WHITE_ROSE_AREA_FACTORS, NO_RATE_FOR_AREA);

@@ -1,0 +1,40 @@
+#include "rating/bonus.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr RateTable SCALE = "1,30,2,40,3,50,4=8,60"_rates;
+
+// Grants 25, or 35 to a driver of 30 or more, and asks to see the licence either way.
+double introductory_for_age(RatingContext& rating, int age) {
+    rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
+    return age >= 30 ? 35 : 25;
+}
+
+TEST(NcdByYearsOrIntroductory, TheYearsReadTheScaleAndNoneAskTheIntroductoryRule) {
+    struct Case {
+        int ncd_years;
+        int age;
+        double percent;
+        bool asked;
+    };
+    const Case cases[] = {
+        {0, 29, 25, true},  {0, 30, 35, true}, {1, 30, 30, false}, {3, 17, 50, false},
+        {8, 40, 60, false}, {9, 40, 0, false},  // beyond the scale: no bonus, and no introductory
+                                                // one either
+    };
+    auto rating = std::make_unique<RatingContext>();
+    for (const Case& c : cases) {
+        rating->ncd_years = c.ncd_years;
+        rating->endorsement_code = ENDORSEMENT_NONE;
+        EXPECT_EQ(ncd_by_years_or_introductory(*rating, SCALE, introductory_for_age, c.age),
+                  c.percent)
+            << c.ncd_years << " years, aged " << c.age;
+        EXPECT_EQ(rating->endorsement_code == ENDORSEMENT_VIEW_LICENCE, c.asked) << c.ncd_years;
+    }
+}
+
+}  // namespace
