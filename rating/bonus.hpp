@@ -17,6 +17,12 @@ double ncd_by_years_or_introductory(Context& rating, RateTable scale,
                                  : rate_lookup(rating.ncd_years, scale);
 }
 
+// An introductory bonus that the insurer grants on sight of the licence or a renewal notice.
+inline double grant_on_sight_of_licence(RatingContext& rating, double percent) {
+    rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
+    return percent;
+}
+
 // A bonus that is earned on another car is recorded under a step of its own. The status carries
 // the fact from the rule that grants it to take_ncd_step_code, and so loses any note it held.
 

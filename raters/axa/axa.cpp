@@ -102,8 +102,7 @@ double introductory_ncd_percent(RatingContext& rating) {
     const auto is_recent = [](const Claim& claim) { return claim.dated && claim.months_ago <= 36; };
     if (rating.main_licence_type == 'P' || !has_nearly_clean_licence(rating)) return 0;
     if (std::ranges::any_of(rating.claim_records, is_recent)) return 0;
-    rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    return INTRO_NCD;
+    return grant_on_sight_of_licence(rating, INTRO_NCD);
 }
 
 void apply_no_claims_discount(RatingContext& rating) {

@@ -173,8 +173,7 @@ double introductory_ncd_percent(RatingContext& rating) {
     };
     if (rating.driving_restriction == 'A' || any_driver(rating, is_beginner)) return 0;
     if (has_recent_incident(rating) || !has_nearly_clean_licence(rating)) return 0;
-    rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    return INTRO_NCD;
+    return grant_on_sight_of_licence(rating, INTRO_NCD);
 }
 
 void apply_no_claims_discount(RatingContext& rating) {

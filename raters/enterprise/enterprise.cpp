@@ -145,8 +145,7 @@ void set_loaded_premium(RatingContext& rating, int column, int points) {
 double introductory_ncd_percent(RatingContext& rating) {
     if (rating.previous_insurance == 'Y' && rating.years_since_insured <= 2) return 0;
     if (rating.main_driver_age < 21 || rating.incidents_declared > 0) return 0;
-    rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    return INTRO_NCD;
+    return grant_on_sight_of_licence(rating, INTRO_NCD);
 }
 
 void apply_no_claims_discount(RatingContext& rating) {

@@ -142,8 +142,7 @@ double introductory_ncd_percent(RatingContext& rating) {
     if (rating.previous_insurance == 'Y' || rating.convictions_count > 0) return 0;
     if (any_driver(rating, aged_under(30)) || any_driver(rating, licensed_under(3))) return 0;
     if (any_driver(rating, lacks_full_licence) || any_claim(rating, within_months(35))) return 0;
-    rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    return INTRO_NCD;
+    return grant_on_sight_of_licence(rating, INTRO_NCD);
 }
 
 void apply_no_claims_discount(RatingContext& rating) {

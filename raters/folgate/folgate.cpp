@@ -50,8 +50,7 @@ double introductory_ncd_percent(RatingContext& rating) {
         return 0;
     if (rating.previous_insurance == 'Y' && rating.years_since_insured < 5) return 0;
     if (!is_plain_low_group(rating) || rating.cover != 'C') return 0;
-    rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    return INTRO_NCD;
+    return grant_on_sight_of_licence(rating, INTRO_NCD);
 }
 
 void apply_no_claims_discount(RatingContext& rating) {

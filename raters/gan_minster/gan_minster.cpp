@@ -120,8 +120,7 @@ void apply_points_loading(RatingContext& rating, int points) {
 double introductory_ncd_percent(RatingContext& rating, int points) {
     if (lacks_year_of_full_licence(main_driver_of(rating))) return 0;
     if (points > 4 || has_driver_under_25(rating)) return 0;
-    rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    return INTRO_NCD;
+    return grant_on_sight_of_licence(rating, INTRO_NCD);
 }
 
 RateTable ncd_scale(int age) {

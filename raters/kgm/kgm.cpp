@@ -120,8 +120,8 @@ double introductory_ncd_percent(RatingContext& rating) {
     if (!has_nearly_clean_licence(rating)) return 0;
     if (any_driver(rating, aged_under(30)) || any_driver(rating, licensed_under(2))) return 0;
 
-    rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    return any_driver(rating, aged_under(40)) ? INTRO_NCD_UNDER_40 : INTRO_NCD;
+    return grant_on_sight_of_licence(
+        rating, any_driver(rating, aged_under(40)) ? INTRO_NCD_UNDER_40 : INTRO_NCD);
 }
 
 double ncd_percent(RatingContext& rating, Variant variant) {

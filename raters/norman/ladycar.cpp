@@ -62,8 +62,8 @@ void set_base_premium(RatingContext& rating) {
 double introductory_ncd_percent(RatingContext& rating) {
     if (char_at(rating.group_code, 1) >= 'E') return 0;
     if (rating.previous_insurance == 'Y' && rating.years_since_insured < 2) return 0;
-    rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    return rating.main_driver_age < 30 ? INTRO_NCD : HIGHER_INTRO_NCD;
+    return grant_on_sight_of_licence(rating,
+                                     rating.main_driver_age < 30 ? INTRO_NCD : HIGHER_INTRO_NCD);
 }
 
 void apply_no_claims_discount(RatingContext& rating) {

@@ -151,8 +151,7 @@ double introductory_ncd_percent(RatingContext& rating) {
     };
     if (rating.rating_age < 25 || rating.young_driver || main_driver_is_novice(rating)) return 0;
     if (any_claim(rating, within_months(36)) || any_conviction(rating, counts)) return 0;
-    rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    return INTRO_NCD;
+    return grant_on_sight_of_licence(rating, INTRO_NCD);
 }
 
 void apply_no_claims_discount(RatingContext& rating) {

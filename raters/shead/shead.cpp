@@ -239,8 +239,8 @@ double introductory_ncd_percent(RatingContext& rating) {
     if (has_housewife_terms(rating))
         return rating.class_of_use == 'X' ? HOUSEWIFE_NO_COMMUTING_INTRO_NCD : HOUSEWIFE_INTRO_NCD;
 
-    rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    return rating.main_driver_age < 21 ? INTRO_NCD_UNDER_21 : INTRO_NCD;
+    return grant_on_sight_of_licence(rating,
+                                     rating.main_driver_age < 21 ? INTRO_NCD_UNDER_21 : INTRO_NCD);
 }
 
 void apply_no_claims_discount(RatingContext& rating) {

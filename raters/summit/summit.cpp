@@ -112,8 +112,7 @@ double introductory_ncd_percent(RatingContext& rating) {
         rating.incidents_declared > 0)
         return 0;
     if (any_driver(rating, aged_under(30)) || any_driver(rating, licensed_under(2))) return 0;
-    rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    return INTRO_NCD;
+    return grant_on_sight_of_licence(rating, INTRO_NCD);
 }
 
 void apply_no_claims_discount(RatingContext& rating) {

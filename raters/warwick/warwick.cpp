@@ -90,8 +90,7 @@ double introductory_ncd_percent(RatingContext& rating) {
     if (rating.driving_restriction == 'A' || rating.young_driver || has_learner(rating)) return 0;
     if (rating.rating_age < 25 || rating.rating_age > 60) return 0;
     if (rating.previous_insurance == 'Y' || rating.incidents_declared > 0) return 0;
-    rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    return INTRO_NCD;
+    return grant_on_sight_of_licence(rating, INTRO_NCD);
 }
 
 // The protected premium parts from the other here, and follows it through most of what comes after.

@@ -37,4 +37,11 @@ TEST(NcdByYearsOrIntroductory, TheYearsReadTheScaleAndNoneAskTheIntroductoryRule
     }
 }
 
+TEST(GrantOnSightOfLicence, AsksToSeeTheLicenceAndGivesThePercent) {
+    auto rating = std::make_unique<RatingContext>();
+    rating->endorsement_code = ENDORSEMENT_ABSTAINER;
+    EXPECT_EQ(grant_on_sight_of_licence(*rating, 20), 20);
+    EXPECT_EQ(rating->endorsement_code, ENDORSEMENT_VIEW_LICENCE);
+}
+
 }  // namespace
