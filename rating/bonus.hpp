@@ -68,6 +68,14 @@ inline void offer_protected_bonus(RatingContext& rating, double protected_premiu
     add_breakdown_step(rating, BD_PROTECTED_BONUS, step_value, protected_premium);
 }
 
+// Offers the bonus at the premium times the factor, in whole pounds; the step shows the factor as
+// a change in percent.
+inline void offer_protected_bonus_at_factor(RatingContext& rating, double factor,
+                                            double extra_excess = 0) {
+    offer_protected_bonus(rating, round_to_step(rating.premium * factor, WHOLE_POUNDS),
+                          percent_change(factor), extra_excess);
+}
+
 inline void withdraw_protected_bonus(RatingContext& rating) {
     rating.protected_premium = 0;
     rating.protected_excess = 0;

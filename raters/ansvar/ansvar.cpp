@@ -211,9 +211,7 @@ void apply_provisional_loading(RatingContext& rating) {
 
 void quote_protected_bonus(RatingContext& rating) {
     if (rating.ncd_years < 4) return;
-    offer_protected_bonus(rating,
-                          round_to_step(rating.premium * PROTECTED_BONUS_FACTOR, WHOLE_POUNDS),
-                          percent_change(PROTECTED_BONUS_FACTOR));
+    offer_protected_bonus_at_factor(rating, PROTECTED_BONUS_FACTOR);
 }
 
 }  // namespace

@@ -87,8 +87,7 @@ bool avon_discount_rule(const RatingContext& rating) {
 
 void quote_protected_bonus(RatingContext& rating, double factor, double extra_excess) {
     if (any_claim(rating, within_months(12, may_be_fault_fire_or_theft))) return;
-    offer_protected_bonus(rating, round_to_step(rating.premium * factor, WHOLE_POUNDS),
-                          percent_change(factor), extra_excess);
+    offer_protected_bonus_at_factor(rating, factor, extra_excess);
 }
 
 }  // namespace avon

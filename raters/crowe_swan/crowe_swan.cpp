@@ -136,9 +136,7 @@ void quote_protected_bonus(RatingContext& rating) {
     if (lacks_year_of_full_licence(main_driver_of(rating)) || !is_record_fit_for_protection(rating))
         return;
 
-    offer_protected_bonus(rating,
-                          round_to_step(rating.premium * PROTECTED_BONUS_FACTOR, WHOLE_POUNDS),
-                          percent_change(PROTECTED_BONUS_FACTOR), PROTECTED_EXTRA_EXCESS);
+    offer_protected_bonus_at_factor(rating, PROTECTED_BONUS_FACTOR, PROTECTED_EXTRA_EXCESS);
     if (IS_RATE_SET_B) rating.protected_excess = 0;
 }
 

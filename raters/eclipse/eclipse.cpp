@@ -126,8 +126,7 @@ void quote_protected_bonus(RatingContext& rating) {
         return;
     const double factor =
         by_cover(rating, COMPREHENSIVE_PROTECTED_FACTOR, FIRE_THEFT_PROTECTED_FACTOR);
-    offer_protected_bonus(rating, round_to_step(rating.premium * factor, WHOLE_POUNDS),
-                          percent_change(factor), PROTECTED_EXTRA_EXCESS);
+    offer_protected_bonus_at_factor(rating, factor, PROTECTED_EXTRA_EXCESS);
     if (rating.cover != 'C') rating.protected_excess = 0;
 }
 

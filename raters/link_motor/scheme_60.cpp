@@ -192,9 +192,7 @@ void quote_protected_bonus(RatingContext& rating) {
         return;
     if (any_driver(rating, cannot_protect_bonus) || any_claim(rating, within_months(24, is_fault)))
         return;
-    offer_protected_bonus(rating,
-                          round_to_step(rating.premium * PROTECTED_BONUS_FACTOR, WHOLE_POUNDS),
-                          percent_change(PROTECTED_BONUS_FACTOR), PROTECTED_BONUS_EXCESS);
+    offer_protected_bonus_at_factor(rating, PROTECTED_BONUS_FACTOR, PROTECTED_BONUS_EXCESS);
 }
 
 }  // namespace

@@ -178,9 +178,7 @@ void apply_no_claims_discount(RatingContext& rating) {
 void quote_protected_bonus(RatingContext& rating) {
     if (!is_one_of(rating.class_of_use, "SX1") || rating.cover != 'C') return;
     if (rating.incidents_declared > 0 || rating.ncd_years < 4) return;
-    offer_protected_bonus(
-        rating, round_to_step(rating.premium * MOTORSHIELD_PROTECTED_FACTOR, WHOLE_POUNDS),
-        percent_change(MOTORSHIELD_PROTECTED_FACTOR));
+    offer_protected_bonus_at_factor(rating, MOTORSHIELD_PROTECTED_FACTOR);
 }
 
 double no_garage_factor(const RatingContext& rating) {

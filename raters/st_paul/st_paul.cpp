@@ -218,9 +218,7 @@ void quote_protected_bonus(RatingContext& rating) {
     if (rating.cover != 'C' || rating.ncd_years < 4 || is_one_of(rating.class_of_use, "23")) return;
     if (has_driver_under_25(rating) || any_claim(rating, within_months(35, is_fault_fire_or_theft)))
         return;
-    offer_protected_bonus(rating,
-                          round_to_step(rating.premium * PROTECTED_BONUS_FACTOR, WHOLE_POUNDS),
-                          percent_change(PROTECTED_BONUS_FACTOR), PROTECTED_EXTRA_EXCESS);
+    offer_protected_bonus_at_factor(rating, PROTECTED_BONUS_FACTOR, PROTECTED_EXTRA_EXCESS);
 }
 
 }  // namespace

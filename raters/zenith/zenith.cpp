@@ -125,9 +125,7 @@ void quote_protected_bonus(RatingContext& rating) {
         rating.firms_vehicle != 'N' || recent_claim) {
         return;
     }
-    offer_protected_bonus(rating,
-                          round_to_step(rating.premium * PROTECTED_BONUS_FACTOR, WHOLE_POUNDS),
-                          percent_change(PROTECTED_BONUS_FACTOR), PROTECTED_EXTRA_EXCESS);
+    offer_protected_bonus_at_factor(rating, PROTECTED_BONUS_FACTOR, PROTECTED_EXTRA_EXCESS);
 }
 
 }  // namespace

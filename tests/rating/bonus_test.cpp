@@ -44,4 +44,35 @@ TEST(GrantOnSightOfLicence, AsksToSeeTheLicenceAndGivesThePercent) {
     EXPECT_EQ(rating->endorsement_code, ENDORSEMENT_VIEW_LICENCE);
 }
 
+TEST(OfferProtectedBonusAtFactor, WholePoundsHalvesUpWithTheExcessAsItStands) {
+    struct Case {
+        double premium;
+        double factor;
+        double extra_excess;
+        double protected_premium;
+        double shown_percent;
+        double protected_excess;
+    };
+    const Case cases[] = {
+        {202, 1.25, 0, 253, 25, 100},      // 252.50 goes up
+        {412.30, 1.2, 50, 495, 20, 150},   // 494.76
+        {386.10, 1.1, 0, 425, 10, 100},    // 424.71
+        {300.40, 1.15, 25, 345, 15, 125},  // 345.46 goes down
+    };
+    for (const Case& c : cases) {
+        auto rating = std::make_unique<RatingContext>();
+        rating->premium = c.premium;
+        rating->excess = 100;
+        offer_protected_bonus_at_factor(*rating, c.factor, c.extra_excess);
+        EXPECT_EQ(rating->protected_premium, c.protected_premium) << c.premium;
+        EXPECT_EQ(rating->protected_excess, c.protected_excess) << c.premium;
+        EXPECT_EQ(rating->premium, c.premium) << "the premium itself is left as it was";
+        ASSERT_EQ(rating->breakdowns[0].size(), 1);
+        const BreakdownStep& step = *rating->breakdowns[0].begin();
+        EXPECT_EQ(step.code, BD_PROTECTED_BONUS);
+        EXPECT_NEAR(step.value, c.shown_percent, 1e-9) << c.premium;
+        EXPECT_EQ(step.running, c.protected_premium);
+    }
+}
+
 }  // namespace
