@@ -11,20 +11,50 @@
 #include "rating/rating_context.hpp"
 #include "rating/scheme.hpp"
 
+// The one-letter answers about the car and its cover. Each is the answer given, so that a blank is
+// neither yes nor no: a rater that reads a blank as yes asks `!= 'N'` itself.
+
+inline bool is_left_hand_drive(const Risk& risk) {
+    return risk.left_hand_drive == 'Y';
+}
+
+inline bool is_firms_vehicle(const Risk& risk) {
+    return risk.firms_vehicle == 'Y';
+}
+
+// The proposer said that the car is neither theirs nor leased to them.
+inline bool proposer_is_not_owner(const Risk& risk) {
+    return risk.owner == 'N';
+}
+
+inline bool is_comprehensive(const Risk& risk) {
+    return risk.cover == 'C';
+}
+
+inline bool is_third_party_fire_and_theft(const Risk& risk) {
+    return risk.cover == 'T';
+}
+
+inline bool is_third_party_only(const Risk& risk) {
+    return risk.cover == 'P';
+}
+
 // The figure for comprehensive cover, or that for the others.
 template <typename T>
 constexpr T by_cover(const Risk& risk, T comprehensive, T other) {
-    return risk.cover == 'C' ? comprehensive : other;
+    return is_comprehensive(risk) ? comprehensive : other;
 }
 
 template <typename T>
 constexpr T by_cover(const Risk& risk, T comprehensive, T fire_and_theft, T third_party) {
-    return risk.cover == 'C' ? comprehensive : risk.cover == 'T' ? fire_and_theft : third_party;
+    return is_comprehensive(risk)                ? comprehensive
+           : is_third_party_fire_and_theft(risk) ? fire_and_theft
+                                                 : third_party;
 }
 
 // Third party only has no limit, since the car itself is not covered.
 inline bool is_worth_over(const Risk& risk, int comprehensive_limit, int fire_and_theft_limit) {
-    return risk.cover != 'P' &&
+    return !is_third_party_only(risk) &&
            risk.vehicle_value > by_cover(risk, comprehensive_limit, fire_and_theft_limit);
 }
 
@@ -49,7 +79,7 @@ inline bool is_social_use(const Risk& risk) {
 
 // Most insurers want a firm's vehicle insured for class 2 at least.
 inline bool is_firms_vehicle_below_class_2(const Risk& risk) {
-    return risk.firms_vehicle == 'Y' && is_one_of(risk.class_of_use, "XS1");
+    return is_firms_vehicle(risk) && is_one_of(risk.class_of_use, "XS1");
 }
 
 inline bool is_van(const Risk& risk) {

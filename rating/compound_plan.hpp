@@ -50,7 +50,7 @@ inline void check_group_letters(RatingContext& rating) {
               STATUS_REFER_AGE_CAR_GROUP);
     if (group_has(rating, 'B')) {
         rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-        refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
+        refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     }
     rating.excess = group_letter_rate(rating, COMPULSORY_EXCESSES).value_or(0);
 }
@@ -60,8 +60,8 @@ inline void settle_excess(RatingContext& rating) {
     constexpr RateTable AGE_EXCESSES = "0=20,250,21=24,150"_rates;
     constexpr double NOVICE_EXCESS = 150;
 
-    if (rating.cover == 'P') rating.excess = 0;
-    if (rating.cover != 'C') return;
+    if (is_third_party_only(rating)) rating.excess = 0;
+    if (!is_comprehensive(rating)) return;
     rating.excess += rate_lookup(rating.main_driver_age, AGE_EXCESSES);
     if (main_driver_is_novice(rating)) rating.excess += NOVICE_EXCESS;
 }

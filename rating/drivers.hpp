@@ -86,6 +86,25 @@ inline void refuse_unless_fully_licensed_for(RatingContext& rating, const Driver
     refuse_if(rating, driver.licence_years < years, STATUS_REFER_LICENCE_YEARS);
 }
 
+// Who may drive: any driver, the insured and their spouse, or from one to five named drivers.
+
+inline bool allows_any_driver(const Risk& risk) {
+    return risk.driving_restriction == 'A';
+}
+
+inline bool is_insured_and_spouse(const Risk& risk) {
+    return risk.driving_restriction == 'S';
+}
+
+// One named driver, who is the insured.
+inline bool is_insured_only(const Risk& risk) {
+    return risk.driving_restriction == '1';
+}
+
+inline bool is_for_named_drivers(const Risk& risk, int count) {
+    return risk.driving_restriction == static_cast<char>('0' + count);
+}
+
 inline const DriverRecord& main_driver_of(const Risk& risk) {
     return risk.drivers[risk.main_driver];
 }
@@ -101,7 +120,7 @@ inline bool has_driver_under_25(const Risk& risk) {
 
 // Whether the policy lets others drive, and youngest_driver_age is below this.
 inline bool has_named_driver_under(const Risk& risk, int age) {
-    return risk.driving_restriction != '1' && risk.youngest_driver_age < age;
+    return !is_insured_only(risk) && risk.youngest_driver_age < age;
 }
 
 // On a provisional licence, whether the main driver or another.
@@ -146,8 +165,8 @@ inline double additional_drivers_total(const Risk& risk, RateTable by_age) {
 
 // The insured and their spouse, or a named common-law partner.
 inline bool is_couple(const Risk& risk) {
-    return risk.driving_restriction == 'S' ||
-           (risk.driving_restriction == '2' && risk.drivers[1].relation == 'C');
+    return is_insured_and_spouse(risk) ||
+           (is_for_named_drivers(risk, 2) && risk.drivers[1].relation == 'C');
 }
 
 // At most 9.

@@ -50,7 +50,7 @@ inline void apply_excess_band(RatingContext& rating, const ExcessBand& band,
 // Only comprehensive cover has a voluntary excess.
 inline void apply_voluntary_excess(RatingContext& rating, ExcessBands bands,
                                    double step = UNROUNDED) {
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     if (const ExcessBand* band = find_excess_band(rating, bands))
         apply_excess_band(rating, *band, step);
 }
@@ -65,13 +65,13 @@ inline void apply_excess_band_by_share(RatingContext& rating, const ExcessBand& 
 
 inline void apply_voluntary_excess_by_share(RatingContext& rating, ExcessBands bands) {
     const ExcessBand* band = find_excess_band(rating, bands);
-    if (rating.cover == 'C' && band != nullptr) apply_excess_band_by_share(rating, *band);
+    if (is_comprehensive(rating) && band != nullptr) apply_excess_band_by_share(rating, *band);
 }
 
 // By share too, but a discount that comes to the cap of any band is recorded in pounds.
 inline void apply_voluntary_excess_showing_caps(RatingContext& rating, ExcessBands bands) {
     const ExcessBand* band = find_excess_band(rating, bands);
-    if (rating.cover != 'C' || band == nullptr) return;
+    if (!is_comprehensive(rating) || band == nullptr) return;
 
     const double discount = excess_discount_by_share(rating.premium, *band);
     if (std::ranges::count(bands, discount, &ExcessBand::cap) == 0)
@@ -103,7 +103,7 @@ constexpr double young_driver_excess(const YoungDriverExcesses& excesses, int ag
 inline void add_young_driver_excess(RatingContext& rating, const YoungDriverExcesses& excesses,
                                     int age,
                                     bool (*is_inexperienced)(const DriverRecord&) = is_novice) {
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     const bool inexperienced = is_inexperienced(main_driver_of(rating));
     add_excess_to_both(rating, young_driver_excess(excesses, age, inexperienced));
 }

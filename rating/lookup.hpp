@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "lib/text/rate_table.hpp"
+#include "rating/car.hpp"
 #include "rating/grid.hpp"
 #include "rating/scheme.hpp"
 
@@ -63,11 +64,12 @@ const T& at_age_band(RatingContext& rating, const GridRow<Size, T>& grid, int ag
 
 template <typename Grid>
 const Grid& at_cover(const Risk& risk, const Grid& comprehensive, const Grid& other) {
-    return risk.cover == 'C' ? comprehensive : other;
+    return is_comprehensive(risk) ? comprehensive : other;
 }
 
 template <typename Grid>
 const Grid& at_cover(const Risk& risk, const Grid& comprehensive, const Grid& fire_and_theft,
                      const Grid& third_party) {
-    return risk.cover == 'T' ? fire_and_theft : at_cover(risk, comprehensive, third_party);
+    return is_third_party_fire_and_theft(risk) ? fire_and_theft
+                                               : at_cover(risk, comprehensive, third_party);
 }

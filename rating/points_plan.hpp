@@ -19,7 +19,7 @@ inline double premium_for(double points, double base_amount) {
 
 // A marked car is two groups lower when its own damage is not covered.
 inline void lower_group_off_comprehensive(RatingContext& rating) {
-    if (rating.cover != 'C' && rating.group_number > 2) rating.group_number -= 2;
+    if (!is_comprehensive(rating) && rating.group_number > 2) rating.group_number -= 2;
 }
 
 inline bool every_allowed_driver_is_a_learner(const Risk& risk) {
@@ -29,7 +29,7 @@ inline bool every_allowed_driver_is_a_learner(const Risk& risk) {
 }
 
 inline bool may_have_over_three_drivers(const Risk& risk) {
-    return risk.driving_restriction == 'A' || has_fourth_driver(risk);
+    return allows_any_driver(risk) || has_fourth_driver(risk);
 }
 
 inline bool is_married_man(const Risk& risk, const DriverRecord& driver) {
@@ -44,7 +44,8 @@ inline int claim_points(RatingContext& rating, const DriverRecord& driver) {
     for (const Claim& claim : claims(rating)) {
         if (claim.months_ago > 35 || !belongs_to(claim, driver)) continue;
         ++counted;
-        note_if(rating, is_fire_or_theft(claim) && rating.cover != 'P', STATUS_NOTE_CLAIMS);
+        note_if(rating, is_fire_or_theft(claim) && !is_third_party_only(rating),
+                STATUS_NOTE_CLAIMS);
 
         const bool in_last_year = claim.months_ago <= 12;
         if (claim.fault == 'N') points += in_last_year ? 2 : 1;
@@ -103,7 +104,7 @@ inline int excess_discount_points(const ExcessDiscountPoints& tables, int compul
 inline int take_voluntary_excess(RatingContext& rating, RunningTotal& points,
                                  const ExcessDiscountPoints& tables) {
     constexpr int LARGEST_VOLUNTARY_EXCESS = 250;
-    if (rating.cover != 'C' || rating.voluntary_excess < EXCESS_STEP) return 0;
+    if (!is_comprehensive(rating) || rating.voluntary_excess < EXCESS_STEP) return 0;
 
     const int compulsory = static_cast<int>(rating.excess);
     const int voluntary =
@@ -123,7 +124,7 @@ inline bool may_protect_bonus(const Risk& risk, const IncidentPoints& incidents)
 
 inline void offer_protection(RatingContext& rating, double protected_premium) {
     offer_protected_bonus(rating, protected_premium, 0, PROTECTED_EXTRA_EXCESS);
-    if (rating.cover != 'C') rating.protected_excess = 0;
+    if (!is_comprehensive(rating)) rating.protected_excess = 0;
 }
 
 }  // namespace points_plan

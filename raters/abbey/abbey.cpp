@@ -14,7 +14,7 @@ void choose_rating_age(RatingContext& rating) {
 
 // For a heavier risk the youngest driver is rated on even from 30 up.
 void review_rating_age(RatingContext& rating, double incident_percent) {
-    if ((incident_percent > 0 && rating.driving_restriction != '1') || rating.group_number > 7 ||
+    if ((incident_percent > 0 && !is_insured_only(rating)) || rating.group_number > 7 ||
         (rating.family_cars > 1 && rating.young_driver))
         rate_on_youngest_driver(rating);
     if (rating.rating_age == 0) rating.rating_age = rating.main_driver_age;
@@ -39,12 +39,13 @@ void set_base_premium(RatingContext& rating, Variant variant) {
 void apply_car_loadings(RatingContext& rating) {
     if (group_has(rating, 'X')) apply_factor(rating, BD_GROUP_VEHICLE_TERMS, LETTER_X_FACTOR);
     const double charge = rate_lookup(rating.vehicle_value, FIRE_THEFT_VALUE_CHARGES);
-    if (rating.cover == 'T' && charge > 0) add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT, charge);
+    if (is_third_party_fire_and_theft(rating) && charge > 0)
+        add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT, charge);
 }
 
 std::optional<double> class_of_use_factor(const Risk& risk) {
     if (risk.class_of_use == '3') return CLASS_3_FACTOR;
-    if (risk.class_of_use == '2' || risk.firms_vehicle == 'Y') return CLASS_2_FACTOR;
+    if (risk.class_of_use == '2' || is_firms_vehicle(risk)) return CLASS_2_FACTOR;
     return std::nullopt;
 }
 
@@ -61,7 +62,7 @@ double young_driver_factor(const RatingContext& rating) {
 // Beside any other loading the young-driver factor joins less 1, and a total under 1 is taken for
 // a share on top of the premium.
 double combined_factor(const Risk& risk, double incident_percent, double young_factor) {
-    const bool left_hand_drive = risk.left_hand_drive == 'Y';
+    const bool left_hand_drive = is_left_hand_drive(risk);
     const bool disability = has_disabled_driver(risk);
     const bool only_disability = disability && incident_percent == 0 && !left_hand_drive;
 
@@ -76,9 +77,9 @@ double combined_factor(const Risk& risk, double incident_percent, double young_f
 void apply_combined_loadings(RatingContext& rating, double incident_percent) {
     double young_factor = young_driver_factor(rating);
     if (incident_percent > 0) record_note(rating, BD_CLAIMS_CONVICTIONS, incident_percent);
-    if (rating.left_hand_drive == 'Y') {
+    if (is_left_hand_drive(rating)) {
         young_factor += LEFT_HAND_DRIVE_YOUNG_SHARE;
-        if (rating.cover == 'C') rating.excess += LEFT_HAND_DRIVE_EXCESS;
+        if (is_comprehensive(rating)) rating.excess += LEFT_HAND_DRIVE_EXCESS;
         record_note(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_SHARE * 100);
     }
     if (young_factor != 0) record_note(rating, BD_YOUNG_DRIVER_LOAD, percent_change(young_factor));
@@ -115,7 +116,7 @@ void take_voluntary_excess(RatingContext& rating) {
     rating.premium -= discount;
 
     const auto is_cap = [&](const ExcessBand& each) { return discount == each.cap; };
-    if (rating.cover == 'C' && std::ranges::any_of(COMPREHENSIVE_EXCESS_BANDS, is_cap)) {
+    if (is_comprehensive(rating) && std::ranges::any_of(COMPREHENSIVE_EXCESS_BANDS, is_cap)) {
         record_pounds(rating, BD_EXCESS_DISCOUNT, discount);
     } else {
         record_step(rating, BD_EXCESS_DISCOUNT, -band->percent);
@@ -147,7 +148,7 @@ void apply_mature_driver_discount(RatingContext& rating) {
 }
 
 void add_no_garage_surcharge(RatingContext& rating) {
-    if (rating.garaged == 'Y' || rating.cover == 'P') return;
+    if (rating.garaged == 'Y' || is_third_party_only(rating)) return;
     if (is_in_postcode_area(rating, ABBEY_SURCHARGE_AREAS) ||
         starts_with_any(rating.postcode, SURCHARGE_DISTRICTS))
         add_pounds_to_both(rating, BD_GARAGE, SURCHARGE);

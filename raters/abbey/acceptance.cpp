@@ -4,7 +4,8 @@ namespace abbey {
 namespace {
 
 void check_high_group(RatingContext& rating) {
-    if (rating.cover == 'C') rating.excess = rate_lookup(rating.group_number, HIGH_GROUP_EXCESSES);
+    if (is_comprehensive(rating))
+        rating.excess = rate_lookup(rating.group_number, HIGH_GROUP_EXCESSES);
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     refuse_if(rating, has_learner(rating) || rating.main_non_uk_licence, STATUS_REFER_LICENCE_TYPE);
 }
@@ -40,7 +41,7 @@ double claims_loading(RatingContext& rating) {
     for (const Claim& claim : claims(rating)) {
         const Terms terms = claim_terms(rating, claim);
         percent += terms.percent;
-        if (rating.cover == 'C') rating.excess += terms.excess;
+        if (is_comprehensive(rating)) rating.excess += terms.excess;
     }
     stop_if(rating, claims(rating).size() > 3, STATUS_REFER_CLAIMS);
     return percent;
@@ -94,15 +95,16 @@ void check_acceptance(RatingContext& rating) {
         refuse_if(rating, driver.age >= 50 && lacks_full_licence(driver),
                   STATUS_REFER_LICENCE_TYPE);
     }
-    refuse_if(rating, rating.year_of_make_number < 70 && rating.cover != 'P', STATUS_REFER_CAR_AGE);
+    refuse_if(rating, rating.year_of_make_number < 70 && !is_third_party_only(rating),
+              STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.group_number > 16, STATUS_REFER_AGE_CAR_GROUP);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if(rating, rating.claims_total > 5000, STATUS_REFER_CLAIMS);
     refuse_if(rating, rating.main_non_uk_licence, STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.driving_restriction == '1' && rating.main_licence_type != 'F',
+    refuse_if(rating, is_insured_only(rating) && rating.main_licence_type != 'F',
               STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, is_worth_over(rating, 14'000, 3000), STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.self_employed == 'Y' && rating.class_of_use == '1',
               STATUS_SELF_EMPLOYED_USE);
     refuse_if(rating, min_years_resident(rating) < 3 && rating.ncd_years < 2,

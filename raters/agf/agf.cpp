@@ -47,12 +47,12 @@ bool use_is_wrong_for_occupation(const RatingContext& rating) {
 void check_acceptance(RatingContext& rating) {
     if (group_is_lettered(rating) && group_has(rating, 'A')) check_letter_a(rating);
     check_drivers(rating);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, use_is_wrong_for_occupation(rating), STATUS_DECLINE_OCCUPATION);
     refuse_if(rating, min_years_resident(rating) < 2, STATUS_DECLINE_RESIDENCY);
-    refuse_if(rating, rating.cover == 'T' && is_one_of(rating.area_char, "XY"),
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && is_one_of(rating.area_char, "XY"),
               STATUS_REFER_COVER_TYPE);
     refuse_if(rating, is_worth_over(rating, 25'000, 5000), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
@@ -112,7 +112,7 @@ DriverScores score_drivers(RatingContext& rating) {
 }
 
 void set_compulsory_excess(RatingContext& rating, int incident_points) {
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     rating.excess = rate_lookup(incident_points, AGF_INCIDENT_EXCESS) +
                     rate_lookup(rating.group_number, GROUP_EXCESS);
     if (rating.vehicle_value > HIGH_VALUE) rating.excess += HIGH_VALUE_EXCESS;
@@ -131,12 +131,12 @@ void add_car_points(const RatingContext& rating, RunningTotal& points) {
     points.add_unless_zero(BD_AREA, rate_lookup_letter(rating.area_char, by_area));
     if (rating.class_of_use == '2') points.add(BD_CLASS_OF_USE, CLASS_2_POINTS);
     if (rating.class_of_use == '3') points.add(BD_CLASS_OF_USE, CLASS_3_POINTS);
-    if (rating.driving_restriction != '3') points.add(BD_DRIVER_DISCOUNT, FEW_DRIVERS_POINTS);
+    if (!is_for_named_drivers(rating, 3)) points.add(BD_DRIVER_DISCOUNT, FEW_DRIVERS_POINTS);
     if (rating.garaged == 'Y') points.add(BD_GARAGE, GARAGE_POINTS);
-    if (rating.cover == 'C' && rating.vehicle_value > HIGH_VALUE) {
+    if (is_comprehensive(rating) && rating.vehicle_value > HIGH_VALUE) {
         points.add(BD_CAR_VALUE, started_units(rating.vehicle_value - HIGH_VALUE, 1000));
     }
-    if (rating.left_hand_drive == 'Y') points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
+    if (is_left_hand_drive(rating)) points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
 }
 
 double gross_premium(const Risk& risk, double points) {

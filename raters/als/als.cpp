@@ -14,11 +14,11 @@ void check_acceptance(RatingContext& rating) {
         refuse_if(rating, driver.age == 17 || driver.age > 70, STATUS_REFER_DRIVER_AGE);
         check_licence_type(rating, driver);
     }
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     check_occupation_and_left_hand_drive(rating);
-    if (rating.cover != 'C') lower_starred_group(rating);
+    if (!is_comprehensive(rating)) lower_starred_group(rating);
     refuse_if(rating, rating.group_number > 18, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if(rating, rating.car_age > by_cover(rating, 15, 25), STATUS_REFER_CAR_AGE);
     refuse_if_over_value_limit(rating, 25'000, 2000);
 }
@@ -33,7 +33,7 @@ const BasePremiums& base_premiums(Variant variant) {
 }
 
 void apply_rating_factors(RatingContext& rating) {
-    const RateTable areas = rating.cover == 'P' ? THIRD_PARTY_AREA_FACTORS : AREA_FACTORS;
+    const RateTable areas = is_third_party_only(rating) ? THIRD_PARTY_AREA_FACTORS : AREA_FACTORS;
     const RateTable ages =
         any_driver(rating, is_male)
             ? MEN_AGE_FACTORS
@@ -112,11 +112,11 @@ void rate_als(RatingContext& rating, Variant variant) {
     apply_occupation_discount(rating);
     apply_left_hand_drive(rating);
     apply_security_discount(rating);
-    if (rating.cover == 'C') {
+    if (is_comprehensive(rating)) {
         apply_value_loading(rating);
         apply_excess_discount(rating);
     }
-    if (rating.cover == 'T' && rating.windscreen == 'Y')
+    if (is_third_party_fire_and_theft(rating) && rating.windscreen == 'Y')
         add_pounds_to_both(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
     if (offers_protected_bonus(rating)) offer_protected_bonus(rating, rating.protected_premium, 0);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.main_driver_age);

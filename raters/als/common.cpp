@@ -32,7 +32,7 @@ char rated_class_of_use(const RatingContext& rating) {
     const char use = rating.class_of_use;
     if (use == '1' && occupation.holds('Z')) return '3';
     if (use == '1' && occupation.holds('Y')) return '2';
-    return occupation.holds('X') || rating.firms_vehicle == 'Y' ? '2' : use;
+    return occupation.holds('X') || is_firms_vehicle(rating) ? '2' : use;
 }
 
 std::optional<double> security_factor(const Risk& risk) {
@@ -68,7 +68,7 @@ void check_occupation_and_left_hand_drive(RatingContext& rating) {
               STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, occupation == 'A' && rating.class_of_use == '1', STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating,
-              rating.left_hand_drive == 'Y' && (has_driver_under_25(rating) || has_learner(rating)),
+              is_left_hand_drive(rating) && (has_driver_under_25(rating) || has_learner(rating)),
               STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, has_restricted_occupation(rating) && age < 30, STATUS_REFER_OCCUPATION_AGE);
 }
@@ -87,7 +87,7 @@ void set_terms_and_rating_age(RatingContext& rating) {
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
 
     rating.rating_age = rating.main_driver_age;
-    if (rating.driving_restriction != '1' && rating.young_driver) rate_on_youngest_driver(rating);
+    if (!is_insured_only(rating) && rating.young_driver) rate_on_youngest_driver(rating);
 }
 
 bool may_have_driver_discount(const RatingContext& rating) {
@@ -116,7 +116,7 @@ void apply_occupation_discount(RatingContext& rating) {
 }
 
 void apply_left_hand_drive(RatingContext& rating) {
-    if (rating.left_hand_drive != 'Y') return;
+    if (!is_left_hand_drive(rating)) return;
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     apply_factor_to_both(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
 }

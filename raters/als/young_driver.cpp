@@ -13,12 +13,12 @@ void check_acceptance(RatingContext& rating) {
         refuse_unless_fully_licensed_for(rating, driver, 1);
         check_licence_type(rating, driver);
     }
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.cover != 'T', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, !is_third_party_fire_and_theft(rating), STATUS_REFER_COVER_TYPE);
     check_occupation_and_left_hand_drive(rating);
     lower_starred_group(rating);
     refuse_if(rating, rating.group_number > 12, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if(rating, is_one_of(rating.driving_restriction, "45"), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.car_age > 25, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.vehicle_value > 2000, STATUS_REFER_VEHICLE_VALUE);

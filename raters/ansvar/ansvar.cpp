@@ -19,7 +19,7 @@ void check_experienced_drivers(RatingContext& rating, int least_age, SchemeStatu
 void check_letters_a_s(RatingContext& rating) {
     check_experienced_drivers(rating, 30, STATUS_REFER_AGE_CAR_GROUP);
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    if (rating.cover == 'C') rating.excess = SPORTS_GROUP_EXCESS;
+    if (is_comprehensive(rating)) rating.excess = SPORTS_GROUP_EXCESS;
 }
 
 void check_letters_c_u(RatingContext& rating) {
@@ -63,20 +63,20 @@ void check_acceptance(RatingContext& rating) {
               STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, has_driver_under_25(rating) && group > 10, STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, group < 1 || group > 20, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.cover != 'C' && rating.vehicle_value > 6000,
+    refuse_if(rating, !is_comprehensive(rating) && rating.vehicle_value > 6000,
               STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.main_driver_age > 74, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.main_non_uk_licence, STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
-    refuse_if(rating, rating.cover == 'P', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_third_party_only(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
 }
 
 void set_base_premium(RatingContext& rating) {
     const CoverGrid& grid = at_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID, THIRD_PARTY_GRID);
     double premium = at_group(rating, at_area(rating, grid));
-    if (rating.cover != 'C')
+    if (!is_comprehensive(rating))
         premium = round_to_step(premium * NON_COMPREHENSIVE_FACTOR, WHOLE_POUNDS);
     start_premium(rating, premium);
 }
@@ -88,8 +88,7 @@ void apply_driver_ages(RatingContext& rating) {
     const bool rated_on_youngest =
         rating.young_driver && likely_user && rate_on_youngest_driver(rating);
 
-    if (rating.firms_vehicle == 'N' ||
-        (rating.firms_vehicle == 'Y' && rating.main_driver_age < 25)) {
+    if (rating.firms_vehicle == 'N' || (is_firms_vehicle(rating) && rating.main_driver_age < 25)) {
         const double factor =
             required_rate(rating, rating.rating_age, ANSVAR_AGE_FACTORS, NO_RATE_FOR_DRIVER_AGE);
         apply_factor_unless_one(rating, BD_DRIVER_AGE, factor, FIVE_PENCE);
@@ -102,7 +101,7 @@ void apply_driver_ages(RatingContext& rating) {
 std::optional<double> class_of_use_factor(const RatingContext& rating) {
     const char occupation = first_occupation_class(rating).first();
     const char use = rating.class_of_use;
-    const bool firm = rating.firms_vehicle == 'Y';
+    const bool firm = is_firms_vehicle(rating);
 
     if (firm && is_social_use(rating) && is_insured_or_spouse_only(rating)) return std::nullopt;
     if (use == '3') return CLASS_3_FACTOR;
@@ -187,7 +186,7 @@ double introductory_ncd_percent(const RatingContext& rating) {
     const bool under_25 = rating.main_driver_age < 25;
 
     if (lacks_year_of_full_licence(main_driver_of(rating))) return 0;
-    if (rating.firms_vehicle == 'Y' || min_years_resident(rating) < 3) return 0;
+    if (is_firms_vehicle(rating) || min_years_resident(rating) < 3) return 0;
     if (group > 10 || (group == 10 && char_at(rating.group_code, 1) != 'F')) return 0;
     if (any_claim(rating, within_months(35, may_be_fault))) return 0;
     if (exceeds_one_speeding_conviction(rating, 36)) return 0;
@@ -236,7 +235,7 @@ void rate_ansvar(RatingContext& rating) {
     round_premium(rating, WHOLE_POUNDS);
 
     quote_protected_bonus(rating);
-    if (rating.cover != 'C' && rating.windscreen == 'Y')
+    if (!is_comprehensive(rating) && rating.windscreen == 'Y')
         add_pounds_to_both(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
     rating.endorsement_code = ENDORSEMENT_ABSTAINER;

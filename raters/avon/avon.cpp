@@ -7,10 +7,10 @@ namespace avon {
 namespace {
 
 void check_group_letters(RatingContext& rating) {
-    if (rating.driving_restriction != '1') rate_on_youngest_driver(rating);
+    if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
     refuse_if(rating, rating.rating_age < 25 || rating.young_driver, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
-    refuse_if(rating, group_has(rating, 'C') && rating.cover == 'C' && rating.rating_age < 30,
+    refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, group_has(rating, 'C') && is_comprehensive(rating) && rating.rating_age < 30,
               STATUS_REFER_AGE_COVER);
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
 }
@@ -51,7 +51,8 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, lacks_garage_for_theft_cover(rating), STATUS_REFER_NO_GARAGE);
     refuse_if(rating, rating.group_number > 16, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, is_main_driver_age_referred(rating), STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.cover == 'P' && rating.main_driver_age < 25, STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_third_party_only(rating) && rating.main_driver_age < 25,
+              STATUS_REFER_COVER_TYPE);
     refuse_if(rating, std::ranges::count_if(dated_claims(rating), within_months(36)) > 1,
               STATUS_REFER_CLAIMS);
     refuse_if(rating, rating.young_driver, STATUS_REFER_YOUNG_ADDITIONAL_DRIVER);
@@ -62,8 +63,8 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, ungaraged && rating.area_number >= 4 && rating.area_number <= 7,
               STATUS_REFER_NO_GARAGE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if(rating, is_one_of(rating.driving_restriction, "45"), STATUS_REFER_NUMBER_OF_DRIVERS);
     check_drivers_and_occupations(rating);
 }
@@ -72,13 +73,13 @@ void check_acceptance(RatingContext& rating) {
 double set_group_letter_terms(RatingContext& rating) {
     const int age = rating.rating_age;
     double loading = 0;
-    if (group_has(rating, 'C') && rating.cover == 'T' && age < 30)
+    if (group_has(rating, 'C') && is_third_party_fire_and_theft(rating) && age < 30)
         loading = LETTER_C_UNDER_30_LOADING;
 
     for (const LetterTerms& terms : LETTER_TERMS) {
         if (!group_has(rating, terms.letter)) continue;
         loading = find_rate(age, terms.loadings).value_or(loading);
-        if (rating.cover == 'C')
+        if (is_comprehensive(rating))
             rating.excess = find_rate(age, terms.excesses).value_or(rating.excess);
     }
     return loading;
@@ -93,7 +94,7 @@ void set_base_premium(RatingContext& rating) {
 std::optional<double> class_of_use_factor(const RatingContext& rating) {
     const char use = rating.class_of_use;
     if (use == '3' || first_occupation_class(rating).first() == '3') return CLASS_3_FACTOR;
-    if (use == '2' || (use == '1' && rating.firms_vehicle == 'Y')) return CLASS_2_FACTOR;
+    if (use == '2' || (use == '1' && is_firms_vehicle(rating))) return CLASS_2_FACTOR;
     if (is_social_use(rating)) return SOCIAL_USE_FACTOR;
     return std::nullopt;
 }
@@ -125,7 +126,7 @@ void avon_conviction_check(RatingContext& rating) {
 
 std::optional<double> driver_discount_factor(const RatingContext& rating) {
     const int age = rating.main_driver_age;
-    const bool alone = rating.driving_restriction == '1';
+    const bool alone = is_insured_only(rating);
 
     if (alone && age < 25) return optional_factor(age, YOUNG_INSURED_ONLY_FACTORS);
     if (rating.restriction_code == RESTRICTION_NAMED_DRIVERS_ONLY) return std::nullopt;
@@ -150,7 +151,7 @@ void rate_avon(RatingContext& rating) {
 
     // The letters go by the drivers' own ages, even on a firm's vehicle.
     const double letter_loading = set_group_letter_terms(rating);
-    if (rating.firms_vehicle == 'Y') rating.rating_age = FIRMS_VEHICLE_RATING_AGE;
+    if (is_firms_vehicle(rating)) rating.rating_age = FIRMS_VEHICLE_RATING_AGE;
 
     set_base_premium(rating);
     apply_driver_age(rating, AVON_AGE_FACTORS_COMPREHENSIVE, AVON_AGE_FACTORS_OTHER);

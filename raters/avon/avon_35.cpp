@@ -9,9 +9,9 @@ namespace {
 // voluntary excess replaces it, and the other covers have none.
 void check_group_letters(RatingContext& rating) {
     refuse_if(rating, group_has_any(rating, "BC"), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, has_driver_under_25(rating), STATUS_REFER_DRIVER_AGE);
-    if (rating.driving_restriction != '1') rate_on_youngest_driver(rating);
+    if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
 }
 
 void avon_35_incident_rules(RatingContext& rating) {
@@ -24,15 +24,15 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.main_driver_age < 35, STATUS_REFER_DRIVER_AGE);
     check_sister_drivers(rating, additional_drivers(rating), {.age = 25, .licence_years = 1});
     check_parent_quoted(rating, STANDARD_SCHEME);
-    refuse_if(rating, rating.cover == 'P', STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, is_third_party_only(rating), STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if(rating, rating.ncd_years < 4, STATUS_REFER_NCD_LEVEL);
     check_sister_use(rating);
     refuse_if(rating, has_fourth_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, is_value_too_high_for_cover(rating), STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, lacks_garage_for_theft_cover(rating), STATUS_REFER_NO_GARAGE);
     refuse_if(rating, rating.garaged != 'Y' && rating.area_number > 4, STATUS_REFER_NO_GARAGE);
     if (rating.incidents_declared > 0) avon_35_incident_rules(rating);
@@ -51,7 +51,7 @@ std::optional<double> group_letter_factor(const RatingContext& rating) {
 
 std::optional<double> driver_discount_factor(const Risk& risk) {
     const int age = risk.main_driver_age;
-    const bool alone = risk.driving_restriction == '1';
+    const bool alone = is_insured_only(risk);
 
     if (alone && risk.proposer_sex == 'F') return optional_factor(age, AVON_35_WOMAN_ONLY_FACTORS);
     if (alone && risk.proposer_sex == 'M') return optional_factor(age, AVON_35_MAN_ONLY_FACTORS);
@@ -80,7 +80,7 @@ void rate_avon_35(RatingContext& rating) {
     apply_factor(rating, BD_NO_CLAIMS_BONUS, AVON_35_NCD_FACTOR, WHOLE_POUNDS);
     rating.ncd_percent = FULL_NCD;
 
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         quote_protected_bonus(rating, AVON_35_PROTECTED_BONUS_FACTOR,
                               AVON_35_PROTECTED_BONUS_EXCESS);
     store_scheme_result(rating);

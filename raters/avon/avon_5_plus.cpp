@@ -19,17 +19,17 @@ void check_acceptance(RatingContext& rating) {
     check_sister_drivers(rating, present_drivers(rating), {.age = 25, .licence_years = 4});
     check_incidents(rating);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
-    refuse_if(rating, rating.driving_restriction == 'A' || has_fourth_driver(rating),
+    refuse_if(rating, allows_any_driver(rating) || has_fourth_driver(rating),
               STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, group_has_any(rating, "ABC"), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.vehicle_value > 5000 || is_value_too_high_for_cover(rating),
               STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.car_age < 5 || rating.car_age > 20, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.group_number > 16, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.cover == 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_third_party_only(rating), STATUS_REFER_COVER_TYPE);
     check_sister_use(rating);
     refuse_if(rating, lacks_garage_for_theft_cover(rating), STATUS_REFER_NO_GARAGE);
     refuse_if(rating, rating.area_number > 5 && rating.area_char != 'V', STATUS_REFER_RATING_AREA);
@@ -94,7 +94,7 @@ void rate_avon_5_plus(RatingContext& rating) {
     apply_no_claims_discount(rating);
 
     if (rating.ncd_years >= 4) quote_protected_bonus(rating, PROTECTED_BONUS_FACTOR);
-    if (rating.cover != 'C' && rating.windscreen == 'Y') add_windscreen_cover(rating);
+    if (!is_comprehensive(rating) && rating.windscreen == 'Y') add_windscreen_cover(rating);
     store_scheme_result(rating);
 }
 

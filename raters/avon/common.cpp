@@ -10,11 +10,11 @@ bool is_ungaraged_in_theft_area(const RatingContext& rating) {
 }  // namespace
 
 bool lacks_garage_for_theft_cover(const RatingContext& rating) {
-    return rating.cover == 'T' && is_ungaraged_in_theft_area(rating);
+    return is_third_party_fire_and_theft(rating) && is_ungaraged_in_theft_area(rating);
 }
 
 bool is_value_too_high_for_cover(const Risk& risk) {
-    return risk.cover == 'T' && risk.vehicle_value > 3000;
+    return is_third_party_fire_and_theft(risk) && risk.vehicle_value > 3000;
 }
 
 void check_sister_drivers(RatingContext& rating, std::span<const DriverRecord> drivers,
@@ -64,11 +64,11 @@ void apply_car_age(RatingContext& rating, RateTable comprehensive, RateTable oth
 
 void apply_car_age_and_value(RatingContext& rating) {
     apply_car_age(rating, AVON_CAR_AGE_FACTORS_COMPREHENSIVE, AVON_CAR_AGE_FACTORS_OTHER);
-    if (rating.cover == 'C') add_value_charge(rating, VALUE_CHARGE);
+    if (is_comprehensive(rating)) add_value_charge(rating, VALUE_CHARGE);
 }
 
 void apply_no_garage_loading(RatingContext& rating) {
-    if (rating.cover == 'C' && is_ungaraged_in_theft_area(rating))
+    if (is_comprehensive(rating) && is_ungaraged_in_theft_area(rating))
         apply_factor(rating, BD_NO_GARAGE, NO_GARAGE_FACTOR);
 }
 
@@ -77,8 +77,8 @@ void apply_island_discount(RatingContext& rating) {
 }
 
 bool avon_discount_rule(const RatingContext& rating) {
-    if (rating.group_number > 10 || rating.firms_vehicle == 'Y') return false;
-    if (rating.previous_insurance == 'Y' || rating.driving_restriction == 'A') return false;
+    if (rating.group_number > 10 || is_firms_vehicle(rating)) return false;
+    if (rating.previous_insurance == 'Y' || allows_any_driver(rating)) return false;
     if (rating.convictions_count > 0 || any_claim(rating, within_months(48))) return false;
     return !any_driver(rating, [](const DriverRecord& driver) {
         return driver.age < 25 || driver.licence_years < 4 || lacks_full_licence(driver);

@@ -17,14 +17,13 @@ void check_group(RatingContext& rating) {
 
 void set_terms(RatingContext& rating) {
     set_occupation_endorsement(rating);
-    if (rating.driving_restriction == 'A' &&
-        rating.restriction_code != RESTRICTION_NAMED_DRIVERS_ONLY) {
+    if (allows_any_driver(rating) && rating.restriction_code != RESTRICTION_NAMED_DRIVERS_ONLY) {
         rating.restriction_code = RESTRICTION_DECLARE_UNDER_25;
     }
 }
 
 int grid_column(RatingContext& rating) {
-    if (rating.firms_vehicle == 'Y') return FIRMS_CAR_COLUMN;
+    if (is_firms_vehicle(rating)) return FIRMS_CAR_COLUMN;
     const double last_column =
         required_rate(rating, rating.main_driver_age, AXA_AGE_COLUMNS, NO_RATE_FOR_DRIVER_AGE);
     const double back = find_rate(rating.driving_restriction, COLUMNS_BEFORE_LAST).value_or(0);
@@ -40,7 +39,7 @@ void set_base_premium(RatingContext& rating, const GridRow<Areas, AreaGrid>& gri
 }
 
 bool may_protect_bonus(const Risk& risk) {
-    return is_insured_or_spouse_only(risk) && risk.firms_vehicle != 'Y';
+    return is_insured_or_spouse_only(risk) && !is_firms_vehicle(risk);
 }
 
 // The highest of the young drivers' factors, or 0. Once a young driver from outside the family is
@@ -88,11 +87,11 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, first_occupation_class(rating).holds('S') && is_business_use(rating),
               STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, is_sports_car(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.group_number > 18, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.firms_vehicle == 'Y' && has_driver_under_25(rating),
+    refuse_if(rating, is_firms_vehicle(rating) && has_driver_under_25(rating),
               STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     axa_conviction_classes(rating);
@@ -130,7 +129,7 @@ std::optional<double> business_use_factor(const RatingContext& rating) {
     if (use == '3') return CLASS_3_FACTOR;
     if (use == '2') return CLASS_2_FACTOR;
     if (occupation == '3') return CLASS_3_FACTOR;
-    if (occupation == '2' || (rating.firms_vehicle == 'Y' && use == '1')) return CLASS_2_FACTOR;
+    if (occupation == '2' || (is_firms_vehicle(rating) && use == '1')) return CLASS_2_FACTOR;
     if (rating.main_occupation.starts_with("B15") && is_one_of(use, "XS1")) return CLASS_2_FACTOR;
     return std::nullopt;
 }
@@ -151,14 +150,14 @@ void check_westway_acceptance(RatingContext& rating) {
     refuse_if(rating, is_one_of(first_occupation_class(rating).first(), "23"),
               STATUS_DECLINE_OCCUPATION);
     refuse_if(rating, is_sports_car(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.group_number > 18, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, is_business_use(rating), STATUS_REFER_CLASS_OF_USE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     axa_conviction_classes(rating);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, rating.area_char >= '6', STATUS_REFER_RATING_AREA);
 }
 

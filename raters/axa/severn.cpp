@@ -15,22 +15,22 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, first_occupation_class(rating).holds('S') && is_business_use(rating),
               STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, is_sports_car(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, rating.area_char >= '4', STATUS_REFER_RATING_AREA);
     refuse_if(rating, is_one_of(rating.driving_restriction, "A345"),
               STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.group_number > 14, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     axa_conviction_classes(rating);
 }
 
 void set_base_premium(RatingContext& rating) {
     rating.rating_age = rating.main_driver_age;
-    if (rating.driving_restriction != '1') rate_on_youngest_driver(rating);
+    if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
     const SevernAgeGrid& grid = grid_entry(
         rating, AXA_SEVERN_GRID, rating.rating_age - SEVERN_FIRST_AGE, NO_RATE_FOR_DRIVER_AGE);
     start_premium(rating,

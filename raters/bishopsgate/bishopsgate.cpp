@@ -17,7 +17,7 @@ RatedDriver choose_rated_driver(RatingContext& rating) {
     rating.rating_age = rating.main_driver_age;
     if (!rating.young_driver) return rated;
 
-    const bool likely_user = rating.main_licence_type == 'P' || rating.owner == 'N' ||
+    const bool likely_user = rating.main_licence_type == 'P' || proposer_is_not_owner(rating) ||
                              (rating.family_cars > 1 && rating.ncd_years < 2);
     rated.is_youngest = likely_user && rate_on_youngest_driver(rating);
 
@@ -38,7 +38,7 @@ void check_group_letters(RatingContext& rating) {
     if (group_has_any(rating, "AB")) rating.restriction_code = RESTRICTION_NAMED_DRIVERS;
     if (group_has(rating, 'C')) rating.restriction_code = RESTRICTION_ALL_OVER_25;
     if (group_has(rating, 'D')) rating.restriction_code = RESTRICTION_ALL_OVER_35;
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         rating.excess = group_letter_rate(rating, GROUP_LETTER_EXCESSES).value_or(0);
     if (!group_has_any(rating, "CD")) return;
 
@@ -95,7 +95,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, is_value_too_high(rating, 20'000), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, is_three_wheeler(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, !bishopsgate_disability_loading(rating), STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, is_too_old_for_cover(rating), STATUS_REFER_CAR_AGE);
     refuse_if(rating, age < 25 && rating.group_number > 8, STATUS_REFER_AGE_CAR_GROUP);
 }
@@ -108,18 +108,18 @@ void set_terms(RatingContext& rating) {
 }
 
 void set_firms_rating_age(RatingContext& rating, const RatedDriver& rated) {
-    if (rating.firms_vehicle != 'Y' || rated.is_youngest) return;
+    if (!is_firms_vehicle(rating) || rated.is_youngest) return;
     if (!(rating.young_driver && rate_on_youngest_driver(rating)))
         rating.rating_age = FIRM_RATING_AGE;
 }
 
 void add_car_value(RatingContext& rating) {
-    if (rating.cover == 'P') return;
+    if (is_third_party_only(rating)) return;
     add_value_charge(rating, by_cover(rating, COMPREHENSIVE_VALUE_CHARGE, FIRE_THEFT_VALUE_CHARGE));
 }
 
 std::optional<double> class_of_use_factor(const Risk& risk) {
-    if (risk.firms_vehicle == 'Y' && is_one_of(risk.class_of_use, "SX12")) return FIRM_USE_FACTOR;
+    if (is_firms_vehicle(risk) && is_one_of(risk.class_of_use, "SX12")) return FIRM_USE_FACTOR;
     if (risk.class_of_use == '3') return CLASS_3_FACTOR;
     return std::nullopt;
 }
@@ -127,7 +127,7 @@ std::optional<double> class_of_use_factor(const Risk& risk) {
 std::optional<double> young_driver_factor(const Risk& risk, const RatedDriver& rated) {
     if (!risk.young_driver) return std::nullopt;
     const bool another_is_young = !rated.is_youngest || rated.other_under_25_age > 0;
-    const bool main_driver_is_young = risk.driving_restriction != '1' && risk.main_driver_age < 25;
+    const bool main_driver_is_young = !is_insured_only(risk) && risk.main_driver_age < 25;
     if (!another_is_young && !main_driver_is_young) return std::nullopt;
 
     const bool over_20 = risk.youngest_driver_age > 20 || rated.other_under_25_age > 20;
@@ -170,7 +170,8 @@ int introductory_ncd_percent(const Risk& risk) {
         return driver.residency_years < 1 || lacks_full_licence(driver) ||
                driver.licence_years < 2 || driver.age < 25;
     };
-    if (risk.firms_vehicle == 'Y' || risk.owner == 'N' || risk.main_licence_type != 'F') return 0;
+    if (is_firms_vehicle(risk) || proposer_is_not_owner(risk) || risk.main_licence_type != 'F')
+        return 0;
     if (risk.previous_insurance == 'Y' && risk.years_since_insured < 2) return 0;
     if (any_driver(risk, is_unproven) || !record_allows_intro_ncd(risk)) return 0;
 
@@ -201,7 +202,7 @@ void add_conviction_loading(RatingContext& rating) {
     if (record.refusal) return stop_rating(rating, *record.refusal);
     if (record.points == 0) return;
 
-    if (rating.cover == 'C') rating.excess += rate_lookup(record.points, POINTS_EXCESSES);
+    if (is_comprehensive(rating)) rating.excess += rate_lookup(record.points, POINTS_EXCESSES);
     const PointsRow& loadings =
         at_cover(rating, COMPREHENSIVE_CONVICTION_LOADINGS, OTHER_COVER_CONVICTION_LOADINGS);
     const double pounds = round_to_step(

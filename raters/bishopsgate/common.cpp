@@ -94,7 +94,7 @@ bool is_value_too_high(const Risk& risk, int limit) {
 }
 
 bool is_too_old_for_cover(const Risk& risk) {
-    return risk.car_age > 20 && risk.cover != 'P';
+    return risk.car_age > 20 && !is_third_party_only(risk);
 }
 
 bool has_claim_against_bonus(const Risk& risk) {

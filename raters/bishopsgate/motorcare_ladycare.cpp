@@ -26,10 +26,10 @@ void check_proposer_and_group(RatingContext& rating, const Eligibility& least) {
     refuse_if(rating, record.points > MOST_POINTS_FOR_NARROW_SCHEMES,
               STATUS_REFER_DRIVER_EXPERIENCE);
     refuse_if(rating, age < least.main_driver_age || age > 74, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.driving_restriction != '1' && rating.youngest_driver_age > 74,
+    refuse_if(rating, !is_insured_only(rating) && rating.youngest_driver_age > 74,
               STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, group_is_lettered(rating) && rating.group_number < 12,
               STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.group_number > 12, STATUS_REFER_CAR_GROUP);
@@ -37,14 +37,14 @@ void check_proposer_and_group(RatingContext& rating, const Eligibility& least) {
 }
 
 void check_cover_and_licence(RatingContext& rating, const Eligibility& least) {
-    refuse_if(rating, rating.cover == 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_third_party_only(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.main_licence_type != 'F' || rating.other_provisional,
               STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.main_licence_years < least.licence_years, STATUS_REFER_LICENCE_YEARS);
 }
 
 void check_spouse_and_car(RatingContext& rating, const Eligibility& least) {
-    const bool with_spouse = rating.driving_restriction == 'S';
+    const bool with_spouse = is_insured_and_spouse(rating);
     refuse_if(rating, with_spouse && rating.drivers[1].licence_years < least.licence_years,
               STATUS_REFER_LICENCE_YEARS);
     refuse_if(rating, !is_insured_or_spouse_only(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
@@ -117,7 +117,7 @@ void rate_bishopsgate_motorcare_55(RatingContext& rating) {
 
     set_occupation_endorsement(rating);
     set_motorcare_55_base_premium(rating);
-    if (rating.cover == 'C') {
+    if (is_comprehensive(rating)) {
         apply_voluntary_excess(rating, MOTORCARE_55_EXCESS_BANDS);
         apply_rounding(rating, WHOLE_POUNDS);
     }

@@ -28,12 +28,11 @@ void check_drivers(RatingContext& rating) {
                   STATUS_REFER_OCCUPATION_AGE);
     }
     refuse_if(rating, rating.young_driver && group > 10, STATUS_REFER_ADDITIONAL_DRIVER);
-    refuse_if(rating, age < 21 && rating.cover == 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, age < 21 && is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, (age < 21 && group > 3) || (age < 25 && group > by_cover(rating, 8, 4)),
               STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, age < 25 && rating.driving_restriction == 'A',
-              STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, age < 25 && allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
 }
 
 void check_acceptance(RatingContext& rating) {
@@ -41,10 +40,10 @@ void check_acceptance(RatingContext& rating) {
 
     if (group_is_lettered(rating) && group_has_any(rating, "UVW")) check_letters_u_v_w(rating);
     refuse_if(rating, rating.group_number > 18, STATUS_REFER_RATING_AREA);
-    refuse_if(rating, rating.cover != 'P' && rating.car_age > 29, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.cover == 'T' && rating.car_age > 14 && value > 1000,
+    refuse_if(rating, !is_third_party_only(rating) && rating.car_age > 29, STATUS_REFER_CAR_AGE);
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && rating.car_age > 14 && value > 1000,
               STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, first_occupation_class(rating).first() == 'E' && has_driver_under_25(rating),
               STATUS_REFER_OCCUPATION_AGE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
@@ -86,12 +85,12 @@ void set_base_premium(RatingContext& rating) {
 void charge_for_value(RatingContext& rating) {
     const int value = rating.vehicle_value;
     const int area = rating.area_number;
-    if (rating.cover == 'T') {
+    if (is_third_party_fire_and_theft(rating)) {
         add_pounds(rating, BD_FIRE_THEFT_LOAD,
                    value <= LOW_VALUE ? rate_lookup(area, FIRE_THEFT_POUNDS)
                                       : percent_of(value, rate_lookup(area, FIRE_THEFT_PERCENTS)));
     }
-    if (rating.cover == 'C' && value > INCLUDED_VALUE) {
+    if (is_comprehensive(rating) && value > INCLUDED_VALUE) {
         add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT,
                    percent_of(value - INCLUDED_VALUE, EXTRA_VALUE_PERCENT));
     }
@@ -142,7 +141,7 @@ bool earns_driver_discount(const RatingContext& rating) {
 
 void apply_drivers_factor(RatingContext& rating) {
     const int age = rating.main_driver_age;
-    const bool insured_only = rating.driving_restriction == '1';
+    const bool insured_only = is_insured_only(rating);
 
     if (earns_driver_discount(rating)) {
         const RateTable factors = insured_only ? INSURED_ONLY_FACTORS : TWO_DRIVERS_FACTORS;
@@ -162,7 +161,7 @@ void apply_drivers_factor(RatingContext& rating) {
 // The voluntary excess takes the place of any excess for claims and convictions.
 void apply_excess_discount(RatingContext& rating) {
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (rating.cover != 'C' || band == nullptr || group_letter_excess(rating)) return;
+    if (!is_comprehensive(rating) || band == nullptr || group_letter_excess(rating)) return;
     rating.excess = 0;
     apply_excess_band(rating, *band);
 }
@@ -171,7 +170,7 @@ double introductory_ncd_percent(RatingContext& rating) {
     const auto is_beginner = [](const DriverRecord& driver) {
         return driver.age < 25 || driver.licence_years < 2 || lacks_full_licence(driver);
     };
-    if (rating.driving_restriction == 'A' || any_driver(rating, is_beginner)) return 0;
+    if (allows_any_driver(rating) || any_driver(rating, is_beginner)) return 0;
     if (has_recent_incident(rating) || !has_nearly_clean_licence(rating)) return 0;
     return grant_on_sight_of_licence(rating, INTRO_NCD);
 }
@@ -203,9 +202,9 @@ void add_flat_charge(RatingContext& rating, BreakdownCode code, double pounds) {
 }
 
 void add_flat_charges(RatingContext& rating) {
-    if (rating.cover != 'C' && rating.windscreen == 'Y')
+    if (!is_comprehensive(rating) && rating.windscreen == 'Y')
         add_flat_charge(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
-    if (rating.cover != 'P') {
+    if (!is_third_party_only(rating)) {
         add_flat_charge(
             rating, BD_DELETE_FIRE_THEFT_XS,
             rating.area_number > 4 ? HIGH_AREA_EXCESS_WAIVER_CHARGE : EXCESS_WAIVER_CHARGE);
@@ -226,7 +225,7 @@ void rate_british_standard(RatingContext& rating) {
     apply_age_factors(rating);
     apply_drivers_factor(rating);
     if (rating.incidents_declared > 0) british_standard_claims_convictions(rating);
-    if (rating.left_hand_drive == 'Y')
+    if (is_left_hand_drive(rating))
         apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
     apply_excess_discount(rating);
     if (installation_begins_with(rating, "british_standard_discount_installations"))
@@ -234,7 +233,7 @@ void rate_british_standard(RatingContext& rating) {
     apply_no_claims_discount(rating);
     if (is_broker_group_office(rating) && !has_occupation_discount(rating))
         apply_factor(rating, BD_BROKER_SCHEME_DISCOUNT, BROKER_GROUP_FACTOR);
-    if (rating.cover != 'P') apply_theft_factors(rating);
+    if (!is_third_party_only(rating)) apply_theft_factors(rating);
 
     quote_protected_bonus(rating);
     add_flat_charges(rating);

@@ -45,7 +45,7 @@ void check_drivers(RatingContext& rating) {
 
     if (rating.main_driver_age >= 25 || rating.proposer_sex != 'M') return;
     refuse_if(rating, rating.proposer_marital_status == 'S', STATUS_SEX_AGE_OF_DRIVER);
-    refuse_if(rating, rating.proposer_marital_status != 'M' && rating.driving_restriction == '1',
+    refuse_if(rating, rating.proposer_marital_status != 'M' && is_insured_only(rating),
               STATUS_REFER_DRIVER_AGE);
 }
 
@@ -56,7 +56,7 @@ void check_young_additional_drivers(RatingContext& rating) {
     refuse_if(rating, rating.family_cars > 1, STATUS_REFER_CARS_DRIVERS_AGE);
     refuse_if(rating, any_additional_driver(rating, is_young_with_record),
               STATUS_REFER_DRIVER_EXPERIENCE);
-    if (rating.cover != 'C') rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
+    if (!is_comprehensive(rating)) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
 }
 
 void check_acceptance(RatingContext& rating) {
@@ -73,12 +73,14 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, is_one_of(rating.driving_restriction, "A45"), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, min_years_resident(rating) < 2, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, is_worth_over(rating, 25'000, 5000), STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, (rating.area_char >= 'X' && rating.cover == 'T') || rating.area_char == 'I',
+    refuse_if(rating,
+              (rating.area_char >= 'X' && is_third_party_fire_and_theft(rating)) ||
+                  rating.area_char == 'I',
               STATUS_REFER_COVER_TYPE);
     refuse_if(rating, occupation == 'S' && is_social_use(rating), STATUS_REFER_OCCUPATION_USE);
     if (occupation == 'T') rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
     if (rating.young_driver) check_young_additional_drivers(rating);
-    refuse_if(rating, rating.driving_restriction == '1' && rating.main_licence_type != 'F',
+    refuse_if(rating, is_insured_only(rating) && rating.main_licence_type != 'F',
               STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.other_provisional && group > 6, STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating,
@@ -86,10 +88,10 @@ void check_acceptance(RatingContext& rating) {
                   starts_with_any(rating.main_occupation, OCCUPATIONS_REFERRED_FOR_CLASS_1),
               STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, rating.claims_count > 3 || rating.claims_total > 5000, STATUS_REFER_CLAIMS);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, group > 16, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
 }
 
 int personal_points(const Risk& risk, const DriverRecord& driver) {
@@ -135,7 +137,7 @@ double base_amount(const Risk& risk) {
 }
 
 bool is_high_value(const Risk& risk) {
-    return risk.cover == 'C' && risk.vehicle_value > HIGH_VALUE;
+    return is_comprehensive(risk) && risk.vehicle_value > HIGH_VALUE;
 }
 
 void add_car_points(const RatingContext& rating, RunningTotal& points) {
@@ -146,7 +148,7 @@ void add_car_points(const RatingContext& rating, RunningTotal& points) {
     const LetterRateTable by_area =
         by_cover(rating, WESTMINSTER_AREA_POINTS_COMPREHENSIVE, WESTMINSTER_AREA_POINTS_OTHER);
 
-    if (rating.left_hand_drive == 'Y') points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
+    if (is_left_hand_drive(rating)) points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
     points.add(BD_GROUP_VEHICLE_TERMS, rate_lookup(rating.group_number, by_group));
     points.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.year_of_make_number, by_year));
     if (const double for_area = rate_lookup_letter(rating.area_char, by_area); for_area > 0) {
@@ -161,7 +163,7 @@ void add_car_points(const RatingContext& rating, RunningTotal& points) {
 // Incidents bring an excess on every cover.
 void set_compulsory_excess(RatingContext& rating, int incident_points) {
     rating.excess = rate_lookup(incident_points, WESTMINSTER_INCIDENT_EXCESS);
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     rating.excess += group_letter_rate(rating, GROUP_LETTER_EXCESS).value_or(0);
     rating.excess += rate_lookup(rating.group_number, WESTMINSTER_GROUP_EXCESS);
     if (is_high_value(rating)) rating.excess += HIGH_VALUE_EXCESS;
@@ -181,7 +183,7 @@ void add_class_of_use_points(RatingContext& rating, RunningTotal& points) {
 
 void add_usage_points(RatingContext& rating, RunningTotal& points) {
     if (is_insured_or_spouse_only(rating)) points.add(BD_DRIVER_DISCOUNT, INSURED_OR_SPOUSE_POINTS);
-    if (rating.driving_restriction == '2') points.add(BD_DRIVER_DISCOUNT, TWO_DRIVERS_POINTS);
+    if (is_for_named_drivers(rating, 2)) points.add(BD_DRIVER_DISCOUNT, TWO_DRIVERS_POINTS);
     add_class_of_use_points(rating, points);
     if (rating.garaged == 'Y') {
         points.add(BD_GARAGE,

@@ -36,14 +36,13 @@ void check_occupations(RatingContext& rating) {
 }
 
 void check_acceptance(RatingContext& rating) {
-    const bool others_over_74 =
-        rating.driving_restriction != '1' && rating.youngest_driver_age > 74;
+    const bool others_over_74 = !is_insured_only(rating) && rating.youngest_driver_age > 74;
 
     refuse_if(rating, rating.group_code.starts_with('R'), STATUS_REFER_CAR_GROUP);
     refuse_if(rating, group_has(rating, 'A') && has_driver_under_25(rating),
               STATUS_REFER_DRIVER_AGE);
     if (rating.group_number > 12) check_high_group(rating);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, is_worth_over(rating, 25'000, 5000), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.year_of_make_number < 65, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.main_driver_age > 74 || others_over_74, STATUS_REFER_DRIVER_AGE);
@@ -53,7 +52,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, points_plan::every_allowed_driver_is_a_learner(rating),
               STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.group_number > 20, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
 }
 
 // The proposer's sex and marriage choose the table for every driver.
@@ -196,9 +195,9 @@ void add_car_points(RatingContext& rating, RunningTotal& points) {
     points.add(BD_AREA, rate_lookup(rating.area_number - AREAS_BEFORE_K, by_area));
     if (group_has(rating, 'L')) points.add(BD_GROUP_VEHICLE_TERMS, LETTER_L_POINTS);
     add_class_of_use_points(rating, points);
-    if (rating.left_hand_drive == 'Y') points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
+    if (is_left_hand_drive(rating)) points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
     if (group_has(rating, 'C')) points.add(BD_OCCUPATION, LETTER_C_POINTS);
-    if (rating.cover == 'C' && rating.vehicle_value > HIGH_VALUE) {
+    if (is_comprehensive(rating) && rating.vehicle_value > HIGH_VALUE) {
         points.add(BD_CAR_VALUE_ADJUSTMENT,
                    std::trunc((rating.vehicle_value - HIGH_VALUE) / 1000.0 + 0.49));
     }
@@ -224,7 +223,7 @@ void set_premium(RatingContext& rating, double points) {
 }
 
 void set_excess(RatingContext& rating, const DriverScores& scores) {
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     if (group_has(rating, 'X')) rating.excess = LETTER_X_EXCESS;
     rating.excess += rate_lookup(rating.group_number, CLOVERLEAF_GROUP_EXCESS);
     rating.excess += rate_lookup(rating.vehicle_value, VALUE_EXCESS);

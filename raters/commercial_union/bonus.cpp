@@ -6,7 +6,7 @@ namespace commercial_union {
 namespace {
 
 void check_group_letters(RatingContext& rating) {
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         rating.excess = group_letter_rate(rating, GROUP_LETTER_EXCESSES).value_or(0);
     if (group_lacks_letter(rating, 'N')) return;
 
@@ -23,25 +23,24 @@ void check_acceptance(RatingContext& rating) {
 
     if (group_is_lettered(rating)) check_group_letters(rating);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, age < 25 || age > 74, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.young_driver, STATUS_REFER_YOUNG_ADDITIONAL_DRIVER);
-    refuse_if(rating, rating.driving_restriction != '1' && rating.youngest_driver_age > 74,
+    refuse_if(rating, !is_insured_only(rating) && rating.youngest_driver_age > 74,
               STATUS_REFER_ADDITIONAL_DRIVER);
-    refuse_if(rating, rating.car_age > 20 && rating.cover != 'P', STATUS_REFER_CAR_AGE);
+    refuse_if(rating, rating.car_age > 20 && !is_third_party_only(rating), STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.group_number > 20, STATUS_REFER_CAR_GROUP);
 }
 
 void add_age_points(RatingContext& rating, RunningTotal& points) {
-    if (rating.firms_vehicle == 'Y' && rating.driving_restriction != '1')
-        rate_on_youngest_driver(rating);
+    if (is_firms_vehicle(rating) && !is_insured_only(rating)) rate_on_youngest_driver(rating);
     if (rating.firms_vehicle == 'N')
         points.add_unless_zero(BD_DRIVER_AGE, rate_lookup(rating.rating_age, BONUS_AGE_POINTS));
 }
 
 double class_of_use_points(const RatingContext& rating) {
     const char occupation = first_occupation_class(rating).first();
-    if (is_one_of(rating.class_of_use, "23") || occupation == 'B' || rating.firms_vehicle == 'Y')
+    if (is_one_of(rating.class_of_use, "23") || occupation == 'B' || is_firms_vehicle(rating))
         return FULL_BUSINESS_POINTS;
 
     const bool own_business = rating.class_of_use == '1' && rating.firms_vehicle == 'N';
@@ -72,7 +71,7 @@ double car_value_points(const Risk& risk) {
 
 // Not on top of the excess of a group letter.
 void take_voluntary_excess(RatingContext& rating, RunningTotal& points) {
-    if (rating.cover != 'C' || rating.excess != 0) return;
+    if (!is_comprehensive(rating) || rating.excess != 0) return;
     const int excess = whole_lookup(rating.voluntary_excess, VOLUNTARY_EXCESSES);
     rating.excess = excess;
     points.add_unless_zero(BD_EXCESS_DISCOUNT, rate_lookup(excess, VOLUNTARY_EXCESS_POINTS));
@@ -83,7 +82,7 @@ double driver_discount_points(const RatingContext& rating) {
     if (group_has(rating, 'N')) return 0;
     if (is_insured_or_spouse_only(rating))
         return rate_lookup(rating.main_driver_age, INSURED_OR_SPOUSE_POINTS);
-    return rating.driving_restriction == '2' ? TWO_DRIVERS_POINTS : 0;
+    return is_for_named_drivers(rating, 2) ? TWO_DRIVERS_POINTS : 0;
 }
 
 bool has_preferred_occupation(const RatingContext& rating) {
@@ -111,7 +110,7 @@ void rate_commercial_union_bonus(RatingContext& rating) {
     points.add_unless_zero(BD_DRIVER_DISCOUNT, driver_discount_points(rating));
     add_car_age_points(rating, points, BONUS_CAR_AGE_POINTS_OFF);
     if (has_preferred_occupation(rating)) points.add(BD_OCCUPATION, PREFERRED_OCCUPATION_POINTS);
-    if (rating.cover == 'P') points.add(BD_THIRD_PARTY_ONLY, THIRD_PARTY_POINTS);
+    if (is_third_party_only(rating)) points.add(BD_THIRD_PARTY_ONLY, THIRD_PARTY_POINTS);
 
     const bool recent_claim = any_claim(rating, within_months(35, may_be_fault));
     quote_on_points(rating, points, may_protect_bonus(rating) && !recent_claim);

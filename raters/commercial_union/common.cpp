@@ -42,9 +42,10 @@ RunningTotal start_points(RatingContext& rating, const AreaPoints& areas, RateTa
 
 void add_car_age_points(const Risk& risk, RunningTotal& points,
                         RateTable comprehensive_points_off) {
-    if (risk.cover == 'C')
+    if (is_comprehensive(risk))
         points.add_unless_zero(BD_CAR_AGE, -rate_lookup(risk.car_age, comprehensive_points_off));
-    if (risk.cover == 'T' && risk.car_age >= 10) points.add(BD_CAR_AGE, OLD_CAR_FIRE_THEFT_POINTS);
+    if (is_third_party_fire_and_theft(risk) && risk.car_age >= 10)
+        points.add(BD_CAR_AGE, OLD_CAR_FIRE_THEFT_POINTS);
 }
 
 bool may_protect_bonus(const RatingContext& rating) {
@@ -64,7 +65,7 @@ void quote_on_points(RatingContext& rating, const RunningTotal& points, bool wit
         const double gross = premium_for(total + PROTECTED_BONUS_POINTS);
         offer_protected_bonus(rating, gross * PROTECTED_NET_FACTOR, 0);
     }
-    if (rating.cover == 'C' && main_driver_is_novice(rating))
+    if (is_comprehensive(rating) && main_driver_is_novice(rating))
         add_excess_to_both(rating, NOVICE_EXCESS);
     store_scheme_result(rating);
 }

@@ -9,7 +9,7 @@ constexpr int DUAL_OCCUPATION_ROW = 58;
 
 void check_acceptance(RatingContext& rating) {
     check_parent_quoted(rating, BONUS_SCHEME);
-    refuse_if(rating, rating.cover == 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_third_party_only(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, group_is_lettered(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, !is_couple(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
@@ -18,19 +18,19 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, has_unacceptable_claims(rating), STATUS_REFER_CLAIMS);
     refuse_if(rating, exceeds_one_speeding_conviction(rating, 60), STATUS_REFER_CONVICTIONS);
     refuse_if(rating, rating.group_number > 16, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, first_occupation_class(rating, SETUP_ROW).first() == 'B',
               STATUS_DECLINE_OCCUPATION);
 }
 
 void add_cover_points(RatingContext& rating, RunningTotal& points) {
-    if (rating.cover == 'T') {
+    if (is_third_party_fire_and_theft(rating)) {
         points.add(BD_TPFT, DUAL_FIRE_THEFT_POINTS);
         if (rating.windscreen == 'Y') points.add(BD_WINDSCREEN, DUAL_WINDSCREEN_POINTS);
     }
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
 
     rating.excess = DUAL_COMPULSORY_EXCESS;
     if (rating.voluntary_excess > DUAL_COMPULSORY_EXCESS) {

@@ -19,10 +19,10 @@ void check_general_rules(RatingContext& rating, Variant variant) {
     const int group = rating.group_number;
     const int value = rating.vehicle_value;
     const char restriction = rating.driving_restriction;
-    const bool left_hand_drive = rating.left_hand_drive == 'Y';
+    const bool left_hand_drive = is_left_hand_drive(rating);
 
     compound_plan::check_group_letters(rating);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, group > 14, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, first_occupation_class(rating).first() == 'S' && is_business_use(rating),
@@ -37,7 +37,7 @@ void check_general_rules(RatingContext& rating, Variant variant) {
     refuse_if(rating, restriction == 'A' && left_hand_drive, STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, restriction == 'A' && age < 25, STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.cover == 'T' && (value > 3000 || value < 1000),
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && (value > 3000 || value < 1000),
               STATUS_REFER_VEHICLE_VALUE);
 }
 
@@ -68,7 +68,8 @@ void check_female_plan(RatingContext& rating) {
         refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
         refuse_if(rating, driver.sex != 'F', STATUS_DECLINE_MALE_DRIVER);
     }
-    refuse_if(rating, rating.cover != 'C' && rating.main_driver_age < 21, STATUS_REFER_AGE_COVER);
+    refuse_if(rating, !is_comprehensive(rating) && rating.main_driver_age < 21,
+              STATUS_REFER_AGE_COVER);
     refuse_if(rating, !is_social_use(rating), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, rating.group_number > 10, STATUS_REFER_CAR_GROUP);
 }
@@ -79,7 +80,7 @@ void set_terms(RatingContext& rating) {
     if (occupation == 'C') rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
     if (is_sports_car(rating)) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
 
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     rating.excess =
         find_rate(rating.main_driver_age, YOUNG_DRIVER_BASIC_EXCESSES).value_or(rating.excess);
     if (main_driver_is_novice(rating)) rating.excess = NOVICE_BASIC_EXCESS;

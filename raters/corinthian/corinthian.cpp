@@ -14,18 +14,19 @@ void score_area_and_car(RatingContext& rating, RunningTotal& points, Variant var
     const double area = find_rate(rating.area_char, ISLAND_AREAS).value_or(rating.area_number);
     double base =
         at_group(rating, grid_entry(rating, grid, static_cast<int>(area) - 1, NO_RATE_FOR_AREA));
-    if (variant == Variant::FEMALE && rating.cover == 'C') base += FEMALE_PLAN_COMPREHENSIVE_POINTS;
+    if (variant == Variant::FEMALE && is_comprehensive(rating))
+        base += FEMALE_PLAN_COMPREHENSIVE_POINTS;
     points.add(BD_BASE_POINTS, base);
     points.add_unless_zero(BD_ISLAND_DISCOUNT,
                            find_rate(rating.area_char, ISLAND_POINTS).value_or(0));
 
-    if (rating.cover == 'C' && rating.vehicle_value > INCLUDED_VALUE) {
+    if (is_comprehensive(rating) && rating.vehicle_value > INCLUDED_VALUE) {
         constexpr double ROUNDING_UP = 0.49;
         const double thousands = (rating.vehicle_value - INCLUDED_VALUE) / 1000.0;
         points.add(BD_CAR_VALUE_ADJUSTMENT,
                    POINTS_PER_THOUSAND * round_to_step(thousands + ROUNDING_UP, 1));
     }
-    if (rating.cover == 'P') points.add(BD_THIRD_PARTY_ONLY, -THIRD_PARTY_DISCOUNT);
+    if (is_third_party_only(rating)) points.add(BD_THIRD_PARTY_ONLY, -THIRD_PARTY_DISCOUNT);
 }
 
 double age_points(const RatingContext& rating, Variant variant) {
@@ -40,7 +41,7 @@ double age_points(const RatingContext& rating, Variant variant) {
 
 void score_driver_age(RatingContext& rating, RunningTotal& points, Variant variant) {
     rating.rating_age = rating.main_driver_age;
-    if (rating.young_driver && rating.cover != 'C') rate_on_youngest_driver(rating);
+    if (rating.young_driver && !is_comprehensive(rating)) rate_on_youngest_driver(rating);
     const double for_age = age_points(rating, variant);
     points.add_unless_zero(BD_DRIVER_AGE, rating.rating_age < 40 ? for_age : -for_age);
 }
@@ -59,7 +60,7 @@ double no_garage_points(const RatingContext& rating) {
 }
 
 void impose_special_terms(RatingContext& rating, RunningTotal& points, BreakdownCode code) {
-    if (rating.cover == 'C') {
+    if (is_comprehensive(rating)) {
         rating.excess += SPECIAL_TERMS_EXCESS;
     } else {
         points.add(code, SPECIAL_TERMS_POINTS);
@@ -71,8 +72,8 @@ void score_loadings(RatingContext& rating, RunningTotal& points) {
     points.add_unless_zero(BD_NO_GARAGE, no_garage_points(rating));
     if (rating.incidents_declared > 0 && corinthian_claims_convictions(rating))
         impose_special_terms(rating, points, BD_CLAIMS_CONVICTIONS);
-    if (rating.left_hand_drive == 'Y') impose_special_terms(rating, points, BD_LEFT_HAND_DRIVE);
-    if (rating.driving_restriction != '1' && rating.young_driver) {
+    if (is_left_hand_drive(rating)) impose_special_terms(rating, points, BD_LEFT_HAND_DRIVE);
+    if (!is_insured_only(rating) && rating.young_driver) {
         points.add(BD_YOUNG_DRIVER_LOAD,
                    additional_drivers_total(rating, ADDITIONAL_DRIVER_POINTS));
     }
@@ -90,8 +91,8 @@ bool has_good_bonus(const Risk& risk) {
 
 double standard_driver_discount(const Risk& risk) {
     RateTable discounts = TWO_DRIVERS_DISCOUNTS;
-    if (risk.driving_restriction == 'S') discounts = SPOUSE_DISCOUNTS;
-    if (risk.driving_restriction == '1') {
+    if (is_insured_and_spouse(risk)) discounts = SPOUSE_DISCOUNTS;
+    if (is_insured_only(risk)) {
         const bool married = risk.proposer_marital_status == 'M';
         discounts = married ? MARRIED_INSURED_DISCOUNTS : SINGLE_INSURED_DISCOUNTS;
     }
@@ -116,13 +117,13 @@ double grant_driver_discount(RatingContext& rating, Variant variant) {
     if (variant == Variant::OVERDRIVE)
         return rate_lookup(rating.main_driver_age, OVERDRIVE_DRIVER_DISCOUNTS);
 
-    if (rating.driving_restriction != '1') rating.restriction_code = RESTRICTION_ALL_OVER_25;
+    if (!is_insured_only(rating)) rating.restriction_code = RESTRICTION_ALL_OVER_25;
     return rate_lookup_letter(rating.driving_restriction, RETIREMENT_DRIVER_DISCOUNTS);
 }
 
 void score_car_discounts(RatingContext& rating, RunningTotal& points) {
     const int value = rating.vehicle_value;
-    if (rating.cover != 'C') {
+    if (!is_comprehensive(rating)) {
         if (value >= 1000 && value <= 2500) points.add(BD_CAR_AGE, -LOW_VALUE_DISCOUNT);
         return;
     }
@@ -175,9 +176,10 @@ void apply_no_claims_discount(RatingContext& rating) {
 }
 
 bool may_protect_bonus(const Risk& risk) {
-    return risk.ncd_years > 3 && risk.main_driver_age > 34 && risk.driving_restriction == '1' &&
+    return risk.ncd_years > 3 && risk.main_driver_age > 34 && is_insured_only(risk) &&
            has_sound_licences(risk) && risk.main_licence_years >= 1 && !risk.young_driver &&
-           risk.cover != 'P' && risk.firms_vehicle != 'Y' && !is_one_of(risk.class_of_use, "23");
+           !is_third_party_only(risk) && !is_firms_vehicle(risk) &&
+           !is_one_of(risk.class_of_use, "23");
 }
 
 void quote_protected_bonus(RatingContext& rating, double points) {
@@ -185,7 +187,7 @@ void quote_protected_bonus(RatingContext& rating, double points) {
         PREMIUM_SCALE.premium_for(points + PROTECTED_BONUS_POINTS) * PROTECTED_NCD_FACTOR;
     offer_protected_bonus(rating, std::max(premium, PROTECTED_MINIMUM_PREMIUM), 0,
                           PROTECTED_EXTRA_EXCESS);
-    if (rating.cover != 'C') rating.protected_excess = 0;
+    if (!is_comprehensive(rating)) rating.protected_excess = 0;
 }
 
 }  // namespace

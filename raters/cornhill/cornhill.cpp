@@ -12,7 +12,7 @@ bool is_restricted_group(const RatingContext& rating) {
 
 void check_group_letters(RatingContext& rating) {
     rating.restriction_code = RESTRICTION_ALL_OVER_30_AND_NAMED;
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         rating.excess = group_letter_rate(rating, GROUP_LETTER_EXCESSES).value_or(0);
     if (!is_restricted_group(rating)) return;
 
@@ -47,7 +47,7 @@ void check_claims(RatingContext& rating) {
     for (const Claim& claim : claims(rating)) {
         if (claim.months_ago > 36 || !is_fire_or_theft(claim)) continue;
         refuse_if(rating, claim.claim_value > 5000, STATUS_REFER_CLAIMS_COST);
-        refuse_if(rating, rating.cover != 'C', STATUS_REFER_CLAIMS);
+        refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_CLAIMS);
     }
 }
 
@@ -59,7 +59,8 @@ int young_additional_drivers(const Risk& risk) {
 void check_young_drivers(RatingContext& rating) {
     const int count = young_additional_drivers(rating);
     refuse_if(rating, count > 2, STATUS_REFER_ADDITIONAL_DRIVER);
-    refuse_if(rating, count == 2 && rating.cover != 'C', STATUS_REFER_YOUNG_ADDITIONAL_DRIVER);
+    refuse_if(rating, count == 2 && !is_comprehensive(rating),
+              STATUS_REFER_YOUNG_ADDITIONAL_DRIVER);
     if (rating.family_cars <= 1) return;
 
     const bool high_group = rating.group_number > 9;
@@ -69,11 +70,11 @@ void check_young_drivers(RatingContext& rating) {
 }
 
 void check_acceptance(RatingContext& rating) {
-    const bool comprehensive = rating.cover == 'C';
+    const bool comprehensive = is_comprehensive(rating);
 
     if (group_is_lettered(rating)) check_group_letters(rating);
     refuse_if(rating, area_has(rating, '*') && !comprehensive, STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, is_one_of(char_at(rating.group_code, 0), "R0"), STATUS_REFER_CAR_GROUP);
     check_occupation(rating);
     check_main_driver(rating);
@@ -85,8 +86,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.convictions_count > 2, STATUS_REFER_CONVICTIONS);
     refuse_if(rating, rating.main_non_uk_licence, STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.year_of_make_number < 60, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.driving_restriction == 'A' && !comprehensive,
-              STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, allows_any_driver(rating) && !comprehensive, STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if(rating, any_driver(rating, aged_over(74)), STATUS_REFER_DRIVER_AGE);
     if (rating.young_driver) check_young_drivers(rating);
     refuse_if(rating, !comprehensive && rating.ncd_years == 0, STATUS_REFER_NCD_LEVEL);
@@ -107,7 +107,7 @@ void apply_driver_age(RatingContext& rating) {
 std::optional<double> class_of_use_factor(const Risk& risk) {
     if (risk.class_of_use == '3') return CLASS_3_FACTOR;
     if (risk.class_of_use == '2') return CLASS_2_FACTOR;
-    if (risk.firms_vehicle == 'Y' && is_one_of(risk.class_of_use, "XS1")) return CLASS_2_FACTOR;
+    if (is_firms_vehicle(risk) && is_one_of(risk.class_of_use, "XS1")) return CLASS_2_FACTOR;
     return std::nullopt;
 }
 
@@ -137,7 +137,7 @@ void cornhill_conviction_check(RatingContext& rating) {
 
 void apply_excess_discount(RatingContext& rating) {
     const ExcessBand* reached = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (rating.cover != 'C' || reached == nullptr) return;
+    if (!is_comprehensive(rating) || reached == nullptr) return;
 
     ExcessBand band = *reached;
     if (percent_of(rating.premium, band.percent) <= band.cap) band.code = BD_EXCESS_DISCOUNT;
@@ -150,7 +150,7 @@ bool may_have_driver_discount(const RatingContext& rating) {
 }
 
 double driver_discount_factor(const Risk& risk) {
-    const bool insured_only = risk.driving_restriction == '1';
+    const bool insured_only = is_insured_only(risk);
     if (is_one_of(risk.class_of_use, "23"))
         return insured_only ? BUSINESS_INSURED_ONLY_FACTOR : 1.0;
     if (insured_only)
@@ -170,7 +170,7 @@ int fire_theft_load(RatingContext& rating) {
 
 void apply_special_terms(RatingContext& rating) {
     if (rating.advanced_driver == 'A') apply_factor(rating, BD_SCHEME, ADVANCED_MOTORIST_FACTOR);
-    if (rating.left_hand_drive == 'Y')
+    if (is_left_hand_drive(rating))
         apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
     if (is_fitted(rating, Device::TRACKER)) apply_factor(rating, BD_TRACKER_FITTED, TRACKER_FACTOR);
 }
@@ -209,7 +209,7 @@ void rate_cornhill(RatingContext& rating) {
 
     set_base_premium(rating);
     apply_car_age(rating, by_cover(rating, CORNHILL_CAR_AGE_COMPREHENSIVE, CORNHILL_CAR_AGE_OTHER));
-    if (rating.cover == 'C') add_value_charge(rating, VALUE_CHARGE);
+    if (is_comprehensive(rating)) add_value_charge(rating, VALUE_CHARGE);
     apply_driver_age(rating);
     apply_factor(rating, BD_CLASS_OF_USE, class_of_use_factor(rating));
     apply_factor(rating, BD_ADDITIONAL_DRIVERS, young_drivers_factor(rating));
@@ -217,12 +217,13 @@ void rate_cornhill(RatingContext& rating) {
     apply_excess_discount(rating);
     if (may_have_driver_discount(rating))
         apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
-    if (rating.cover == 'T') add_pounds(rating, BD_FIRE_THEFT_LOAD, fire_theft_load(rating));
+    if (is_third_party_fire_and_theft(rating))
+        add_pounds(rating, BD_FIRE_THEFT_LOAD, fire_theft_load(rating));
     apply_special_terms(rating);
     apply_no_claims_discount(rating);
     apply_rounding(rating, WHOLE_POUNDS);
 
-    if (rating.cover != 'C' && rating.windscreen == 'Y') add_windscreen_cover(rating);
+    if (!is_comprehensive(rating) && rating.windscreen == 'Y') add_windscreen_cover(rating);
     if (offers_protected_bonus(rating))
         offer_protected_bonus(rating, round_to_step(rating.protected_premium, WHOLE_POUNDS), 0);
     add_compulsory_excesses(rating);

@@ -52,16 +52,16 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.group_number >= 15, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, has_several_recent_incidents(rating), STATUS_REFER_DRIVER_EXPERIENCE);
     refuse_if(rating, rating.vehicle_value > 25'000, STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, is_one_of(rating.driving_restriction, "45A") || has_fourth_driver(rating),
               STATUS_REFER_NUMBER_OF_DRIVERS);
 }
 
 double restriction_factor(const Risk& risk) {
-    if (risk.driving_restriction == '1') return SAVER_INSURED_ONLY_FACTOR;
+    if (is_insured_only(risk)) return SAVER_INSURED_ONLY_FACTOR;
     return is_one_of(risk.driving_restriction, "S2") ? SAVER_TWO_DRIVERS_FACTOR
                                                      : SAVER_THREE_DRIVERS_FACTOR;
 }

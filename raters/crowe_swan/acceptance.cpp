@@ -39,7 +39,7 @@ void check_high_group(RatingContext& rating) {
         refuse_if(rating, driver.licence_years < least_licence_years, STATUS_REFER_LICENCE_YEARS);
         refuse_if(rating, is_provisional(driver), STATUS_REFER_LICENCE_TYPE);
     }
-    if (IS_RATE_SET_B || rating.cover != 'P')
+    if (IS_RATE_SET_B || !is_third_party_only(rating))
         rating.excess = rate_lookup(rating.group_number, GROUP_EXCESSES);
 }
 
@@ -63,7 +63,7 @@ void check_car_group(RatingContext& rating) {
     }
 
     // A starred car is a group lower when its own damage is not covered.
-    if (rating.cover != 'C' && rating.group_number > 1 && group_has(rating, '*'))
+    if (!is_comprehensive(rating) && rating.group_number > 1 && group_has(rating, '*'))
         --rating.group_number;
 
     const bool under_21 = rating.rating_age < 21 || has_named_driver_under(rating, 21);
@@ -112,8 +112,8 @@ void check_general_rules(RatingContext& rating) {
 
     if (rating.disabled_driver) check_disabilities(rating);
     refuse_if(rating, any_driver(rating, has_unacceptable_licence), STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, rating.car_age > 25, STATUS_REFER_CAR_AGE);
     refuse_if(rating, group > TOP_GROUP, STATUS_REFER_CAR_GROUP);
     if (age < 21) check_main_driver_under_21(rating);

@@ -34,7 +34,8 @@ void set_base_premium(RatingContext& rating, Variant variant) {
 }
 
 void adjust_for_cover(RatingContext& rating) {
-    if (rating.cover == 'P') return apply_factor(rating, BD_THIRD_PARTY_ONLY, THIRD_PARTY_FACTOR);
+    if (is_third_party_only(rating))
+        return apply_factor(rating, BD_THIRD_PARTY_ONLY, THIRD_PARTY_FACTOR);
 
     const ValueLoading loading =
         by_cover(rating, COMPREHENSIVE_VALUE_LOADING, FIRE_THEFT_VALUE_LOADING);
@@ -44,7 +45,7 @@ void adjust_for_cover(RatingContext& rating) {
 
 // A firm's car in class 3 takes both.
 void apply_class_of_use(RatingContext& rating) {
-    if (rating.class_of_use == '2' || rating.firms_vehicle == 'Y')
+    if (rating.class_of_use == '2' || is_firms_vehicle(rating))
         apply_factor(rating, BD_CLASS_OF_USE, CLASS_2_FACTOR);
     if (rating.class_of_use == '3') apply_factor(rating, BD_CLASS_OF_USE, CLASS_3_FACTOR);
 }
@@ -131,7 +132,8 @@ void apply_security_discount(RatingContext& rating) {
 }
 
 void quote_protected_bonus(RatingContext& rating) {
-    if (rating.cover != 'C' || rating.ncd_years < 4 || is_one_of(rating.class_of_use, "23")) return;
+    if (!is_comprehensive(rating) || rating.ncd_years < 4 || is_one_of(rating.class_of_use, "23"))
+        return;
     if (has_driver_under_25(rating) || rating.other_provisional) return;
     if (lacks_year_of_full_licence(main_driver_of(rating)) || !is_record_fit_for_protection(rating))
         return;
@@ -154,7 +156,7 @@ void set_terms(RatingContext& rating) {
     if (!IS_RATE_SET_B || rating.incidents_declared > 0 || rating.ncd_years == 0 ||
         rating.main_driver_age > 70) {
         rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    } else if (rating.rating_age < 21 || learner || rating.firms_vehicle == 'Y') {
+    } else if (rating.rating_age < 21 || learner || is_firms_vehicle(rating)) {
         rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
     }
 }

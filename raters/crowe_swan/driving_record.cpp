@@ -75,7 +75,7 @@ bool is_barred_from_intro_ncd(const RatingContext& rating) {
         return is_counted(claim) && claim.claim_value > largest_claim;
     };
 
-    return rating.firms_vehicle == 'Y' || rating.group_number > top_group ||
+    return is_firms_vehicle(rating) || rating.group_number > top_group ||
            (rating.young_driver && rating.youngest_driver_age < 21) ||
            count_claims(rating, is_counted) > 1 || any_claim(rating, is_too_large);
 }
@@ -108,7 +108,7 @@ void crowe_swan_conviction_classes(RatingContext& rating) {
     stop_if(rating, points > 34, STATUS_REFER_DRIVER_EXPERIENCE);
 
     apply_factor(rating, BD_CLAIMS_CONVICTIONS, optional_factor(points, POINTS_FACTORS));
-    if (rating.cover != 'P') rating.excess += rate_lookup(points, POINTS_EXCESSES);
+    if (!is_third_party_only(rating)) rating.excess += rate_lookup(points, POINTS_EXCESSES);
 }
 
 bool earns_enhanced_ncd(const Risk& risk) {

@@ -51,7 +51,7 @@ void apply_group_letters(RatingContext& rating) {
               STATUS_REFER_DRIVER_AGE);
     if (group_has_any(rating, "AB")) check_letters_a_b(rating);
     if (group_has(rating, 'D')) check_letter_d(rating);
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         rating.excess = group_letter_rate(rating, GROUP_LETTER_EXCESSES).value_or(0);
 }
 
@@ -82,16 +82,15 @@ void check_acceptance(RatingContext& rating) {
     const int group = rating.group_number;
 
     if (group_is_lettered(rating)) apply_group_letters(rating);
-    if (rating.status == STATUS_QUOTED && rating.cover == 'T' &&
+    if (rating.status == STATUS_QUOTED && is_third_party_fire_and_theft(rating) &&
         is_in_districts(rating, THEFT_DISTRICTS))
         rating.status = STATUS_NOTE_AREA;
     refuse_if(rating, any_driver(rating, has_non_uk_licence), STATUS_REFER_LICENCE_TYPE);
     check_occupation(rating);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, age > 69, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, group > by_cover(rating, 20, 14), STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, age < 25 && rating.driving_restriction == 'A',
-              STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, age < 25 && allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     if (rating.incidents_declared > 0) dominion_conviction_classes(rating);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     check_young_drivers(rating);
@@ -104,7 +103,7 @@ void check_acceptance(RatingContext& rating) {
 void choose_rating_age(RatingContext& rating) {
     rating.rating_age = rating.main_driver_age;
     if (rating.young_driver && rating.family_cars > 1) rate_on_youngest_driver(rating);
-    if (rating.firms_vehicle == 'Y')
+    if (is_firms_vehicle(rating))
         rating.rating_age = std::min(rating.rating_age, FIRMS_VEHICLE_RATING_AGE);
 }
 
@@ -124,7 +123,7 @@ void set_base_premium(RatingContext& rating) {
 
 void apply_excess_discount(RatingContext& rating) {
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (rating.cover != 'C' || band == nullptr) return;
+    if (!is_comprehensive(rating) || band == nullptr) return;
 
     const double full_discount = percent_of(rating.premium, band->percent);
     rating.excess += band->excess;
@@ -154,7 +153,7 @@ double driver_discount_factor(const RatingContext& rating) {
 }
 
 double car_age_factor(RatingContext& rating) {
-    if (rating.cover == 'P') return 1.0;
+    if (is_third_party_only(rating)) return 1.0;
     return required_rate(rating, rating.car_age, CAR_AGE_FACTORS, NO_RATE_FOR_CAR_AGE);
 }
 
@@ -185,7 +184,7 @@ void apply_class_of_use(RatingContext& rating) {
     if (!is_one_of(rating.class_of_use, "XS1")) return;
 
     const bool for_occupation = first_occupation_class(rating).first() == 'B';
-    const bool for_firm = rating.firms_vehicle == 'Y';
+    const bool for_firm = is_firms_vehicle(rating);
     if (for_occupation) rating.endorsement_code = ENDORSEMENT_OCCUPATION_ALTERED_USE;
     // Both reasons together are charged twice, and shown once.
     if (for_occupation && for_firm) rating.premium *= CLASS_2_FACTOR;
@@ -193,7 +192,7 @@ void apply_class_of_use(RatingContext& rating) {
 }
 
 double introductory_ncd_percent(const Risk& risk) {
-    if (risk.firms_vehicle == 'Y' || risk.young_driver || risk.driving_restriction == 'A') return 0;
+    if (is_firms_vehicle(risk) || risk.young_driver || allows_any_driver(risk)) return 0;
     if (has_third_driver(risk) || any_driver(risk, lacks_year_of_full_licence)) return 0;
     if (any_claim(risk, within_months(36, is_fault_or_theft))) return 0;
     if (any_conviction(risk, within_months(60, std::not_fn(is_ordinary_speeding)))) return 0;
@@ -229,8 +228,8 @@ void rate_dominion(RatingContext& rating) {
     apply_class_of_use(rating);
     if (first_occupation_class(rating).first() == 'X')
         apply_factor(rating, BD_OCCUPATION, OCCUPATION_X_FACTOR);
-    if (rating.cover == 'C') add_value_charge(rating, COMPREHENSIVE_VALUE_CHARGE);
-    if (rating.cover == 'T') add_value_charge(rating, FIRE_THEFT_VALUE_CHARGE);
+    if (is_comprehensive(rating)) add_value_charge(rating, COMPREHENSIVE_VALUE_CHARGE);
+    if (is_third_party_fire_and_theft(rating)) add_value_charge(rating, FIRE_THEFT_VALUE_CHARGE);
     apply_no_claims_discount(rating);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.main_driver_age);
     store_scheme_result(rating);

@@ -20,9 +20,9 @@ void check_acceptance(RatingContext& rating) {
         !offence_of(rating.conviction_records.front()).starts_with("SP");
 
     refuse_if(rating, rating.group_number == 0, STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, rating.driving_restriction == 'A' || has_fourth_driver(rating),
+    refuse_if(rating, allows_any_driver(rating) || has_fourth_driver(rating),
               STATUS_REFER_NUMBER_OF_DRIVERS);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, is_business_use(rating), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, age < 50 || age > 74, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.main_licence_type == 'P', STATUS_REFER_LICENCE_TYPE);
@@ -30,12 +30,12 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.main_licence_years < 4, STATUS_REFER_LICENCE_YEARS);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.claims_count > 1 || fault_claim, STATUS_REFER_CLAIMS);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     for (const DriverRecord& driver : additional_drivers(rating))
         check_additional_driver(rating, driver);
     if (rating.incidents_declared > 0) dominion_conviction_classes(rating);
     refuse_if(rating, other_than_speeding && rating.ncd_years < 4, STATUS_REFER_NCD_LEVEL);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
 }
 
 void set_premium_by_points(RatingContext& rating) {

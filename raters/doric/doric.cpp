@@ -8,7 +8,7 @@ namespace {
 constexpr int SETUP_ROW = 88;
 
 void lower_starred_group(RatingContext& rating) {
-    if (rating.cover != 'C' && group_has(rating, '*') && rating.left_hand_drive == 'N')
+    if (!is_comprehensive(rating) && group_has(rating, '*') && rating.left_hand_drive == 'N')
         --rating.group_number;
 }
 
@@ -31,8 +31,8 @@ void check_acceptance(RatingContext& rating) {
     const int age = rating.main_driver_age;
     const int group = rating.group_number;
     const int value = rating.vehicle_value;
-    const bool comprehensive = rating.cover == 'C';
-    const bool open_driving = rating.driving_restriction == 'A';
+    const bool comprehensive = is_comprehensive(rating);
+    const bool open_driving = allows_any_driver(rating);
 
     compound_plan::check_group_letters(rating);
     refuse_if(rating, occupation == 'S' && is_business_use(rating), STATUS_REFER_OCCUPATION_USE);
@@ -42,7 +42,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     check_proposer(rating);
     refuse_if(rating, rating.area_number > 5, STATUS_REFER_RATING_AREA);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age > 65, STATUS_REFER_DRIVER_AGE);
         refuse_if(rating, driver.age > 55 && is_provisional(driver), STATUS_REFER_LICENCE_TYPE);
@@ -50,7 +50,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating,
               (age < 19 && group > 10) || (age < 21 && comprehensive) || (age < 25 && group > 12),
               STATUS_REFER_AGE_CAR_GROUP);
-    refuse_if(rating, open_driving && rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, open_driving && is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, open_driving && age < 25, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, age < 25 && rating.young_driver, STATUS_REFER_YOUNG_ADDITIONAL_DRIVER);
     refuse_if_over_value_limit(rating, 10'000, 2500);
@@ -63,7 +63,7 @@ void set_terms(RatingContext& rating) {
     if (first_occupation_class(rating).first() == 'Q')
         rating.endorsement_code = ENDORSEMENT_NO_AIRSIDE_COVER;
     if (is_sports_car(rating)) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    if (rating.cover == 'C') rating.excess += COMPREHENSIVE_EXCESS;
+    if (is_comprehensive(rating)) rating.excess += COMPREHENSIVE_EXCESS;
 }
 
 const OwnDamageTerms* own_damage_terms(const Risk& risk) {
@@ -171,7 +171,7 @@ int doric_claims_convictions(RatingContext& rating) {
 
 void score_left_hand_drive(RatingContext& rating, RunningTotal& points) {
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    if (rating.cover == 'C') {
+    if (is_comprehensive(rating)) {
         rating.excess += LEFT_HAND_DRIVE_EXCESS;
     } else {
         points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
@@ -238,7 +238,7 @@ void rate_doric(RatingContext& rating) {
     score_use(rating, points);
     const int for_incidents = rating.incidents_declared > 0 ? doric_claims_convictions(rating) : 0;
     points.add_unless_zero(BD_CLAIMS_CONVICTIONS, for_incidents);
-    if (rating.left_hand_drive == 'Y') score_left_hand_drive(rating, points);
+    if (is_left_hand_drive(rating)) score_left_hand_drive(rating, points);
     if (for_incidents == 0) points.add_unless_zero(BD_DRIVER_DISCOUNT, -driver_discount(rating));
     score_voluntary_excess(rating, points);
     if (rating.year_of_make_number < 90)

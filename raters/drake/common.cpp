@@ -3,10 +3,10 @@
 namespace drake {
 
 void check_theft_prone_car(RatingContext& rating) {
-    refuse_if(
-        rating,
-        group_has(rating, 'X') && rating.cover != 'P' && has_neither_immobiliser_nor_alarm(rating),
-        STATUS_NO_IMMOBILISER);
+    refuse_if(rating,
+              group_has(rating, 'X') && !is_third_party_only(rating) &&
+                  has_neither_immobiliser_nor_alarm(rating),
+              STATUS_NO_IMMOBILISER);
 }
 
 void check_vehicle_value(RatingContext& rating) {
@@ -15,7 +15,7 @@ void check_vehicle_value(RatingContext& rating) {
 
 void check_firms_vehicle(RatingContext& rating) {
     refuse_if(rating, is_one_of(rating.class_of_use, "XS1"), STATUS_REFER_OCCUPATION_USE);
-    if (rating.driving_restriction != '1') rate_on_youngest_driver(rating);
+    if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
 }
 
 double grid_premium(RatingContext& rating, const CoverRates& rates) {
@@ -51,11 +51,10 @@ bool is_lady_with_small_car(const RatingContext& rating) {
 }
 
 void apply_steering_and_sex(RatingContext& rating) {
-    if (rating.left_hand_drive == 'Y')
+    if (is_left_hand_drive(rating))
         apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
 
-    if (is_lady_with_small_car(rating) &&
-        (rating.cover == 'C' || rating.driving_restriction == '1')) {
+    if (is_lady_with_small_car(rating) && (is_comprehensive(rating) || is_insured_only(rating))) {
         rating.endorsement_code = ENDORSEMENT_OTHER_DRIVERS_EXCESS;
         apply_factor(rating, BD_LADY_DRIVER,
                      optional_factor(rating.rating_age, DRAKE_LADY_FACTORS));
@@ -75,7 +74,7 @@ void add_value_loading(RatingContext& rating) {
 }
 
 void finish_quote(RatingContext& rating) {
-    if (rating.cover != 'C' && rating.windscreen == 'Y')
+    if (!is_comprehensive(rating) && rating.windscreen == 'Y')
         add_pounds(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
     if (rating.endorsement_code == ENDORSEMENT_NONE)

@@ -33,12 +33,12 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, is_three_wheeler(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.main_driver_age > 70, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.driving_restriction != '1' && rating.youngest_driver_age > 70,
+    refuse_if(rating, !is_insured_only(rating) && rating.youngest_driver_age > 70,
               STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     check_vehicle_value(rating);
     check_occupation(rating);
-    if (rating.firms_vehicle == 'Y') check_firms_vehicle(rating);
+    if (is_firms_vehicle(rating)) check_firms_vehicle(rating);
 }
 
 int conviction_points(RatingContext& rating, const DriverRecord& driver) {
@@ -70,7 +70,7 @@ double drake_conviction_loadings(RatingContext& rating, const DriverRecord& driv
 DriverPrice price_driver(RatingContext& rating, const DriverRecord& driver) {
     double premium =
         grid_premium(rating, at_cover(rating, DRAKE_COMPREHENSIVE_RATES, DRAKE_OTHER_RATES));
-    if (rating.cover == 'P') premium *= THIRD_PARTY_FACTOR;
+    if (is_third_party_only(rating)) premium *= THIRD_PARTY_FACTOR;
     premium *= rate_lookup_letter(occupation_class(rating, driver).first(), OCCUPATION_FACTORS);
     return {driver.slot, premium, drake_conviction_loadings(rating, driver)};
 }

@@ -57,7 +57,7 @@ void check_occupation_and_firm(RatingContext& rating) {
     refuse_if(rating, occupation == 'T' && is_business_use(rating), STATUS_REFER_OCCUPATION_USE);
     if (occupation == 'X') rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
     if (occupation == 'Q') rating.endorsement_code = ENDORSEMENT_NO_AIRSIDE_COVER;
-    if (rating.firms_vehicle != 'Y') return;
+    if (!is_firms_vehicle(rating)) return;
 
     check_firms_vehicle(rating);
     if (rating.restriction_code == RESTRICTION_NONE)
@@ -70,7 +70,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.group_number > 20, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.car_age > 30, STATUS_REFER_CAR_AGE);
     refuse_if(rating, is_three_wheeler(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     for (const DriverRecord& driver : present_drivers(rating)) check_driver(rating, driver);
     if (rating.main_driver_age < 25) check_young_main_driver(rating);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
@@ -78,17 +78,17 @@ void check_acceptance(RatingContext& rating) {
               STATUS_REFER_ADDITIONAL_DRIVER);
     check_vehicle_value(rating);
     check_occupation_and_firm(rating);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);
 }
 
 void set_base_premium(RatingContext& rating) {
     double premium =
         grid_premium(rating, at_cover(rating, STANDARD_COMPREHENSIVE_RATES, STANDARD_OTHER_RATES));
     if (rating.main_driver_age > 22) {
-        if (rating.driving_restriction == '1') premium *= STANDARD_INSURED_ONLY_FACTOR;
-        if (rating.driving_restriction == 'S') premium *= STANDARD_INSURED_AND_SPOUSE_FACTOR;
+        if (is_insured_only(rating)) premium *= STANDARD_INSURED_ONLY_FACTOR;
+        if (is_insured_and_spouse(rating)) premium *= STANDARD_INSURED_AND_SPOUSE_FACTOR;
     }
-    if (rating.cover == 'P') premium *= THIRD_PARTY_FACTOR;
+    if (is_third_party_only(rating)) premium *= THIRD_PARTY_FACTOR;
     start_premium(rating, round_to_step(premium, WHOLE_POUNDS));
 }
 
@@ -123,7 +123,7 @@ void drake_standard_convictions(RatingContext& rating) {
 }
 
 bool may_protect_bonus(const RatingContext& rating) {
-    return rating.cover == 'C' && rating.rating_age > 29 && rating.ncd_years >= 4 &&
+    return is_comprehensive(rating) && rating.rating_age > 29 && rating.ncd_years >= 4 &&
            !any_claim(rating, within_months(36, is_fault)) &&
            count_claims(rating, within_months(36)) <= 1 &&
            !exceeds_one_speeding_conviction(rating, 60);
@@ -131,7 +131,7 @@ bool may_protect_bonus(const RatingContext& rating) {
 
 void apply_driver_loadings(RatingContext& rating) {
     if (rating.rating_age >= 25 && rating.young_driver && rating.family_cars == 1 &&
-        rating.driving_restriction != 'S') {
+        !is_insured_and_spouse(rating)) {
         apply_factor_to_both(
             rating, BD_YOUNG_DRIVER_LOAD,
             by_cover(rating, COMPREHENSIVE_YOUNG_DRIVER_FACTOR, OTHER_YOUNG_DRIVER_FACTOR));
@@ -143,14 +143,13 @@ void apply_driver_loadings(RatingContext& rating) {
 }  // namespace
 
 void rate_drake_standard(RatingContext& rating) {
-    if (rating.cover != 'C') rating.area_codes[STANDARD_ROW] = rating.area_codes[DRAKE_ROW];
+    if (!is_comprehensive(rating)) rating.area_codes[STANDARD_ROW] = rating.area_codes[DRAKE_ROW];
     set_up_scheme(rating, STANDARD_ROW);
     rating.rating_age = rating.main_driver_age;
     check_acceptance(rating);
     if (is_refused(rating)) return;
 
-    if (rating.driving_restriction != '1' && rating.family_cars > 1)
-        rate_on_youngest_driver(rating);
+    if (!is_insured_only(rating) && rating.family_cars > 1) rate_on_youngest_driver(rating);
     set_base_premium(rating);
     apply_class_of_use(rating);
     if (rating.incidents_declared > 0) drake_standard_convictions(rating);

@@ -69,9 +69,9 @@ void check_acceptance(RatingContext& rating) {
     if (group_is_lettered(rating)) check_group_letters(rating);
     if (rating.disabled_driver) check_disabilities(rating);
     check_drivers(rating);
-    refuse_if(rating, rating.car_age < 2 && rating.cover != 'C', STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, rating.car_age < 2 && !is_comprehensive(rating), STATUS_REFER_CAR_AGE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if_over_value_limit(rating, 40'000, 5000);
     refuse_if(rating, rating.group_number > 18, STATUS_REFER_CAR_GROUP);
 }
@@ -120,7 +120,7 @@ void apply_driver_age(RatingContext& rating) {
 }
 
 std::optional<double> young_driver_factor(const RatingContext& rating) {
-    if (rating.main_driver_age <= 25 || rating.driving_restriction == '1' || !rating.young_driver)
+    if (rating.main_driver_age <= 25 || is_insured_only(rating) || !rating.young_driver)
         return std::nullopt;
 
     const bool any_new = any_additional_driver(rating, [](const DriverRecord& driver) {
@@ -183,7 +183,7 @@ void apply_combined_loading(RatingContext& rating) {
         loading = loading + *factor - 1;
         record_note(rating, BD_RESIDENCY, percent_change(*factor));
         rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-        if (rating.cover == 'C') rating.excess += NEW_RESIDENT_EXCESS;
+        if (is_comprehensive(rating)) rating.excess += NEW_RESIDENT_EXCESS;
     }
     if (loading > 0) apply_factor(rating, BD_NET_ADJUSTMENT, 1 + loading);
 }
@@ -191,16 +191,17 @@ void apply_combined_loading(RatingContext& rating) {
 std::optional<double> driver_discount_factor(const RatingContext& rating) {
     if (rating.main_licence_type != 'F' || rating.other_provisional || group_has_any(rating, "AB"))
         return std::nullopt;
-    if (rating.driving_restriction == '1')
+    if (is_insured_only(rating))
         return optional_factor(rating.main_driver_age, cover_factors(rating).insured_only);
-    if (rating.driving_restriction == 'S' && !has_named_driver_under(rating, 26))
+    if (is_insured_and_spouse(rating) && !has_named_driver_under(rating, 26))
         return optional_factor(rating.main_driver_age, cover_factors(rating).insured_and_spouse);
     return std::nullopt;
 }
 
 // The voluntary excess replaces a new resident's.
 void apply_excess_discount(RatingContext& rating) {
-    if (rating.cover != 'C' || find_excess_band(rating, VOLUNTARY_EXCESS_BANDS) == nullptr) return;
+    if (!is_comprehensive(rating) || find_excess_band(rating, VOLUNTARY_EXCESS_BANDS) == nullptr)
+        return;
     rating.excess = 0;
     apply_voluntary_excess_showing_caps(rating, VOLUNTARY_EXCESS_BANDS);
 }
@@ -213,7 +214,7 @@ double introductory_ncd_percent(const Risk& risk) {
     if (lacks_year_of_full_licence(main_driver_of(risk))) return LOWER_INTRO_NCD;
     if (risk.main_driver_age < 26 || has_named_driver_under(risk, 26)) return LOWER_INTRO_NCD;
     const bool clean = penalty_points_within(risk, 36) < 6 && claims_within(12) == 0;
-    return clean && risk.cover == 'C' ? HIGHER_INTRO_NCD : LOWER_INTRO_NCD;
+    return clean && is_comprehensive(risk) ? HIGHER_INTRO_NCD : LOWER_INTRO_NCD;
 }
 
 // Shown even when it is 0.
@@ -242,7 +243,7 @@ void rate_eagle_star_motorstar(RatingContext& rating) {
 
     set_base_premium(rating);
     apply_driver_age(rating);
-    if (rating.cover == 'C') add_value_charge(rating, VALUE_CHARGE);
+    if (is_comprehensive(rating)) add_value_charge(rating, VALUE_CHARGE);
     apply_factor(rating, BD_CAR_AGE,
                  optional_factor(rating.year_of_make_number, cover_factors(rating).year_of_make));
     apply_combined_loading(rating);
@@ -255,7 +256,7 @@ void rate_eagle_star_motorstar(RatingContext& rating) {
     apply_rounding(rating, WHOLE_POUNDS);
     quote_protected_bonus(rating, unrounded_premium);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.main_driver_age);
-    if (rating.driving_restriction == 'A' && rating.endorsement_code == ENDORSEMENT_NONE)
+    if (allows_any_driver(rating) && rating.endorsement_code == ENDORSEMENT_NONE)
         rating.endorsement_code = ENDORSEMENT_UNDECLARED_UNDER_25_EXCLUDED;
     store_scheme_result(rating);
 }

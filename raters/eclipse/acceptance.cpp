@@ -4,7 +4,7 @@ namespace eclipse {
 namespace {
 
 void set_group_letter_excess(RatingContext& rating) {
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         rating.excess = group_letter_rate(rating, COMPREHENSIVE_LETTER_EXCESSES).value_or(0);
     rating.excess = group_letter_rate(rating, ANY_COVER_LETTER_EXCESSES).value_or(rating.excess);
 }
@@ -12,13 +12,14 @@ void set_group_letter_excess(RatingContext& rating) {
 void check_group_letters(RatingContext& rating) {
     const bool letter_a = group_has(rating, 'A');
     const bool letter_b = group_has(rating, 'B');
-    const bool over_25s_only = rating.cover == 'C' && group_has_any(rating, "BC");
+    const bool over_25s_only = is_comprehensive(rating) && group_has_any(rating, "BC");
     const bool secured = is_fitted(rating, Device::ANTI_THEFT_BS6803) ||
                          is_fitted(rating, Device::APPROVED_ALARM) ||
                          is_fitted(rating, Device::TRACKER);
 
     set_group_letter_excess(rating);
-    refuse_if(rating, group_has(rating, 'X') && rating.cover != 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, group_has(rating, 'X') && !is_third_party_only(rating),
+              STATUS_REFER_COVER_TYPE);
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, (letter_a && driver.age < 30) || (over_25s_only && driver.age < 25),
                   STATUS_REFER_UNACCEPTABLE_VEHICLE);
@@ -104,7 +105,7 @@ void check_acceptance(RatingContext& rating) {
 
     if (group_is_lettered(rating)) check_group_letters(rating);
     check_drivers(rating);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, rating.year_of_make_number < 74, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.year_of_make_number < 79 && value > 2000, STATUS_REFER_VEHICLE_VALUE);
@@ -112,11 +113,11 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, is_use_barred_for_occupation(rating), STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.car_age > 15 && value > 2000, STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.left_hand_drive == 'Y' && !may_have_left_hand_drive(rating),
+    refuse_if(rating, is_left_hand_drive(rating) && !may_have_left_hand_drive(rating),
               STATUS_REFER_LEFT_HAND_DRIVE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, is_one_of(rating.area_char, "X0"), STATUS_REFER_RATING_AREA);
 }
 

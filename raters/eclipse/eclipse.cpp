@@ -11,7 +11,8 @@ void set_base_premium(RatingContext& rating) {
     const CoverGrid& grid = at_cover(rating, ECLIPSE_COMPREHENSIVE_GRID, ECLIPSE_THIRD_PARTY_GRID);
     const int row = static_cast<int>(rate_lookup_letter(rating.area_char, AREA_ROWS));
     start_premium(rating, at_group(rating, grid[row]));
-    if (rating.cover == 'P') apply_factor(rating, BD_THIRD_PARTY_ONLY, THIRD_PARTY_ONLY_FACTOR);
+    if (is_third_party_only(rating))
+        apply_factor(rating, BD_THIRD_PARTY_ONLY, THIRD_PARTY_ONLY_FACTOR);
 }
 
 void add_value_load(RatingContext& rating) {
@@ -34,9 +35,9 @@ void apply_class_of_use(RatingContext& rating) {
 }
 
 void apply_left_hand_drive(RatingContext& rating) {
-    if (rating.left_hand_drive != 'Y') return;
+    if (!is_left_hand_drive(rating)) return;
     apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
-    if (rating.cover == 'C') rating.excess += LEFT_HAND_DRIVE_EXCESS;
+    if (is_comprehensive(rating)) rating.excess += LEFT_HAND_DRIVE_EXCESS;
 }
 
 // The loading for claims and convictions is added to the age factor.
@@ -46,7 +47,7 @@ void apply_age_and_driving_record(RatingContext& rating) {
         loading = PERCENT_PER_POINT * eclipse_claims_convictions(rating);
         record_note(rating, BD_CLAIMS_CONVICTIONS, loading);
     }
-    if (rating.driving_restriction != '1') rate_on_youngest_driver(rating);
+    if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
     const double factor =
         required_rate(rating, rating.rating_age, AGE_FACTORS, NO_RATE_FOR_DRIVER_AGE);
     apply_factor_unless_one(rating, BD_DRIVER_AGE, factor + loading / 100);
@@ -54,9 +55,9 @@ void apply_age_and_driving_record(RatingContext& rating) {
 
 // A parent as second driver counts as driving alone.
 RateTable driver_discount_factors(const Risk& risk) {
-    if (risk.driving_restriction == 'S') return SPOUSE_FACTORS;
-    const bool alone = risk.driving_restriction == '1' ||
-                       (risk.driving_restriction == '2' && risk.drivers[1].relation == 'P');
+    if (is_insured_and_spouse(risk)) return SPOUSE_FACTORS;
+    const bool alone =
+        is_insured_only(risk) || (is_for_named_drivers(risk, 2) && risk.drivers[1].relation == 'P');
     if (alone && risk.proposer_sex == 'M') return MAN_ONLY_FACTORS;
     if (alone && risk.proposer_sex == 'F') return WOMAN_ONLY_FACTORS;
     return {};
@@ -75,7 +76,7 @@ bool has_low_mileage(const Risk& risk) {
 // It takes the place of the excess so far, which only a letter F car may have had.
 void take_voluntary_excess(RatingContext& rating) {
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (band == nullptr || rating.cover != 'C' || rating.rating_age < 25) return;
+    if (band == nullptr || !is_comprehensive(rating) || rating.rating_age < 25) return;
     if (group_has_any(rating, "GHJ") || (rating.excess != 0 && !group_has(rating, 'F'))) return;
     rating.excess = 0;
     apply_voluntary_excess_by_share(rating, VOLUNTARY_EXCESS_BANDS);
@@ -108,8 +109,7 @@ bool forfeits_ncd(const Risk& risk) {
     const auto is_unrelated = [](const DriverRecord& driver) {
         return is_one_of(driver.relation, "OC");
     };
-    return risk.main_driver != 0 && risk.driving_restriction != 'S' &&
-           any_driver(risk, is_unrelated);
+    return risk.main_driver != 0 && !is_insured_and_spouse(risk) && any_driver(risk, is_unrelated);
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
@@ -122,12 +122,13 @@ void apply_no_claims_discount(RatingContext& rating) {
 }
 
 void quote_protected_bonus(RatingContext& rating) {
-    if (rating.ncd_years == 0 || rating.cover == 'P' || any_claim(rating, within_months(11)))
+    if (rating.ncd_years == 0 || is_third_party_only(rating) ||
+        any_claim(rating, within_months(11)))
         return;
     const double factor =
         by_cover(rating, COMPREHENSIVE_PROTECTED_FACTOR, FIRE_THEFT_PROTECTED_FACTOR);
     offer_protected_bonus_at_factor(rating, factor, PROTECTED_EXTRA_EXCESS);
-    if (rating.cover != 'C') rating.protected_excess = 0;
+    if (!is_comprehensive(rating)) rating.protected_excess = 0;
 }
 
 }  // namespace
@@ -145,7 +146,7 @@ void rate_eclipse_select(RatingContext& rating, Variant variant) {
     apply_age_and_driving_record(rating);
     apply_factor(rating, BD_DRIVER_DISCOUNT,
                  optional_factor(rating.main_driver_age, driver_discount_factors(rating)));
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         apply_factor(rating, BD_CAR_AGE, optional_factor(rating.car_age, CAR_AGE_FACTORS));
     if (variant == Variant::SELECT) apply_factor(rating, BD_OCCUPATION, occupation_factor(rating));
     if (variant == Variant::ECONOMY) apply_factor(rating, BD_SCHEME, ECONOMY_FACTOR);

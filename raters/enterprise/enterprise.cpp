@@ -14,7 +14,7 @@ bool has_unacceptable_disability(const DriverRecord& driver) {
 }
 
 void check_group_letters(RatingContext& rating) {
-    const bool covers_theft = rating.cover != 'P';
+    const bool covers_theft = !is_third_party_only(rating);
 
     refuse_if(rating, group_has(rating, 'G') && covers_theft, STATUS_REFER_COVER_TYPE);
     refuse_if(
@@ -28,11 +28,11 @@ void check_group_letters(RatingContext& rating) {
 void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.disabled_driver && any_driver(rating, has_unacceptable_disability),
               STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.rating_age >= 70, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.group_number > 16, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, is_worth_over(rating, 20'000, 5000), STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, first_occupation_class(rating).first() == 'A' && rating.class_of_use == '1',
               STATUS_REFER_OCCUPATION_USE);
     check_group_letters(rating);
@@ -121,9 +121,9 @@ int total_points(RatingContext& rating, int column) {
     RunningTotal points(rating);
     points.add_unless_zero(BD_BASE_POINTS, highest_driver_points(rating, column));
     add_use_points(rating, points);
-    if (rating.cover == 'C' && extra_value > 0)
+    if (is_comprehensive(rating) && extra_value > 0)
         points.add(BD_CAR_VALUE_ADJUSTMENT, thousands_in(extra_value) * POINTS_PER_THOUSAND);
-    if (rating.left_hand_drive == 'Y') points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
+    if (is_left_hand_drive(rating)) points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
     add_residency_points(rating, points);
     if (is_van(rating)) {
         points.add(BD_GROUP_VEHICLE_TERMS,
@@ -155,7 +155,7 @@ void apply_no_claims_discount(RatingContext& rating) {
 }
 
 std::optional<double> mature_driver_factor(const Risk& risk) {
-    const int age = risk.driving_restriction == '1'
+    const int age = is_insured_only(risk)
                         ? risk.main_driver_age
                         : std::min(risk.main_driver_age, risk.youngest_driver_age);
     return optional_factor(age, MATURE_DRIVER_FACTORS);
@@ -213,7 +213,8 @@ void rate_enterprise(RatingContext& rating) {
     set_loaded_premium(rating, column, points);
     apply_no_claims_discount(rating);
     apply_factor(rating, BD_MATURE_DRIVER, mature_driver_factor(rating));
-    if (rating.cover == 'T') add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT, fire_theft_amount(rating));
+    if (is_third_party_fire_and_theft(rating))
+        add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT, fire_theft_amount(rating));
     if (rating.rating_age >= 25 && first_occupation_class(rating).first() == 'J')
         apply_factor(rating, BD_OCCUPATION, PREFERRED_OCCUPATION_FACTOR);
     add_young_driver_charge(rating);

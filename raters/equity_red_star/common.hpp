@@ -12,7 +12,7 @@ inline bool is_group_too_high(const RatingContext& rating) {
 }
 
 inline void check_owner_and_car(RatingContext& rating) {
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, min_years_resident(rating) < 5, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, is_three_wheeler(rating) || is_sports_car(rating),
               STATUS_REFER_UNACCEPTABLE_VEHICLE);
@@ -46,7 +46,8 @@ inline double equity_red_star_base_premium(RatingContext& rating) {
 
 inline void apply_car_age_discount(RatingContext& rating) {
     const int year = rating.year_of_make_number;
-    if (year >= 90 || rating.cover != 'C' || rating.vehicle_value > STANDARD_CAR_VALUE) return;
+    if (year >= 90 || !is_comprehensive(rating) || rating.vehicle_value > STANDARD_CAR_VALUE)
+        return;
     apply_factor(rating, BD_CAR_AGE,
                  required_rate(rating, year, YEAR_OF_MAKE_FACTORS, NO_RATE_FOR_CAR_AGE));
 }

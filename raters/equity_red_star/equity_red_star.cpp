@@ -13,7 +13,7 @@ void apply_high_group_terms(RatingContext& rating) {
         refuse_if(rating, driver.licence_years < (group > 12 ? 2 : 1), STATUS_REFER_LICENCE_YEARS);
         refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
     }
-    if (rating.cover != 'P') rating.excess = rate_lookup(group, GROUP_EXCESSES);
+    if (!is_third_party_only(rating)) rating.excess = rate_lookup(group, GROUP_EXCESSES);
 }
 
 void check_driver(RatingContext& rating, const DriverRecord& driver) {
@@ -33,13 +33,13 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, is_group_too_high(rating), STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.vehicle_value > by_cover(rating, 25'000, 4000),
               STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     check_owner_and_car(rating);
     for (const DriverRecord& driver : present_drivers(rating)) check_driver(rating, driver);
-    refuse_if(rating, rating.young_driver && rating.driving_restriction == 'A',
+    refuse_if(rating, rating.young_driver && allows_any_driver(rating),
               STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, rating.car_age > 25, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, rating.self_employed == 'Y' && rating.class_of_use == '1',
               STATUS_SELF_EMPLOYED_USE);
     refuse_if(rating, age < 25 && rating.incidents_declared > 0, STATUS_REFER_DRIVER_EXPERIENCE);
@@ -64,7 +64,7 @@ void check_target(RatingContext& rating) {
 
 void choose_rating_age(RatingContext& rating) {
     rating.rating_age = rating.main_driver_age;
-    if (rating.driving_restriction != '1' && rating.young_driver && rating.family_cars > 1)
+    if (!is_insured_only(rating) && rating.young_driver && rating.family_cars > 1)
         rate_on_youngest_driver(rating);
 }
 
@@ -84,7 +84,8 @@ void apply_class_of_use(RatingContext& rating) {
 }
 
 void apply_cover_use_and_young_drivers(RatingContext& rating) {
-    if (rating.cover == 'T') add_pounds(rating, BD_FIRE_THEFT_LOAD, fire_theft_charge(rating));
+    if (is_third_party_fire_and_theft(rating))
+        add_pounds(rating, BD_FIRE_THEFT_LOAD, fire_theft_charge(rating));
     apply_class_of_use(rating);
     if (!rating.young_driver) return;
     apply_loading_unless_zero(rating, BD_ADDITIONAL_DRIVERS,
@@ -133,9 +134,9 @@ void apply_driver_discount(RatingContext& rating) {
 }
 
 bool is_young_lady_alone_or_with_parent(const Risk& risk) {
-    const bool with_parent = risk.driving_restriction == '2' && risk.drivers[1].relation == 'P';
+    const bool with_parent = is_for_named_drivers(risk, 2) && risk.drivers[1].relation == 'P';
     return risk.proposer_sex == 'F' && risk.main_driver_age < 25 &&
-           (risk.driving_restriction == '1' || with_parent);
+           (is_insured_only(risk) || with_parent);
 }
 
 double introductory_ncd_percent(RatingContext& rating) {
@@ -157,7 +158,7 @@ void price_standard(RatingContext& rating) {
     start_premium(rating, equity_red_star_base_premium(rating));
     if (find_excess_band(rating, VOLUNTARY_EXCESS_BANDS))
         rating.excess += EXTRA_WITH_VOLUNTARY_EXCESS;
-    if (rating.cover == 'C' && value > STANDARD_CAR_VALUE)
+    if (is_comprehensive(rating) && value > STANDARD_CAR_VALUE)
         add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT,
                    percent_of(value - STANDARD_CAR_VALUE, HIGH_VALUE_PERCENT));
     apply_cover_use_and_young_drivers(rating);
@@ -172,7 +173,7 @@ void price_standard(RatingContext& rating) {
 
     if (rating.ncd_years >= 4 && rating.main_driver_age >= 30)
         quote_protected_bonus(rating, PROTECTED_EXTRA_EXCESS);
-    if (rating.cover == 'P') return;
+    if (is_third_party_only(rating)) return;
     if (rating.area_number > 6 && rating.garaged != 'Y')
         add_pounds_to_both(rating, BD_NO_GARAGE, percent_of(value, NO_GARAGE_PERCENT_OF_VALUE));
     // The protected bonus does not bear the area's excess.
@@ -216,7 +217,7 @@ void rate_equity_red_star(RatingContext& rating, Variant variant) {
     } else {
         price_standard(rating);
     }
-    if (rating.cover == 'C') add_comprehensive_excesses(rating);
+    if (is_comprehensive(rating)) add_comprehensive_excesses(rating);
     store_scheme_result(rating);
 }
 

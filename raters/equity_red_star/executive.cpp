@@ -29,9 +29,9 @@ void check_acceptance(RatingContext& rating, Executive variant) {
     refuse_if_over_value_limit(rating, 25'000, 1500);
     refuse_if(rating, is_group_too_high(rating), STATUS_REFER_CAR_GROUP);
     refuse_if(rating,
-              variant == Executive::OPTION && rating.cover != 'C' && rating.group_number > 12,
+              variant == Executive::OPTION && !is_comprehensive(rating) && rating.group_number > 12,
               STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, rating.area_number > 6 && rating.garaged != 'Y', STATUS_REFER_NO_GARAGE);
     refuse_if(rating, rating.area_number > 8, STATUS_REFER_RATING_AREA);
     refuse_if(rating, rating.self_employed == 'Y' && rating.class_of_use == '1',
@@ -45,7 +45,7 @@ void check_acceptance(RatingContext& rating, Executive variant) {
 
 void set_gross_premium(RatingContext& rating, const ExecutiveRates& rates) {
     rating.premium = equity_red_star_base_premium(rating);
-    if (rating.cover == 'T') rating.premium += EXECUTIVE_FIRE_THEFT_CHARGE;
+    if (is_third_party_fire_and_theft(rating)) rating.premium += EXECUTIVE_FIRE_THEFT_CHARGE;
     rating.premium *=
         required_rate(rating, rating.main_driver_age, rates.age_factors, NO_RATE_FOR_DRIVER_AGE);
     if (rating.group_number <= 16) rating.premium *= ONE_OR_TWO_DRIVERS_FACTOR;
@@ -70,7 +70,7 @@ void rate_equity_red_star_executive(RatingContext& rating, Executive variant) {
 
     set_gross_premium(rating, variant == Executive::OPTION ? OPTION_RATES : EXECUTIVE_RATES);
     apply_car_age_discount(rating);
-    if (rating.cover == 'C') take_excess(rating);
+    if (is_comprehensive(rating)) take_excess(rating);
     start_premium(rating,
                   std::max(round_to_step(rating.premium * NET_FACTOR, WHOLE_POUNDS), NET_MINIMUM));
     rating.ncd_percent = EXECUTIVE_NCD;

@@ -26,7 +26,7 @@ bool has_recent_incident(const Risk& risk) {
 }
 
 void check_letter_f(RatingContext& rating) {
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.ncd_years < 2, STATUS_REFER_NCD_LEVEL);
     rating.restriction_code = RESTRICTION_ALL_OVER_30_AND_NAMED;
     require_of_all_drivers(rating, 30, 1);
@@ -35,12 +35,13 @@ void check_letter_f(RatingContext& rating) {
 }
 
 void check_group_letters(RatingContext& rating) {
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         rating.excess = group_letter_rate(rating, GROUP_LETTER_EXCESSES).value_or(0);
     if (group_has(rating, 'D')) require_of_all_drivers(rating, 25, 1);
     if (group_has(rating, 'E')) require_of_all_drivers(rating, 30, 3);
     if (group_has(rating, 'F')) check_letter_f(rating);
-    refuse_if(rating, group_has(rating, 'T') && rating.cover != 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, group_has(rating, 'T') && !is_third_party_only(rating),
+              STATUS_REFER_COVER_TYPE);
 }
 
 void check_occupation(RatingContext& rating) {
@@ -81,13 +82,13 @@ void check_drivers(RatingContext& rating) {
 }
 
 void check_acceptance(RatingContext& rating) {
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     if (rating.group_code.size() > 1) check_group_letters(rating);
     check_occupation(rating);
     if (rating.incidents_declared > 0) fgi_claims_convictions(rating);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, rating.group_number > 8, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.cover == 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_third_party_only(rating), STATUS_REFER_COVER_TYPE);
     check_drivers(rating);
     refuse_if_over_value_limit(rating, 20'000, 4000);
     refuse_if(rating, rating.main_licence_type != 'F', STATUS_REFER_LICENCE_TYPE);
@@ -117,7 +118,7 @@ double gross_premium(RatingContext& rating, const CoverRates& rates) {
 }
 
 bool may_protect_bonus(const RatingContext& rating) {
-    if (rating.ncd_years < 4 || rating.firms_vehicle == 'Y') return false;
+    if (rating.ncd_years < 4 || is_firms_vehicle(rating)) return false;
     if (has_driver_under_25(rating) || !is_one_of(rating.driving_restriction, "1S2")) return false;
     if (first_occupation_class(rating).first() == 'A' || rating.class_of_use == '3') return false;
     return !any_claim(rating, within_months(11));
@@ -134,7 +135,7 @@ bool earns_intro_ncd(const Risk& risk) {
     if (risk.second_car == 'Y' || is_one_of(risk.driving_restriction, "A345")) return false;
     if (risk.previous_insurance == 'Y' && risk.years_since_insured < 2) return false;
     if (lacks_year_of_full_licence(main_driver_of(risk))) return false;
-    if (risk.driving_restriction == '2' && (risk.young_driver || risk.other_provisional))
+    if (is_for_named_drivers(risk, 2) && (risk.young_driver || risk.other_provisional))
         return false;
     return !any_claim(risk, within_months(36, is_fault_fire_or_theft)) &&
            !exceeds_one_speeding_conviction(risk, 60);
@@ -158,9 +159,9 @@ void start_net_of_ncd(RatingContext& rating, double gross) {
 }
 
 std::optional<double> car_age_factor(const Risk& risk) {
-    if (risk.cover == 'C' && risk.registration_letter != 'J')
+    if (is_comprehensive(risk) && risk.registration_letter != 'J')
         return optional_factor(risk.car_age, FGI_CAR_AGE_FACTORS);
-    if (risk.cover != 'C' && risk.car_age > 5) return FIRE_THEFT_OLD_CAR_FACTOR;
+    if (!is_comprehensive(risk) && risk.car_age > 5) return FIRE_THEFT_OLD_CAR_FACTOR;
     return std::nullopt;
 }
 
@@ -201,9 +202,9 @@ void rate_fgi(RatingContext& rating) {
         apply_factor_to_both(rating, BD_CAR_AGE, *factor);
     if (rating.vehicle_value > rates.highest_plain_value)
         apply_rounded_factor(rating, BD_CAR_VALUE_ADJUSTMENT, rates.high_value_factor);
-    if (rating.cover == 'C') apply_excess_discount(rating);
+    if (is_comprehensive(rating)) apply_excess_discount(rating);
     apply_use_and_occupation(rating);
-    if (rating.left_hand_drive == 'Y')
+    if (is_left_hand_drive(rating))
         apply_factor_to_both(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
 
     add_young_driver_excess(

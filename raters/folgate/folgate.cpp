@@ -49,7 +49,7 @@ double introductory_ncd_percent(RatingContext& rating) {
     if (has_learner(rating) || rating.main_licence_years < 1 || has_driver_under_25(rating))
         return 0;
     if (rating.previous_insurance == 'Y' && rating.years_since_insured < 5) return 0;
-    if (!is_plain_low_group(rating) || rating.cover != 'C') return 0;
+    if (!is_plain_low_group(rating) || !is_comprehensive(rating)) return 0;
     return grant_on_sight_of_licence(rating, INTRO_NCD);
 }
 
@@ -94,7 +94,7 @@ void apply_no_garage_terms(RatingContext& rating) {
 void quote_protected_bonus(RatingContext& rating) {
     if (rating.ncd_years < 4 || rating.main_driver_age < 25 || any_claim(rating, within_months(12)))
         return;
-    if (rating.cover == 'C') {
+    if (is_comprehensive(rating)) {
         rating.protected_premium = rating.premium;
         rating.protected_excess = rating.excess + PROTECTED_EXTRA_EXCESS;
         return;
@@ -107,7 +107,7 @@ void quote_protected_bonus(RatingContext& rating) {
 }
 
 void add_driver_excess(RatingContext& rating) {
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     const bool novice = rating.main_driver_age >= 25 && main_driver_is_novice(rating);
     add_excess_to_both(rating, novice ? NOVICE_EXCESS
                                       : rate_lookup(rating.main_driver_age, YOUNG_DRIVER_EXCESSES));
@@ -131,14 +131,14 @@ void rate_folgate(RatingContext& rating) {
     apply_class_of_use(rating);
     apply_car_age_discount(rating);
     apply_no_garage_terms(rating);
-    if (rating.left_hand_drive == 'Y')
+    if (is_left_hand_drive(rating))
         apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
     if (rating.incidents_declared > 0) folgate_claims_convictions(rating);
     apply_factor_unless_one(rating, BD_GROUP_VEHICLE_TERMS, 1 + group_terms_load(rating));
     apply_rounding(rating, WHOLE_POUNDS);
 
     quote_protected_bonus(rating);
-    if (rating.cover != 'C' && rating.windscreen == 'Y')
+    if (!is_comprehensive(rating) && rating.windscreen == 'Y')
         add_pounds_to_both(rating, BD_WINDSCREEN,
                            rate_lookup(rating.group_number, WINDSCREEN_CHARGES));
     add_driver_excess(rating);

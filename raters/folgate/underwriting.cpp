@@ -4,7 +4,7 @@ namespace folgate {
 namespace {
 
 void check_letters_a_to_e(RatingContext& rating) {
-    const bool comprehensive = rating.cover == 'C';
+    const bool comprehensive = is_comprehensive(rating);
     const bool young_main = rating.main_driver_age < 30;
     const bool young_named = has_named_driver_under(rating, 30);
 
@@ -32,7 +32,7 @@ void check_letters_f_to_i(RatingContext& rating) {
     if (rating.main_driver_age < 30) {
         refuse_if(rating, group_lacks_letter(rating, 'I'), STATUS_REFER_AGE_CAR_GROUP);
     } else if (group_has(rating, 'F')) {
-        refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+        refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
         rating.excess =
             has_named_driver_under(rating, 30) ? LETTERS_E_F_YOUNG_EXCESS : LETTER_F_EXCESS;
     }
@@ -49,7 +49,7 @@ void check_group_letters(RatingContext& rating) {
 
 void check_young_additional_driver(RatingContext& rating) {
     const bool best_risk = rating.ncd_years >= 4 && rating.proposer_sex != 'F' &&
-                           rating.cover == 'C' && is_plain_low_group(rating);
+                           is_comprehensive(rating) && is_plain_low_group(rating);
     refuse_if(
         rating,
         !best_risk || any_driver(rating, aged_under(21)) || any_driver(rating, is_provisional),
@@ -111,13 +111,13 @@ void check_acceptance(RatingContext& rating) {
 
     if (group_is_lettered(rating)) check_group_letters(rating);
     refuse_if(rating, rating.area_char == 'R', STATUS_REFER_RATING_AREA);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, group > 14, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, group > 10 && rating.incidents_declared > 0, STATUS_REFER_DRIVER_EXPERIENCE);
     refuse_if_over_value_limit(rating, 20'000, 3000);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
     refuse_if(rating, min_years_resident(rating) < 9, STATUS_DECLINE_RESIDENCY);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, age < 21, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, is_three_wheeler(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
@@ -131,7 +131,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.self_employed == 'Y' && is_social_use(rating),
               STATUS_SELF_EMPLOYED_USE);
     refuse_if(rating, age < 25 && group > 9, STATUS_REFER_AGE_CAR_GROUP);
-    refuse_if(rating, age < 25 && rating.driving_restriction != 'S' && rating.young_driver,
+    refuse_if(rating, age < 25 && !is_insured_and_spouse(rating) && rating.young_driver,
               STATUS_REFER_ADDITIONAL_DRIVER);
     if (rating.young_driver) check_young_additional_driver(rating);
 }
@@ -141,14 +141,14 @@ double group_terms_load(const RatingContext& rating) {
 
     const bool young_main = rating.main_driver_age < 30;
     double load = 0;
-    if (rating.cover != 'C' && group_has(rating, 'D')) {
+    if (!is_comprehensive(rating) && group_has(rating, 'D')) {
         if (young_main) {
             load += LETTER_D_YOUNG_MAIN_DRIVER_LOAD;
         } else if (has_named_driver_under(rating, 30)) {
             load += LETTER_D_YOUNG_NAMED_DRIVER_LOAD;
         }
     }
-    if (rating.cover != 'C' && group_has(rating, 'E')) load += LETTER_E_LOAD;
+    if (!is_comprehensive(rating) && group_has(rating, 'E')) load += LETTER_E_LOAD;
     if (!young_main && group_has(rating, 'G')) load += LETTER_G_LOAD;
     if (!young_main && group_has(rating, 'H')) load += LETTER_H_LOAD;
     return load;

@@ -59,18 +59,19 @@ void check_acceptance(RatingContext& rating, Variant variant) {
     if (group_has(rating, 'B')) check_letter_b(rating);
     check_drivers(rating);
     refuse_if(rating, rating.group_number > 29, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if_over_value_limit(rating, 30'000, 3000);
     refuse_if(rating, is_van(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.year_of_make_number < 70, STATUS_REFER_CAR_AGE);
     check_occupation(rating);
-    refuse_if(rating, rating.driving_restriction == '5', STATUS_REFER_NUMBER_OF_DRIVERS);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
-    refuse_if(rating, variant == Variant::OPTIMA && rating.cover == 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_for_named_drivers(rating, 5), STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, variant == Variant::OPTIMA && is_third_party_only(rating),
+              STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.young_driver && rating.family_cars > 1, STATUS_REFER_CARS_DRIVERS_AGE);
 }
 

@@ -26,13 +26,13 @@ void check_occupation_and_use(RatingContext& rating) {
 }
 
 void check_elite_acceptance(RatingContext& rating) {
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     check_parent_quoted(rating, ALPHA_SCHEME);
     refuse_if(rating, !is_insured_or_spouse_only(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     check_first_two_drivers(rating);
-    refuse_if(rating, rating.cover == 'T' && rating.vehicle_value > 5000,
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && rating.vehicle_value > 5000,
               STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, rating.area_number > 8, STATUS_REFER_RATING_AREA);
     refuse_if(rating, rating.ncd_years < 5, STATUS_REFER_NCD_LEVEL);

@@ -54,7 +54,7 @@ double additional_driver_loading(int rating_age, const DriverRecord& driver) {
 
 void apply_additional_drivers(RatingContext& rating) {
     constexpr int LOADED_SLOTS = 4;
-    if (rating.driving_restriction == '1') return;
+    if (is_insured_only(rating)) return;
 
     double total = 0;
     for (const DriverRecord& driver : present_drivers(rating)) {
@@ -65,7 +65,7 @@ void apply_additional_drivers(RatingContext& rating) {
 }
 
 std::optional<double> class_of_use_factor(const Risk& risk) {
-    if (risk.cover == 'C' && is_social_use(risk)) return COMPREHENSIVE_SOCIAL_USE_FACTOR;
+    if (is_comprehensive(risk) && is_social_use(risk)) return COMPREHENSIVE_SOCIAL_USE_FACTOR;
     if (risk.class_of_use == '2') return CLASS_2_FACTOR;
     if (risk.class_of_use == '3') return CLASS_3_FACTOR;
     return std::nullopt;
@@ -147,7 +147,7 @@ void price_protected_bonus(RatingContext& rating) {
 
 void take_voluntary_excess(RatingContext& rating) {
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (band == nullptr || rating.cover != 'C') return;
+    if (band == nullptr || !is_comprehensive(rating)) return;
     rating.excess += band->excess;
     rating.premium -= excess_discount_by_share(rating.premium, *band);
     rating.protected_premium -= excess_discount_by_share(rating.protected_premium, *band);
@@ -185,7 +185,7 @@ void rate_gan_minster(RatingContext& rating, Variant variant) {
 
     const int points = rating.incidents_declared > 0 ? gan_minster_conviction_list(rating) : 0;
     apply_points_loading(rating, points);
-    if (rating.left_hand_drive == 'Y')
+    if (is_left_hand_drive(rating))
         apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
     apply_no_claims_discount(rating, points);
     price_protected_bonus(rating);

@@ -29,14 +29,14 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, group_has_any(rating, "ABCZ"), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, group > by_rate_set(18, 13), STATUS_REFER_CAR_GROUP);
     refuse_if(rating, !is_insured_or_spouse_only(rating) && group > by_rate_set(13, 10),
               STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, first_occupation_class(rating).first() == 'S' && !is_social_use(rating),
               STATUS_DECLINE_OCCUPATION);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.ncd_years < 1, STATUS_REFER_NCD_LEVEL);
     if (rating.incidents_declared > 0) general_accident_drivers_club_claims_check(rating);
 }

@@ -14,10 +14,10 @@ void check_group_letters(RatingContext& rating) {
         refuse_if(rating, driver.age < 25 || driver.age > 75, STATUS_REFER_DRIVER_AGE);
         refuse_unless_fully_licensed_for(rating, driver, 1);
     }
-    if (age < 30 && age < rating.youngest_driver_age && rating.driving_restriction != '1')
+    if (age < 30 && age < rating.youngest_driver_age && !is_insured_only(rating))
         rating.rating_age = rating.youngest_driver_age;
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);
-    if (rating.cover == 'C') rating.excess = LETTERED_GROUP_EXCESS;
+    if (is_comprehensive(rating)) rating.excess = LETTERED_GROUP_EXCESS;
 }
 
 void check_drivers(RatingContext& rating) {
@@ -29,22 +29,24 @@ void check_drivers(RatingContext& rating) {
     }
     refuse_if(rating, std::ranges::all_of(present_drivers(rating), lacks_full_licence),
               STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.main_driver_age < 23 && rating.driving_restriction != '1',
+    refuse_if(rating, rating.main_driver_age < 23 && !is_insured_only(rating),
               STATUS_REFER_NUMBER_OF_DRIVERS);
 }
 
 void check_acceptance(RatingContext& rating) {
     if (group_is_lettered(rating)) check_group_letters(rating);
-    refuse_if(rating, area_has(rating, '*') && rating.cover == 'T', STATUS_REFER_COVER_AREA);
+    refuse_if(rating, area_has(rating, '*') && is_third_party_fire_and_theft(rating),
+              STATUS_REFER_COVER_AREA);
     check_drivers(rating);
     refuse_if(rating, rating.group_number > 20, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, first_occupation_class(rating).first() == 'S' && is_business_use(rating),
               STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, rating.vehicle_value > 30'000, STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, rating.cover == 'T' && rating.rating_age < 25, STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && rating.rating_age < 25,
+              STATUS_REFER_COVER_TYPE);
     refuse_if(rating, (rating.family_cars > 1 || rating.second_car == 'Y') && rating.young_driver,
               STATUS_REFER_ADDITIONAL_DRIVER);
 }
@@ -64,8 +66,7 @@ double grant_driver_discount(RatingContext& rating) {
     const int youngest = rating.youngest_driver_age;
     if (group_has(rating, 'A') || rating.main_driver_age < 23) return 0;
 
-    if (is_insured_or_spouse_only(rating) ||
-        (rating.driving_restriction == '2' && youngest >= 23)) {
+    if (is_insured_or_spouse_only(rating) || (is_for_named_drivers(rating, 2) && youngest >= 23)) {
         return discount_by_sex(rating, GA_OPTIONS_RESTRICTED_DISCOUNT_MALE,
                                GA_OPTIONS_RESTRICTED_DISCOUNT_FEMALE);
     }
@@ -227,7 +228,7 @@ void rate_general_accident_motor_options(RatingContext& rating) {
     if (is_refused(rating)) return;
 
     price_points(rating, score_points(rating), GA_OPTIONS_TARIFF);
-    if (rating.cover == 'C') apply_chosen_excess(rating);
+    if (is_comprehensive(rating)) apply_chosen_excess(rating);
     if (may_protect_bonus(rating)) offer_protected_bonus(rating, rating.premium, 0);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
     store_scheme_result(rating);

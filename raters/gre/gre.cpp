@@ -17,7 +17,7 @@ void apply_group_letters(RatingContext& rating) {
     refuse_if(rating, group_has_any(rating, "GH") && has_driver_under_25(rating),
               STATUS_REFER_DRIVER_AGE);
     if (group_has_any(rating, "BCGH")) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     rating.excess = group_letter_rate(rating, GROUP_LETTER_EXCESS).value_or(0);
     if (group_has_any(rating, "*Z")) rating.excess += MARKED_GROUP_EXTRA_EXCESS;
 }
@@ -50,18 +50,17 @@ void check_occupations(RatingContext& rating) {
     if (occupation == 'Q') rating.endorsement_code = ENDORSEMENT_NO_AIRSIDE_COVER;
     if (occupation == 'T') rating.endorsement_code = ENDORSEMENT_NO_HIRE;
     if (occupation == 'M') rating.endorsement_code = ENDORSEMENT_NO_MOTOR_TRADE_USE;
-    refuse_if(
-        rating,
-        rating.driving_restriction != '1' && any_additional_driver(rating, is_refused_occupation),
-        STATUS_DECLINE_OCCUPATION);
+    refuse_if(rating,
+              !is_insured_only(rating) && any_additional_driver(rating, is_refused_occupation),
+              STATUS_DECLINE_OCCUPATION);
 }
 
 void check_acceptance(RatingContext& rating) {
     check_occupations(rating);
-    refuse_if(rating, rating.cover == 'P', STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.cover == 'T' && rating.driving_restriction == 'A',
+    refuse_if(rating, is_third_party_only(rating), STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && allows_any_driver(rating),
               STATUS_ANY_DRIVER_NOT_ALLOWED);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.main_driver_age > 74, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.vehicle_value > 49'999, STATUS_REFER_VEHICLE_VALUE);
@@ -94,7 +93,7 @@ void set_base_premium(RatingContext& rating) {
                        : at_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID);
 
     double premium = at_group(rating, grid_entry(rating, grid, area_row(rating), NO_RATE_FOR_AREA));
-    if (IS_RATE_SET_B && rating.cover != 'C' && is_class_2_or_3(rating)) {
+    if (IS_RATE_SET_B && !is_comprehensive(rating) && is_class_2_or_3(rating)) {
         premium = round_to_step(premium * LAST_MONTH_BUSINESS_FIRE_THEFT_FACTOR, WHOLE_POUNDS);
     }
     start_premium(rating, premium);
@@ -158,7 +157,7 @@ double last_months_young_drivers_loading(const RatingContext& rating, int young_
     const auto is_son_or_daughter = [](const DriverRecord& driver) {
         return is_one_of(driver.relation, "SD");
     };
-    if (rating.driving_restriction == '1') return 0;
+    if (is_insured_only(rating)) return 0;
 
     if (rating.rating_age != rating.youngest_driver_age) {
         const bool high_group = rating.group_number > 10;
@@ -180,7 +179,7 @@ double additional_drivers_loading(const RatingContext& rating) {
 bool earns_driver_discount(const RatingContext& rating) {
     const bool two_over_20 =
         is_one_of(rating.driving_restriction, "S2") && rating.youngest_driver_age > 20;
-    return rating.rating_age > 20 && (rating.driving_restriction == '1' || two_over_20);
+    return rating.rating_age > 20 && (is_insured_only(rating) || two_over_20);
 }
 
 void apply_net_adjustment(RatingContext& rating) {
@@ -213,7 +212,7 @@ void apply_net_adjustment(RatingContext& rating) {
 
 void take_voluntary_excess(RatingContext& rating) {
     const int excess = whole_lookup(rating.voluntary_excess, VOLUNTARY_EXCESSES);
-    if (rating.cover != 'C' || excess == 0) return;
+    if (!is_comprehensive(rating) || excess == 0) return;
     rating.excess += excess;
     add_pounds(rating, BD_EXCESS_DISCOUNT, -rate_lookup(excess, VOLUNTARY_EXCESS_POUNDS));
 }
@@ -223,11 +222,9 @@ bool is_proposers(const IncidentRecord& incident) {
 }
 
 bool comes_from_company_car(const Risk& risk) {
-    const bool with_spouse_from_21 =
-        risk.driving_restriction == 'S' && risk.youngest_driver_age >= 21;
+    const bool with_spouse_from_21 = is_insured_and_spouse(risk) && risk.youngest_driver_age >= 21;
     return risk.company_car_experience == 'Y' && risk.still_company_car == 'N' &&
-           risk.years_since_company_car <= 3 &&
-           (risk.driving_restriction == '1' || with_spouse_from_21);
+           risk.years_since_company_car <= 3 && (is_insured_only(risk) || with_spouse_from_21);
 }
 
 // The introductory NCD.
@@ -259,7 +256,7 @@ void apply_no_claims_discount(RatingContext& rating) {
 // After one recent claim it is offered only to a client whose bonus is already protected.
 void quote_protected_bonus(RatingContext& rating, double premium_before_ncd) {
     if (rating.ncd_years < 5 || rating.rating_age < 21) return;
-    if (rating.firms_vehicle == 'Y' && is_class_2_or_3(rating)) return;
+    if (is_firms_vehicle(rating) && is_class_2_or_3(rating)) return;
     const int recent_claims = count_claims(rating, within_months(24, may_be_fault_fire_or_theft));
     if (recent_claims > 1) return;
 

@@ -67,7 +67,7 @@ void take_voluntary_excess(RatingContext& rating, RunningTotal& points) {
 }
 
 void add_car_value_points(RatingContext& rating, RunningTotal& points) {
-    if (rating.cover == 'T')
+    if (is_third_party_fire_and_theft(rating))
         points.add_unless_zero(BD_CAR_VALUE_ADJUSTMENT, value_points(rating, TPFT_VALUE_POINTS));
 
     const int high_value_points = value_points(rating, HIGH_VALUE_POINTS);

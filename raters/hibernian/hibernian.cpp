@@ -8,12 +8,12 @@ namespace {
 void check_letter_m(RatingContext& rating) {
     refuse_if(rating, rating.main_driver_age < 40, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, has_named_driver_under(rating, 40), STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
 }
 
 void check_letter_n(RatingContext& rating) {
     refuse_if(rating, rating.incidents_declared > 0, STATUS_REFER_DRIVER_EXPERIENCE);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < by_cover(rating, 30, 25), STATUS_REFER_DRIVER_AGE);
         refuse_if(rating, is_provisional(driver), STATUS_REFER_LICENCE_TYPE);
@@ -26,12 +26,12 @@ void check_group_letters(RatingContext& rating) {
     if (group_has(rating, 'M')) check_letter_m(rating);
     if (group_has(rating, 'N')) check_letter_n(rating);
     if (group_has_any(rating, "WXY")) rating.endorsement_code = ENDORSEMENT_SECURITY_CERTIFICATE;
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         rating.excess = group_letter_rate(rating, GROUP_LETTER_EXCESSES).value_or(0);
 }
 
 void check_acceptance(RatingContext& rating) {
-    const bool any_driver_cover = rating.driving_restriction == 'A';
+    const bool any_driver_cover = allows_any_driver(rating);
 
     if (group_is_lettered(rating)) check_group_letters(rating);
     for (const DriverRecord& driver : present_drivers(rating)) {
@@ -40,16 +40,17 @@ void check_acceptance(RatingContext& rating) {
         refuse_if(rating, has_non_uk_licence(driver), STATUS_REFER_LICENCE_TYPE);
     }
     refuse_if(rating, rating.group_number > 20, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     check_occupation(rating, is_business_use(rating));
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating,
               rating.rating_age < 30 &&
                   (rating.proposer_sex == 'M' || any_driver_cover || rating.main_driver != 0),
               STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.cover == 'T' && any_driver_cover, STATUS_ANY_DRIVER_NOT_ALLOWED);
-    refuse_if(rating, rating.cover == 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && any_driver_cover,
+              STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, is_third_party_only(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.main_licence_type == 'P' && rating.group_number >= 12,
               STATUS_REFER_LICENCE_TYPE);
@@ -95,7 +96,7 @@ double hibernian_conviction_loading(RatingContext& rating) {
 
 // The standard excess replaces that of the car group; a higher one is added to it.
 void add_excess_points(RatingContext& rating, RunningTotal& points) {
-    if (rating.cover != 'C' || rating.rating_age < 25) return;
+    if (!is_comprehensive(rating) || rating.rating_age < 25) return;
     if (rating.voluntary_excess < STANDARD_EXCESS) points.add(BD_NIL_VOL_EXCESS, NO_EXCESS_POINTS);
     if (rating.voluntary_excess == STANDARD_EXCESS) rating.excess = STANDARD_EXCESS;
     take_voluntary_excess(rating, points);
@@ -112,16 +113,16 @@ double driver_discount(const RatingContext& rating) {
     }
     const bool plain_car = group_letter_points(rating) == 0 && group_lacks_letter(rating, 'N');
     const bool earned = is_one_of(rating.driving_restriction, "23") &&
-                        rating.main_driver_age >= 30 && rating.cover == 'C' && plain_car;
+                        rating.main_driver_age >= 30 && is_comprehensive(rating) && plain_car;
     return earned ? NAMED_DRIVERS_DISCOUNT : 0;
 }
 
 void add_car_points(RatingContext& rating, RunningTotal& points) {
-    if (rating.cover == 'C' || rating.car_age < 16) {
+    if (is_comprehensive(rating) || rating.car_age < 16) {
         points.add_unless_zero(BD_CAR_AGE,
                                -rate_lookup(rating.year_of_make_number, CAR_AGE_DISCOUNTS));
     }
-    if (rating.left_hand_drive == 'Y') points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
+    if (is_left_hand_drive(rating)) points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
     points.add_unless_zero(BD_GROUP_VEHICLE_TERMS, group_letter_points(rating));
     add_car_value_points(rating, points);
 }

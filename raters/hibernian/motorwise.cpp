@@ -24,7 +24,7 @@ void check_acceptance(RatingContext& rating) {
     check_occupation(rating, rating.class_of_use == '1');
     refuse_if(rating, rating.main_licence_years < 1, STATUS_REFER_LICENCE_YEARS);
     refuse_if(rating, is_one_of(rating.area_char, "CDEFGH"), STATUS_REFER_RATING_AREA);
-    refuse_if(rating, rating.cover == 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_third_party_only(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.main_driver_age < 40 || rating.main_driver_age > 70,
               STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
@@ -33,11 +33,12 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.car_age > 15, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
-    refuse_if(rating, rating.cover == 'T' && restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && restriction == 'A',
+              STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if_over_value_limit(rating, 25'000, 5000);
 }
 
@@ -79,7 +80,7 @@ void rate_hibernian_motorwise(RatingContext& rating) {
                            rate_lookup(rating.main_driver_age, MOTORWISE_AGE_POINTS));
     points.add_unless_zero(BD_ADDITIONAL_DRIVERS, named_driver_points(rating));
     points.add_unless_zero(BD_CLAIMS_CONVICTIONS, hibernian_motorwise_conviction_loading(rating));
-    if (rating.cover == 'C') apply_comprehensive_terms(rating, points);
+    if (is_comprehensive(rating)) apply_comprehensive_terms(rating, points);
     add_car_value_points(rating, points);
 
     const double total_points = set_premium_from_points(rating, points);

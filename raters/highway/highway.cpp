@@ -37,9 +37,9 @@ void set_base_premium(RatingContext& rating) {
 }
 
 void apply_car_value_and_age(RatingContext& rating) {
-    if (rating.cover == 'T')
+    if (is_third_party_fire_and_theft(rating))
         add_pounds(rating, BD_FIRE_THEFT_LOAD, value_charge(rating, FIRE_THEFT_CHARGE));
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
 
     add_value_charge(rating, VALUE_CHARGE);
     const int year = rating.year_of_make_number;
@@ -119,7 +119,7 @@ std::optional<double> driver_discount_factor(const RatingContext& rating) {
     if (rating.main_licence_type != 'F' || group_has_any(rating, "EF")) return std::nullopt;
     if (is_insured_or_spouse_only(rating))
         return optional_factor(rating.main_driver_age, HIGHWAY_DRIVER_DISCOUNTS);
-    if (rating.driving_restriction == '2' && rating.youngest_driver_age >= 30)
+    if (is_for_named_drivers(rating, 2) && rating.youngest_driver_age >= 30)
         return optional_factor(rating.main_driver_age, TWO_DRIVERS_DISCOUNTS);
     return std::nullopt;
 }
@@ -137,13 +137,13 @@ void add_no_garage_loading(RatingContext& rating) {
 
 double introductory_ncd_percent(RatingContext& rating) {
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    if (rating.driving_restriction == 'A') return 0;
+    if (allows_any_driver(rating)) return 0;
     if (rating.claims_count > 0 || rating.convictions_count > 0) return 0;
     if (any_driver(rating, lacks_year_of_full_licence)) return 0;
     if (any_driver(rating, aged_under(25)) && !has_preferred_terms(rating)) return 0;
 
     if (rating.main_driver_age >= 25) return INTRO_NCD;
-    if (rating.cover == 'C') return 0;
+    if (is_comprehensive(rating)) return 0;
     if (rating.proposer_sex != 'M') return INTRO_NCD;
     return rating.main_driver_age == 17 ? 0 : YOUNG_MAN_INTRO_NCD;
 }
@@ -162,7 +162,7 @@ void quote_protected_bonus(RatingContext& rating) {
     record_note(rating, BD_POUND_COMING);
     offer_protected_bonus(rating, rating.premium + PROTECTION_CHARGE, PROTECTION_CHARGE,
                           PROTECTED_EXTRA_EXCESS);
-    if (rating.cover != 'C') rating.protected_excess = 0;
+    if (!is_comprehensive(rating)) rating.protected_excess = 0;
 }
 
 }  // namespace
@@ -178,7 +178,7 @@ void rate_highway(RatingContext& rating) {
     apply_driver_age(rating);
     if (rating.young_driver) apply_young_driver_loading(rating);
     apply_class_of_use(rating);
-    if (rating.left_hand_drive == 'Y')
+    if (is_left_hand_drive(rating))
         apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
     const bool points_loaded = rating.incidents_declared > 0 && highway_claims_convictions(rating);
     apply_occupation_loadings(rating);
@@ -192,7 +192,7 @@ void rate_highway(RatingContext& rating) {
                   by_cover(rating, COMPREHENSIVE_MINIMUM, FIRE_THEFT_MINIMUM, THIRD_PARTY_MINIMUM));
 
     quote_protected_bonus(rating);
-    if (rating.cover != 'C') add_pounds_to_both(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
+    if (!is_comprehensive(rating)) add_pounds_to_both(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.main_driver_age);
     store_scheme_result(rating);
 }

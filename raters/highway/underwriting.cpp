@@ -5,7 +5,7 @@ namespace highway {
 namespace {
 
 void require_named_drivers(RatingContext& rating, int least_age, int least_licence_years) {
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < least_age, STATUS_REFER_DRIVER_AGE);
         refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
@@ -14,15 +14,16 @@ void require_named_drivers(RatingContext& rating, int least_age, int least_licen
 }
 
 void check_group_letters(RatingContext& rating) {
-    if (group_has(rating, '*') && rating.group_number > 1 && rating.cover != 'C')
+    if (group_has(rating, '*') && rating.group_number > 1 && !is_comprehensive(rating))
         --rating.group_number;
     if (group_has(rating, 'A')) {
         rating.restriction_code = RESTRICTION_NAMED_DRIVERS;
         rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
     }
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         rating.excess = group_letter_rate(rating, GROUP_LETTER_EXCESSES).value_or(0);
-    refuse_if(rating, group_has(rating, 'H') && rating.cover != 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, group_has(rating, 'H') && !is_third_party_only(rating),
+              STATUS_REFER_COVER_TYPE);
     if (group_has(rating, 'E')) require_named_drivers(rating, 25, 1);
     if (group_has(rating, 'F')) require_named_drivers(rating, 30, 2);
 }
@@ -31,7 +32,7 @@ void check_young_drivers(RatingContext& rating) {
     const auto drives_often = [](const DriverRecord& driver) {
         return driver.use_frequency == 'F';
     };
-    const bool many_drivers = rating.driving_restriction == 'A' || has_fourth_driver(rating);
+    const bool many_drivers = allows_any_driver(rating) || has_fourth_driver(rating);
 
     refuse_if(rating, has_driver_under_25(rating) && rating.group_number > 8,
               STATUS_REFER_AGE_CAR_GROUP);
@@ -54,7 +55,7 @@ void check_occupation(RatingContext& rating) {
     if (rating.main_driver_age < 21 || occupation.holds('C'))
         rating.endorsement_code = ENDORSEMENT_THEFT_DAMAGE_EXCESS_100;
     if (occupation.holds('Q')) rating.endorsement_code = ENDORSEMENT_NO_AIRSIDE_COVER;
-    refuse_if(rating, occupation.holds('N') && rating.driving_restriction == 'A',
+    refuse_if(rating, occupation.holds('N') && allows_any_driver(rating),
               STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, occupation.holds('A') && under_25, STATUS_REFER_OCCUPATION_AGE);
     refuse_if(rating,
@@ -87,13 +88,15 @@ void check_acceptance(RatingContext& rating) {
     if (group_is_lettered(rating)) check_group_letters(rating);
     refuse_if(rating, rating.group_code.starts_with('R') || rating.group_number > 16,
               STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.main_driver_age > 70 || rating.owner == 'N', STATUS_REFER_DRIVER_AGE);
+    refuse_if(rating, rating.main_driver_age > 70 || proposer_is_not_owner(rating),
+              STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.main_driver_age > 50 && rating.main_licence_type == 'P',
               STATUS_REFER_LICENCE_TYPE);
     refuse_if_over_value_limit(rating, 20'000, 4000);
     refuse_if(rating, min_years_resident(rating) < 5, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.year_of_make_number < 65 && rating.cover != 'P', STATUS_REFER_CAR_AGE);
+    refuse_if(rating, rating.year_of_make_number < 65 && !is_third_party_only(rating),
+              STATUS_REFER_CAR_AGE);
     check_young_drivers(rating);
     check_occupation(rating);
 }

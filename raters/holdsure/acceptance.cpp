@@ -17,7 +17,8 @@ void check_letter_a(RatingContext& rating) {
 }
 
 void check_group_letters(RatingContext& rating) {
-    refuse_if(rating, group_has(rating, 'G') && rating.cover != 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, group_has(rating, 'G') && !is_third_party_only(rating),
+              STATUS_REFER_COVER_TYPE);
     refuse_if(rating, group_has(rating, 'H'), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, group_has(rating, 'I') && has_neither_immobiliser_nor_alarm(rating),
               STATUS_NO_IMMOBILISER);
@@ -30,11 +31,12 @@ void check_group_letters(RatingContext& rating) {
     if (group_has(rating, 'A')) check_letter_a(rating);
 
     rating.restriction_code = RESTRICTION_ALL_OVER_25;
-    if (rating.cover != 'P') rating.excess = group_letter_rate(rating, LETTER_EXCESSES).value_or(0);
+    if (!is_third_party_only(rating))
+        rating.excess = group_letter_rate(rating, LETTER_EXCESSES).value_or(0);
 }
 
 bool lacks_security_for_area(const Risk& risk) {
-    return is_one_of('*', risk.area_codes[THEFT_AREA_ROW]) && risk.cover != 'P' &&
+    return is_one_of('*', risk.area_codes[THEFT_AREA_ROW]) && !is_third_party_only(risk) &&
            !is_fitted(risk, Device::APPROVED_ALARM);
 }
 
@@ -97,12 +99,12 @@ bool is_use_referred(const RatingContext& rating) {
 }
 
 void check_cover_and_use(RatingContext& rating) {
-    const bool comprehensive = rating.cover == 'C';
+    const bool comprehensive = is_comprehensive(rating);
 
     refuse_if(rating, comprehensive && rating.main_driver_age < 21, STATUS_REFER_AGE_COVER);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, comprehensive && rating.car_age > 15, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, is_use_referred(rating), STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, is_three_wheeler(rating) || is_sports_car(rating),
@@ -112,7 +114,7 @@ void check_cover_and_use(RatingContext& rating) {
 void check_super_b(RatingContext& rating) {
     rating.restriction_code = RESTRICTION_SPECIAL_RATE;
     rating.excess += SUPER_B_EXCESS;
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < 25, STATUS_REFER_ADDITIONAL_DRIVER);
         refuse_unless_fully_licensed_for(rating, driver, 1);
@@ -122,7 +124,7 @@ void check_super_b(RatingContext& rating) {
 void check_250_policy(RatingContext& rating) {
     rating.excess = POLICY_250_EXCESS;
     refuse_if(rating, has_driver_under_25(rating), STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr RestrictionCode BROKER_GROUP_100_PLAN = RESTRICTION_SECOND_SPECIAL_RAT
 constexpr RestrictionCode BROKER_GROUP_250_PLAN = RESTRICTION_THIRD_SPECIAL_RATE;
 
 void set_broker_group_plan(RatingContext& rating) {
-    if (rating.main_driver_age < 25 || rating.cover != 'C' || !is_broker_group_office(rating))
+    if (rating.main_driver_age < 25 || !is_comprehensive(rating) || !is_broker_group_office(rating))
         return;
     const bool high = rating.voluntary_excess > BROKER_GROUP_LOW_EXCESS;
     rating.excess = high ? BROKER_GROUP_HIGH_EXCESS : BROKER_GROUP_LOW_EXCESS;
@@ -26,7 +26,7 @@ int driver_terms_points(const RatingContext& rating) {
 
     const bool woman = rating.proposer_sex == 'F';
     const int age = rating.main_driver_age;
-    if (rating.driving_restriction == '1')
+    if (is_insured_only(rating))
         return whole_lookup(age, woman ? WOMAN_ONLY_POINTS : MAN_ONLY_POINTS);
     if (!is_couple(rating)) return 0;
 
@@ -38,7 +38,7 @@ int driver_terms_points(const RatingContext& rating) {
 
 // A plan or a group letter that has set an excess leaves no room for a voluntary one.
 void add_voluntary_excess_points(RatingContext& rating, RunningTotal& points) {
-    if (rating.cover != 'C' || rating.firms_vehicle != 'N' || rating.excess != 0) return;
+    if (!is_comprehensive(rating) || rating.firms_vehicle != 'N' || rating.excess != 0) return;
     const int wanted = rating.voluntary_excess;
     rating.excess = rate_lookup(wanted, VOLUNTARY_EXCESSES);
     points.add_unless_zero(BD_EXCESS_DISCOUNT, rate_lookup(wanted, VOLUNTARY_EXCESS_POINTS));
@@ -49,7 +49,7 @@ int discount_points(RatingContext& rating, Variant variant) {
     record_note(rating, BD_BASE_POINTS);
     if (rating.firms_vehicle == 'N')
         points.add_unless_zero(BD_DRIVER_AGE, rate_lookup(rating.rating_age, DRIVER_AGE_POINTS));
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         points.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.car_age, CAR_AGE_POINTS));
     add_voluntary_excess_points(rating, points);
     points.add_unless_zero(BD_DRIVER_DISCOUNT, driver_terms_points(rating));
@@ -124,7 +124,7 @@ void apply_class_of_use(RatingContext& rating) {
 
     const bool by_occupation = first_occupation_class(rating).first() == 'A';
     if (by_occupation) rating.endorsement_code = ENDORSEMENT_OCCUPATION_ALTERED_USE;
-    if (by_occupation || rating.class_of_use == '2' || rating.firms_vehicle == 'Y')
+    if (by_occupation || rating.class_of_use == '2' || is_firms_vehicle(rating))
         apply_factor(rating, BD_CLASS_OF_USE, CLASS_2_FACTOR);
 }
 
@@ -160,7 +160,7 @@ double fire_theft_amount(const RatingContext& rating) {
 }
 
 bool may_protect_bonus(const Risk& risk) {
-    return risk.cover == 'C' && risk.ncd_years > 3 && risk.main_driver_age > 29 &&
+    return is_comprehensive(risk) && risk.ncd_years > 3 && risk.main_driver_age > 29 &&
            risk.main_licence_type == 'F' && risk.main_licence_years > 2 && !risk.young_driver &&
            !risk.other_provisional;
 }
@@ -200,7 +200,8 @@ void rate_holdsure(RatingContext& rating, Variant variant) {
     apply_plan_factor(rating, variant);
     if (first_occupation_class(rating).first() == 'X')
         apply_factor(rating, BD_OCCUPATION, LOADED_OCCUPATION_FACTOR);
-    if (rating.cover == 'T') add_pounds(rating, BD_TPFT, fire_theft_amount(rating));
+    if (is_third_party_fire_and_theft(rating))
+        add_pounds(rating, BD_TPFT, fire_theft_amount(rating));
 
     const double before_minimum = rating.premium;
     apply_minimum(rating, MINIMUM_PREMIUM);

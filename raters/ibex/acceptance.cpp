@@ -15,7 +15,7 @@ void apply_group_letters(RatingContext& rating) {
             refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
         }
     }
-    if (group_has(rating, 'C') && rating.cover == 'C') rating.excess += LETTER_C_EXCESS;
+    if (group_has(rating, 'C') && is_comprehensive(rating)) rating.excess += LETTER_C_EXCESS;
 }
 
 // The endorsement under which the driver's disability is accepted, if it is.
@@ -68,11 +68,11 @@ void check_every_scheme(RatingContext& rating, Variant variant) {
     for (const DriverRecord& driver : present_drivers(rating))
         check_driver(rating, driver, variant);
     refuse_if(rating, rating.family_cars > 1 && rating.young_driver, STATUS_REFER_CARS_DRIVERS_AGE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if_over_value_limit(rating, 30'000, 3500);
     refuse_if(rating, age < 25 || age > 75, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, any_driver(rating, is_late_learner), STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, first_occupation_class(rating).first() == 'S' && is_business_use(rating),
               STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, age < 35 && is_class_referred_under_35(rating, variant),
@@ -94,7 +94,7 @@ void allow_one_minor_conviction(RatingContext& rating) {
 
 void check_beckett_additional_driver(RatingContext& rating, const DriverRecord& driver) {
     refuse_if(rating, driver.age < 30, STATUS_REFER_DRIVER_AGE);
-    if (rating.driving_restriction == 'S') return;
+    if (is_insured_and_spouse(rating)) return;
     refuse_if(rating, driver.age < 75, STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, driver.licence_years < 3, STATUS_REFER_LICENCE_YEARS);
     refuse_if(rating, is_provisional(driver), STATUS_REFER_LICENCE_TYPE);
@@ -105,7 +105,7 @@ void check_beckett(RatingContext& rating) {
               STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.ncd_years < 3, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, is_business_use(rating), STATUS_REFER_CLASS_OF_USE);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.main_licence_type == 'P', STATUS_REFER_LICENCE_TYPE);
     refuse_if_over_value_limit(rating, 15'000, 2500);
     refuse_if(rating, rating.main_licence_years < 3, STATUS_REFER_LICENCE_YEARS);
@@ -121,7 +121,7 @@ void check_beckett(RatingContext& rating) {
 
 void check_non_smokers(RatingContext& rating) {
     refuse_if(rating, is_one_of(rating.driving_restriction, "A45"), STATUS_REFER_NUMBER_OF_DRIVERS);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
         refuse_if(rating, driver.age < 30 || driver.age > 75, STATUS_REFER_DRIVER_AGE);

@@ -36,7 +36,7 @@ void price_non_smokers(RatingContext& rating) {
     rating.premium *= NON_SMOKERS_FACTOR;
     if (is_one_of(rating.driving_restriction, "12S"))
         rating.premium *= age_factor(rating, ONE_OR_TWO_DRIVERS_FACTORS);
-    if (rating.driving_restriction == '3') rating.premium *= MORE_DRIVERS_FACTOR;
+    if (is_for_named_drivers(rating, 3)) rating.premium *= MORE_DRIVERS_FACTOR;
     take_compulsory_excess(rating);
     start_premium(rating, round_to_step(rating.premium, WHOLE_POUNDS));
 

@@ -7,7 +7,8 @@ int count_accepted_claims(RatingContext& rating) {
     int counted = 0;
     int cost = 0;
     for (const Claim& claim : claims_within(rating, 36)) {
-        stop_if(rating, rating.cover == 'T' && is_theft(claim), STATUS_REFER_CLAIMS);
+        stop_if(rating, is_third_party_fire_and_theft(rating) && is_theft(claim),
+                STATUS_REFER_CLAIMS);
         if (!may_be_fault(claim)) continue;
         ++counted;
         cost += claim.claim_value;

@@ -31,7 +31,7 @@ void apply_young_main_driver(RatingContext& rating) {
 void apply_occupation_and_use(RatingContext& rating) {
     const char occupation = first_occupation_class(rating).first();
     const char use = rating.class_of_use;
-    const bool in_business = rating.self_employed == 'Y' || rating.firms_vehicle == 'Y';
+    const bool in_business = rating.self_employed == 'Y' || is_firms_vehicle(rating);
 
     if (occupation == 'A' && use == '1') apply_factor(rating, BD_OCCUPATION, OCCUPATION_A_FACTOR);
     if (occupation == 'B' || use == '3') {
@@ -73,7 +73,7 @@ bool may_protect_bonus(const RatingContext& rating) {
 
 bool earns_second_car_bonus(const Risk& risk) {
     const bool new_spouse_licence =
-        risk.driving_restriction == 'S' && risk.drivers[1].licence_years < 3;
+        is_insured_and_spouse(risk) && risk.drivers[1].licence_years < 3;
     return risk.second_car == 'Y' && risk.first_car_ncd >= 4 && is_insured_or_spouse_only(risk) &&
            risk.main_licence_years >= 3 && !new_spouse_licence && convictions(risk).size() <= 1;
 }
@@ -135,7 +135,7 @@ void add_young_driver_charge(RatingContext& rating) {
 // IBEX itself and the CATHEDRAL schemes. Gives the drink-driving minimum premium, or 0.
 double price_standard(RatingContext& rating, Variant variant) {
     record_step(rating, BD_BASE_PREMIUM);
-    if (rating.cover == 'C') apply_car_value_and_age(rating);
+    if (is_comprehensive(rating)) apply_car_value_and_age(rating);
     if (rating.main_driver_age < 30) apply_young_main_driver(rating);
     const double drink_driving_minimum =
         rating.incidents_declared > 0 ? ibex_claims_convictions(rating) : 0;
@@ -176,7 +176,7 @@ void rate_ibex(RatingContext& rating, Variant variant) {
         drink_driving_minimum = price_standard(rating, variant);
     }
     apply_minimums(rating, drink_driving_minimum);
-    if (rating.cover == 'C' && main_driver_is_novice(rating))
+    if (is_comprehensive(rating) && main_driver_is_novice(rating))
         add_excess_to_both(rating, NOVICE_EXCESS);
     store_scheme_result(rating);
 }

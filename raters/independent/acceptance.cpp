@@ -19,7 +19,7 @@ void check_drivers_for_group_letters(RatingContext& rating) {
     }
     if (group_has_any(rating, "BCDF")) {
         rating.restriction_code = RESTRICTION_ALL_OVER_30_AND_NAMED;
-        refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
+        refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
         require_of_all_drivers(rating, 30, group_has(rating, 'B') ? 1 : 3);
     }
     if (group_has(rating, 'K')) {
@@ -30,7 +30,7 @@ void check_drivers_for_group_letters(RatingContext& rating) {
 }
 
 void check_group_letters(RatingContext& rating, bool private_car) {
-    const bool comprehensive = rating.cover == 'C';
+    const bool comprehensive = is_comprehensive(rating);
 
     if (group_has(rating, 'T') && rating.group_number > 1 && !comprehensive) --rating.group_number;
     refuse_if(rating, private_car && group_has_any(rating, "EFGHJK"), STATUS_REFER_CAR_GROUP);
@@ -60,13 +60,14 @@ void check_occupation(RatingContext& rating, bool private_car) {
 void choose_rating_age(RatingContext& rating) {
     rating.rating_age = rating.main_driver_age;
     if (rating.family_cars <= 1 || !rating.young_driver) return;
-    if (rating.cover != 'C' || rating.youngest_driver_age < 22) rate_on_youngest_driver(rating);
+    if (!is_comprehensive(rating) || rating.youngest_driver_age < 22)
+        rate_on_youngest_driver(rating);
 }
 
 void check_ages(RatingContext& rating) {
     const int age = rating.rating_age;
     const int group = rating.group_number;
-    refuse_if(rating, rating.driving_restriction != '1' && rating.youngest_driver_age > 75,
+    refuse_if(rating, !is_insured_only(rating) && rating.youngest_driver_age > 75,
               STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, age < 22 || age > 75, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, (age < 25 && group > 8) || (age < 30 && group > 10),
@@ -87,7 +88,7 @@ void check_common_rules(RatingContext& rating, bool private_car) {
     const int highest_value = by_cover(rating, private_car ? 20'000 : 35'000, 2000);
 
     refuse_if(rating, rating.main_occupation.starts_with("S34"), STATUS_DECLINE_OCCUPATION);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.young_driver && group > 8, STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, rating.other_provisional && independent_spouse_age(rating) < 30 && group > 8,
               STATUS_REFER_LICENCE_TYPE);
@@ -95,7 +96,7 @@ void check_common_rules(RatingContext& rating, bool private_car) {
     refuse_if(rating, group > (private_car ? 14 : 20), STATUS_REFER_CAR_GROUP);
     refuse_if(rating, private_car && rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, private_car && rating.main_non_uk_licence, STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, theft_area && rating.garaged != 'Y' && rating.cover == 'T',
+    refuse_if(rating, theft_area && rating.garaged != 'Y' && is_third_party_fire_and_theft(rating),
               STATUS_REFER_NO_GARAGE);
     refuse_if(rating, rating.vehicle_value > highest_value, STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, private_car && min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
@@ -107,7 +108,7 @@ void check_design_rules(RatingContext& rating) {
               STATUS_REFER_DRIVER_EXPERIENCE);
     refuse_if(rating, rating.young_driver && rating.youngest_driver_age < 22,
               STATUS_REFER_ADDITIONAL_DRIVER);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating,
               rating.garaged != 'Y' && starts_with_any(rating.postcode, DESIGN_GARAGE_POSTCODES),
               STATUS_REFER_NO_GARAGE);

@@ -14,11 +14,11 @@ const CoverFactors& cover_factors(const Risk& risk) {
 }
 
 void set_standard_terms(RatingContext& rating) {
-    if (rating.driving_restriction == 'A' && !rating.young_driver &&
+    if (allows_any_driver(rating) && !rating.young_driver &&
         rating.restriction_code == RESTRICTION_NONE) {
         rating.restriction_code = RESTRICTION_ALL_OVER_25;
     }
-    if (rating.cover == 'C') rating.excess += COMPULSORY_EXCESS;
+    if (is_comprehensive(rating)) rating.excess += COMPULSORY_EXCESS;
 }
 
 // Until the premium is in pounds, the breakdown shows each factor as it is.
@@ -29,7 +29,7 @@ void multiply(RatingContext& rating, BreakdownCode code, double factor) {
 }
 
 double age_factor(RatingContext& rating) {
-    if (rating.firms_vehicle == 'Y' && !has_driver_under_25(rating)) return FIRM_AGE_FACTOR;
+    if (is_firms_vehicle(rating) && !has_driver_under_25(rating)) return FIRM_AGE_FACTOR;
     return required_rate(rating, rating.rating_age, cover_factors(rating).age,
                          NO_RATE_FOR_DRIVER_AGE);
 }
@@ -48,15 +48,15 @@ void multiply_basic_factors(RatingContext& rating) {
 // Whether a proposer without a bonus is given an introductory one.
 bool independent_new_driver_ncd(const RatingContext& rating) {
     if (rating.previous_insurance == 'Y' && rating.years_since_insured < 3) return false;
-    if (rating.firms_vehicle == 'Y' || rating.incidents_declared > 0) return false;
+    if (is_firms_vehicle(rating) || rating.incidents_declared > 0) return false;
     if (!is_insured_or_spouse_only(rating) || has_learner(rating)) return false;
     if (rating.group_number > 10 || rating.rating_age < 24 || rating.young_driver) return false;
     return rating.main_licence_years >= 3;
 }
 
 bool may_protect_bonus(const RatingContext& rating) {
-    if (rating.ncd_years < 5 || rating.cover != 'C') return false;
-    if (rating.firms_vehicle == 'Y' || is_one_of(rating.class_of_use, "23")) return false;
+    if (rating.ncd_years < 5 || !is_comprehensive(rating)) return false;
+    if (is_firms_vehicle(rating) || is_one_of(rating.class_of_use, "23")) return false;
     if (rating.rating_age < 25 || rating.rating_age > 70) return false;
     return !any_claim(rating, within_months(48, is_fault));
 }
@@ -86,14 +86,14 @@ void apply_car_age(RatingContext& rating) {
 
 void apply_excess_discount(RatingContext& rating) {
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (rating.cover != 'C' || band == nullptr) return;
+    if (!is_comprehensive(rating) || band == nullptr) return;
     apply_excess_band_by_share(rating, *band);
     rating.protected_premium -= excess_discount_by_share(rating.protected_premium, *band);
 }
 
 std::optional<double> driver_discount_factor(const Risk& risk) {
     const int age = risk.main_driver_age;
-    const bool insured_only = risk.driving_restriction == '1';
+    const bool insured_only = is_insured_only(risk);
     const bool young_woman = insured_only && risk.proposer_sex == 'F' && age >= 18 && age <= 29;
 
     if (young_woman && risk.incidents_declared == 0) return YOUNG_WOMAN_FACTOR;
@@ -113,7 +113,7 @@ std::optional<double> class_of_use_factor(const RatingContext& rating) {
     const char use = rating.class_of_use;
 
     if (use == '3' || (occupation == 'Z' && is_one_of(use, "12"))) return CLASS_3_FACTOR;
-    if (use == '2' || (use == '1' && (occupation == 'Y' || rating.firms_vehicle == 'Y')))
+    if (use == '2' || (use == '1' && (occupation == 'Y' || is_firms_vehicle(rating))))
         return CLASS_2_FACTOR;
     return std::nullopt;
 }
@@ -130,7 +130,7 @@ std::optional<double> young_driver_factor(const Risk& risk) {
     if (!risk.young_driver) return std::nullopt;
     if (risk.family_cars <= 1)
         return optional_factor(risk.youngest_driver_age, ONE_CAR_YOUNG_DRIVER_FACTORS);
-    if (risk.cover != 'C') return std::nullopt;
+    if (!is_comprehensive(risk)) return std::nullopt;
     return optional_factor(risk.youngest_driver_age, SEVERAL_CARS_YOUNG_DRIVER_FACTORS);
 }
 
@@ -139,7 +139,7 @@ void apply_loadings(RatingContext& rating) {
         apply_factor_to_both(rating, BD_CLASS_OF_USE, *factor);
     if (pays_self_employed_loading(rating))
         apply_factor_to_both(rating, BD_SELF_EMPLOYED, SELF_EMPLOYED_FACTOR);
-    if (rating.left_hand_drive == 'Y')
+    if (is_left_hand_drive(rating))
         apply_factor_to_both(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
     if (const auto factor = young_driver_factor(rating))
         apply_factor_to_both(rating, BD_ADDITIONAL_DRIVERS, *factor);
@@ -157,9 +157,11 @@ void apply_no_garage_terms(RatingContext& rating, Variant variant) {
     const bool by_area = rating.area_number >= 7 && rating.area_number <= 11;
     if (!by_district && !by_area) return;
 
-    stop_if(rating, rating.cover == 'T' || (by_district && variant == Variant::MOTOR_BY_DESIGN),
+    stop_if(rating,
+            is_third_party_fire_and_theft(rating) ||
+                (by_district && variant == Variant::MOTOR_BY_DESIGN),
             STATUS_REFER_NO_GARAGE);
-    if (rating.cover == 'C') apply_factor_to_both(rating, BD_NO_GARAGE, NO_GARAGE_FACTOR);
+    if (is_comprehensive(rating)) apply_factor_to_both(rating, BD_NO_GARAGE, NO_GARAGE_FACTOR);
 }
 
 void quote_protected_bonus(RatingContext& rating) {

@@ -11,7 +11,7 @@ int points_for(const Risk& risk, const IncidentRecord& incident, const IncidentP
 
 int claims_points(RatingContext& rating, const ClaimPoints& scale,
                   SchemeStatus fire_or_theft_refusal) {
-    const int most_fires_or_thefts = rating.cover == 'P' ? 1 : 0;
+    const int most_fires_or_thefts = is_third_party_only(rating) ? 1 : 0;
     int counted = 0;
     int fires_or_thefts = 0;
     int points = 0;
@@ -111,7 +111,7 @@ int residency_points(RatingContext& rating) {
 }
 
 int car_points(const Risk& risk) {
-    return (risk.left_hand_drive == 'Y' ? LEFT_HAND_DRIVE_POINTS : 0) +
+    return (is_left_hand_drive(risk) ? LEFT_HAND_DRIVE_POINTS : 0) +
            whole_lookup(risk.vehicle_value, DESIGN_VALUE_POINTS);
 }
 
@@ -141,7 +141,7 @@ void independent_design_points_loading(RatingContext& rating) {
     points = less_ncd_credit(rating, points) + residency_points(rating) + car_points(rating);
     stop_if(rating, points > 21, STATUS_DECLINE_POINTS);
 
-    if (rating.cover == 'C') rating.excess += rate_lookup(points, DESIGN_POINTS_EXCESS);
+    if (is_comprehensive(rating)) rating.excess += rate_lookup(points, DESIGN_POINTS_EXCESS);
     const double percent = rate_lookup(points, DESIGN_POINTS_LOAD);
     if (percent == 0) return;
     apply_loading(rating, BD_DEMERIT_POINT_LOAD, percent, WHOLE_POUNDS);

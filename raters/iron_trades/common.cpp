@@ -18,7 +18,7 @@ double area_factor(const RatingContext& rating) {
 }
 
 double high_group_factor(const RatingContext& rating) {
-    if (rating.cover == 'C' || rating.area_number < 2) return 1;
+    if (is_comprehensive(rating) || rating.area_number < 2) return 1;
     return find_rate(rating.group_number, HIGH_GROUP_FACTORS).value_or(1);
 }
 
@@ -49,7 +49,7 @@ void check_occupation_and_use(RatingContext& rating) {
 bool is_value_too_high(const Risk& risk) {
     const int value = risk.vehicle_value;
     return value > 30'000 || (risk.car_age > 25 && value > 15'000) ||
-           (risk.cover == 'T' && value > 3000);
+           (is_third_party_fire_and_theft(risk) && value > 3000);
 }
 
 double iron_trades_factors(RatingContext& rating, double supplement) {
@@ -70,7 +70,7 @@ void start_from_base_premium(RatingContext& rating, double premium) {
 
 // X and Y lie between areas 1 and 3, whatever their numbers.
 bool needs_garage_loading(const RatingContext& rating) {
-    return rating.cover != 'P' && rating.garaged != 'Y' && rating.area_number > 5 &&
+    return !is_third_party_only(rating) && rating.garaged != 'Y' && rating.area_number > 5 &&
            !is_one_of(rating.area_char, "XY");
 }
 

@@ -83,7 +83,7 @@ void check_acceptance(RatingContext& rating) {
               rating.main_occupation.starts_with("F13") && !is_insured_or_spouse_only(rating),
               STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, is_value_too_high(rating), STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.rating_age > 75, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.group_number > 20 || rating.group_number == 0, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
@@ -94,33 +94,33 @@ void check_acceptance(RatingContext& rating) {
 
 void choose_age_for_acceptance(RatingContext& rating) {
     rating.rating_age = rating.main_driver_age;
-    if (rating.family_cars > 1 && (rating.young_driver || rating.driving_restriction == 'S'))
+    if (rating.family_cars > 1 && (rating.young_driver || is_insured_and_spouse(rating)))
         rate_on_youngest_driver(rating);
 }
 
 void choose_age_for_pricing(RatingContext& rating) {
-    if (rating.firms_vehicle == 'Y') {
+    if (is_firms_vehicle(rating)) {
         if (rating.rating_age < 25 || rating.young_driver) {
             rating.rating_age = rating.youngest_driver_age;
         } else if (rating.rating_age > 25) {
             rating.rating_age = FIRMS_VEHICLE_RATING_AGE;
         }
     }
-    if (rating.family_cars > 1 && rating.driving_restriction != '1')
-        rate_on_youngest_driver(rating);
+    if (rating.family_cars > 1 && !is_insured_only(rating)) rate_on_youngest_driver(rating);
 }
 
 void set_compulsory_terms(RatingContext& rating) {
     if (rating.main_driver_age < 21) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    if (rating.cover != 'P' && group_has(rating, '*')) rating.excess += STARRED_GROUP_EXCESS;
-    if (rating.cover != 'C') return;
+    if (!is_third_party_only(rating) && group_has(rating, '*'))
+        rating.excess += STARRED_GROUP_EXCESS;
+    if (!is_comprehensive(rating)) return;
     rating.excess += rate_lookup(rating.group_number, IRON_TRADES_GROUP_EXCESS);
-    if (rating.left_hand_drive == 'Y') rating.excess += LEFT_HAND_DRIVE_EXCESS;
+    if (is_left_hand_drive(rating)) rating.excess += LEFT_HAND_DRIVE_EXCESS;
 }
 
 double introductory_ncd_percent(RatingContext& rating) {
     const int recent_claims = count_claims(rating, within_months(12, counts_against_intro_ncd));
-    if (rating.firms_vehicle == 'Y' || lacks_year_of_full_licence(main_driver_of(rating))) return 0;
+    if (is_firms_vehicle(rating) || lacks_year_of_full_licence(main_driver_of(rating))) return 0;
     if (recent_claims > 1) return 0;
 
     rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
@@ -143,7 +143,7 @@ void apply_no_claims_discount(RatingContext& rating) {
 std::optional<double> class_of_use_factor(const RatingContext& rating) {
     const char use = rating.class_of_use;
     if (use == '3') return CLASS_3_FACTOR;
-    if (use == '2' || rating.firms_vehicle == 'Y' || first_occupation_class(rating).first() == '2')
+    if (use == '2' || is_firms_vehicle(rating) || first_occupation_class(rating).first() == '2')
         return CLASS_2_FACTOR;
     if (use == '1') return CLASS_1_FACTOR;
     return std::nullopt;
@@ -224,10 +224,10 @@ void rate_iron_trades_drive_it(RatingContext& rating) {
     apply_loading_unless_zero(rating, BD_CLAIMS_CONVICTIONS, *incident_load);
     if (has_loaded_occupation(rating)) apply_factor(rating, BD_OCCUPATION, OCCUPATION_FACTOR);
     apply_tracker_discount(rating);
-    if (rating.cover == 'P') apply_third_party_discount(rating);
+    if (is_third_party_only(rating)) apply_third_party_discount(rating);
 
     if (*incident_load == 0) set_protected_premium(rating);
-    if (rating.cover == 'C') apply_comprehensive_terms(rating);
+    if (is_comprehensive(rating)) apply_comprehensive_terms(rating);
     store_scheme_result(rating);
 }
 

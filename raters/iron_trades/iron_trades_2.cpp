@@ -22,7 +22,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, first_occupation_class(rating).first() == 'I', STATUS_DECLINE_OCCUPATION);
     check_occupation_and_use(rating);
     refuse_if(rating, group_has(rating, '*'), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, age < 25 || age > 70, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, !is_couple(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, !is_social_use(rating), STATUS_REFER_CLASS_OF_USE);
@@ -31,7 +31,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.group_code.size() > 1, STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
     refuse_if(rating, is_value_too_high(rating), STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, min_years_resident(rating) == 0, STATUS_DECLINE_RESIDENCY);
@@ -89,8 +89,7 @@ void apply_comprehensive_terms(RatingContext& rating) {
 void rate_iron_trades_2(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW, OCCUPATION_ROW);
     rating.rating_age = rating.main_driver_age;
-    if (rating.driving_restriction == 'S' && rating.family_cars > 1)
-        rate_on_youngest_driver(rating);
+    if (is_insured_and_spouse(rating) && rating.family_cars > 1) rate_on_youngest_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;
 
@@ -99,11 +98,11 @@ void rate_iron_trades_2(RatingContext& rating) {
     if (needs_garage_loading(rating)) apply_factor(rating, BD_NO_GARAGE, NO_GARAGE_FACTOR);
     if (has_loaded_occupation(rating)) apply_factor(rating, BD_OCCUPATION, OCCUPATION_FACTOR);
     apply_tracker_discount(rating);
-    if (rating.cover == 'P')
+    if (is_third_party_only(rating))
         apply_factor(rating, BD_THIRD_PARTY_ONLY, THIRD_PARTY_FACTOR, WHOLE_POUNDS);
 
     set_protected_premium(rating);
-    if (rating.cover == 'C') apply_comprehensive_terms(rating);
+    if (is_comprehensive(rating)) apply_comprehensive_terms(rating);
     if (offers_protected_bonus(rating)) {
         offer_protected_bonus(rating, rating.protected_premium, 0,
                               by_cover(rating, PROTECTED_BONUS_EXCESS, 0.0));

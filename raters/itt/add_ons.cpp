@@ -31,12 +31,12 @@ double new_driver_charge(const RatingContext& rating) {
 }
 
 double car_value_charge(const Risk& risk) {
-    if (risk.cover != 'C') return 0;
+    if (!is_comprehensive(risk)) return 0;
     return whole_pounds_less_ncd(risk, rate_lookup(risk.vehicle_value, CAR_VALUE_CHARGES));
 }
 
 double residency_charge(const Risk& risk) {
-    const bool waived = risk.driving_restriction == '1' && risk.ncd_years >= 2;
+    const bool waived = is_insured_only(risk) && risk.ncd_years >= 2;
     if (waived || min_years_resident(risk) >= 3) return 0;
     return whole_pounds_less_ncd(risk, NEW_RESIDENT_CHARGE);
 }

@@ -43,7 +43,7 @@ bool earns_second_car_bonus(const Risk& risk) {
 
 double itt_intro_ncd_percent(RatingContext& rating, bool has_add_ons) {
     rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    if (rating.driving_restriction == 'A' || rating.firms_vehicle == 'Y') return 0;
+    if (allows_any_driver(rating) || is_firms_vehicle(rating)) return 0;
 
     if (const double percent = itt_company_car_ncd_percent(rating); percent > 0) {
         rating.status = STATUS_NCD_COMPANY_CAR_INTRO;

@@ -10,7 +10,7 @@ constexpr int HIGHEST_GRID_GROUP = 20;
 constexpr int FIRMS_RATING_AGE = 31;
 
 void set_group_letter_terms(RatingContext& rating) {
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         rating.excess = group_letter_rate(rating, GROUP_LETTER_EXCESSES).value_or(0);
     if (!is_sports_group(rating)) return;
     if (!is_insured_or_spouse_only(rating))
@@ -20,7 +20,7 @@ void set_group_letter_terms(RatingContext& rating) {
 
 void set_left_hand_drive_terms(RatingContext& rating) {
     if (rating.group_number < HIGHEST_GRID_GROUP) ++rating.group_number;
-    if (rating.cover != 'P') rating.excess += LEFT_HAND_DRIVE_EXCESS;
+    if (!is_third_party_only(rating)) rating.excess += LEFT_HAND_DRIVE_EXCESS;
 }
 
 void set_terms(RatingContext& rating) {
@@ -28,7 +28,7 @@ void set_terms(RatingContext& rating) {
     const bool aged_25_or_26 = rating.main_driver_age == 25 || rating.main_driver_age == 26;
 
     if (group_is_lettered(rating)) set_group_letter_terms(rating);
-    if (rating.left_hand_drive == 'Y') set_left_hand_drive_terms(rating);
+    if (is_left_hand_drive(rating)) set_left_hand_drive_terms(rating);
     if (rating.disabled_driver || occupation == OWN_CAR_ONLY_OCCUPATION ||
         occupation == NO_BUSINESS_USE_OCCUPATION ||
         (first_occupation_class(rating).first() == 'W' && aged_25_or_26)) {
@@ -41,16 +41,17 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating,
               occupation_number(rating) == NO_BUSINESS_USE_OCCUPATION && is_business_use(rating),
               STATUS_REFER_OCCUPATION_USE);
-    refuse_if(rating, area_has(rating, '*') && rating.cover == 'T', STATUS_REFER_COVER_AREA);
-    refuse_if(rating, rating.car_age > 25 && rating.cover != 'P', STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, area_has(rating, '*') && is_third_party_fire_and_theft(rating),
+              STATUS_REFER_COVER_AREA);
+    refuse_if(rating, rating.car_age > 25 && !is_third_party_only(rating), STATUS_REFER_CAR_AGE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.group_number > 21, STATUS_REFER_CAR_GROUP);
     refuse_if_over_value_limit(rating, 40'000, by_rate_set(4000, 3000));
 }
 
 // It replaces every excess imposed so far.
 void set_car_value_excess(RatingContext& rating) {
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     rating.excess = find_rate(rating.vehicle_value, CAR_VALUE_EXCESSES).value_or(rating.excess);
 }
 
@@ -62,19 +63,18 @@ bool is_young_driver_the_likely_user(const Risk& risk) {
 
 void rate_on_household(RatingContext& rating) {
     const bool young_couple_with_one_car =
-        rating.young_driver && rating.driving_restriction == 'S' && rating.family_cars == 1;
+        rating.young_driver && is_insured_and_spouse(rating) && rating.family_cars == 1;
     if (young_couple_with_one_car) return;
 
     if (is_young_driver_the_likely_user(rating)) {
         rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
         rate_on_youngest_driver(rating);
     }
-    if (rating.vehicle_value > 20'000 && rating.driving_restriction != '1')
-        rate_on_youngest_driver(rating);
+    if (rating.vehicle_value > 20'000 && !is_insured_only(rating)) rate_on_youngest_driver(rating);
 }
 
 void rate_as_firms_vehicle(RatingContext& rating) {
-    if (rating.firms_vehicle != 'Y' || rating.rating_age < 25) return;
+    if (!is_firms_vehicle(rating) || rating.rating_age < 25) return;
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     rating.rating_age = rating.young_driver ? rating.youngest_driver_age : FIRMS_RATING_AGE;
 }
@@ -122,7 +122,7 @@ void apply_class_of_use(RatingContext& rating) {
     const char use = rating.class_of_use;
     const bool class_3_occupation = is_one_of(first_occupation_class(rating).first(), "WZ");
     const bool firms_class_1 =
-        rating.firms_vehicle == 'Y' && use == '1' && rating.driving_restriction != 'S';
+        is_firms_vehicle(rating) && use == '1' && !is_insured_and_spouse(rating);
 
     if (class_3_occupation) record_note(rating, BD_OCCUPATION);
     if (class_3_occupation || use == '3') {
@@ -135,7 +135,7 @@ void apply_class_of_use(RatingContext& rating) {
 // A discount that comes to the cap of any band is shown in pounds.
 void apply_excess_discount(RatingContext& rating) {
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (rating.cover != 'C' || band == nullptr) return;
+    if (!is_comprehensive(rating) || band == nullptr) return;
 
     const double discount = excess_discount_by_share(rating.premium, *band);
     rating.excess += band->excess;
@@ -149,7 +149,7 @@ void apply_excess_discount(RatingContext& rating) {
 
 // The breakdown does not give the size of this discount.
 void apply_lady_driver_discount(RatingContext& rating) {
-    if (rating.proposer_sex != 'F' || rating.driving_restriction != '1') return;
+    if (rating.proposer_sex != 'F' || !is_insured_only(rating)) return;
     if (lacks_year_of_full_licence(main_driver_of(rating))) return;
 
     const double factor =
@@ -160,7 +160,7 @@ void apply_lady_driver_discount(RatingContext& rating) {
 }
 
 void apply_third_party_deduction(RatingContext& rating) {
-    if (rating.cover != 'P') return;
+    if (!is_third_party_only(rating)) return;
     add_pounds(rating, BD_THIRD_PARTY_ONLY,
                -rate_lookup(rating.area_number, THIRD_PARTY_DEDUCTIONS));
 }
@@ -205,12 +205,12 @@ void add_non_standard_load(RatingContext& rating, double add_ons) {
 }
 
 void add_extras(RatingContext& rating) {
-    if (rating.cover != 'C' && rating.windscreen == 'Y') {
+    if (!is_comprehensive(rating) && rating.windscreen == 'Y') {
         add_pounds_to_both(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
         if (rating.endorsement_code != ENDORSEMENT_VIEW_LICENCE)
             rating.endorsement_code = ENDORSEMENT_WINDSCREEN_INCLUDED;
     }
-    if (rating.cover != 'P')
+    if (!is_third_party_only(rating))
         note_pounds(rating, BD_DELETE_FIRE_THEFT_XS, FIRE_THEFT_EXCESS_DELETION_PRICE);
 }
 

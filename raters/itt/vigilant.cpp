@@ -43,19 +43,19 @@ void check_acceptance(RatingContext& rating) {
     check_drivers(rating);
     refuse_if(rating, rating.group_code.starts_with('R'), STATUS_REFER_CAR_GROUP);
     refuse_if(rating, !is_insured_or_spouse_only(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, min_years_resident(rating) < 2, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, rating.vehicle_value > 25'000, STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, is_van(rating) && !rating.vehicle_code.starts_with('9'),
               STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.year_of_make_number < 75, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.ncd_years < 3, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, area > 'J' && !is_island(rating), STATUS_REFER_RATING_AREA);
     refuse_if(rating, area >= 'F' && area <= 'J' && rating.garaged != 'Y', STATUS_REFER_NO_GARAGE);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     if (rating.incidents_declared > 0) itt_vigilant_check_incidents(rating);
     if (rating.disabled_driver) check_disabilities(rating, first_two_drivers(rating));
     refuse_if(rating, rating.group_number > 12, STATUS_REFER_CAR_GROUP);

@@ -53,7 +53,8 @@ void check_learners(RatingContext& rating) {
 
 bool is_value_too_high(const Risk& risk) {
     const bool under_25 = risk.main_driver_age < 25 || has_named_driver_under(risk, 25);
-    return risk.vehicle_value > 3000 && (risk.cover == 'T' || (risk.cover == 'C' && under_25));
+    return risk.vehicle_value > 3000 &&
+           (is_third_party_fire_and_theft(risk) || (is_comprehensive(risk) && under_25));
 }
 
 void check_drivers_and_car(RatingContext& rating) {
@@ -61,12 +62,11 @@ void check_drivers_and_car(RatingContext& rating) {
     refuse_if(rating, rating.area_char == 'R', STATUS_REFER_RATING_AREA);
     if (has_learner(rating)) check_learners(rating);
     refuse_if(rating, rating.group_number > 16, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, rating.main_driver_age > 70, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating,
-              rating.left_hand_drive == 'Y' && (rating.rating_age < 25 || rating.young_driver),
+    refuse_if(rating, is_left_hand_drive(rating) && (rating.rating_age < 25 || rating.young_driver),
               STATUS_REFER_LEFT_HAND_DRIVE);
-    refuse_if(rating, rating.cover == 'C' && rating.rating_age < 21, STATUS_REFER_AGE_COVER);
+    refuse_if(rating, is_comprehensive(rating) && rating.rating_age < 21, STATUS_REFER_AGE_COVER);
     refuse_if(rating, is_value_too_high(rating), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating,
               rating.garaged != 'Y' && rating.area_number >= 4 && rating.vehicle_value > 7000,
@@ -74,7 +74,7 @@ void check_drivers_and_car(RatingContext& rating) {
     refuse_if(rating, rating.young_driver && rating.family_cars > 1, STATUS_REFER_CARS_DRIVERS_AGE);
     refuse_if(rating, rating.claims_count > 0 && rating.convictions_count > 0,
               STATUS_REFER_DRIVER_EXPERIENCE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
 }
 
 void check_claims(RatingContext& rating) {

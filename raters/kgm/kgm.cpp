@@ -11,7 +11,7 @@ constexpr int SETUP_ROW = 50;
 // A main driver under 30 gives way to anybody younger, an older one only to a frequent user.
 void choose_rating_age(RatingContext& rating) {
     rating.rating_age = rating.main_driver_age;
-    if (rating.driving_restriction == '1') return;
+    if (is_insured_only(rating)) return;
     if (rating.rating_age < 30) {
         rate_on_youngest_driver(rating);
         return;
@@ -33,8 +33,8 @@ void set_base_premium(RatingContext& rating, Variant variant) {
 }
 
 void add_car_value_charge(RatingContext& rating) {
-    if (rating.cover == 'C') add_value_charge(rating, COMPREHENSIVE_VALUE_CHARGE);
-    if (rating.cover == 'T') {
+    if (is_comprehensive(rating)) add_value_charge(rating, COMPREHENSIVE_VALUE_CHARGE);
+    if (is_third_party_fire_and_theft(rating)) {
         const double rate =
             rating.area_char > 'C' ? FIRE_THEFT_RATE_FROM_AREA_D : FIRE_THEFT_RATE_TO_AREA_C;
         add_pounds(rating, BD_FIRE_THEFT_LOAD, started_units(rating.vehicle_value, 100) * rate);
@@ -82,14 +82,14 @@ void apply_age_and_occupation_loading(RatingContext& rating) {
 std::optional<double> driver_discount_factor(const RatingContext& rating) {
     if (group_has(rating, 'B') || rating.main_licence_type != 'F') return std::nullopt;
 
-    if (rating.driving_restriction == '1' && rating.main_licence_years >= 1 &&
+    if (is_insured_only(rating) && rating.main_licence_years >= 1 &&
         !first_occupation_class(rating).holds('5'))
         return find_rate(rating.rating_age, INSURED_ONLY_FACTORS);
 
     const DriverRecord& insured = rating.drivers[0];
     const DriverRecord& spouse = rating.drivers[1];
-    if (rating.driving_restriction == 'S' && !rating.other_provisional &&
-        insured.licence_years > 0 && spouse.licence_years > 0)
+    if (is_insured_and_spouse(rating) && !rating.other_provisional && insured.licence_years > 0 &&
+        spouse.licence_years > 0)
         return find_rate(std::min(rating.rating_age, spouse.age), SPOUSE_FACTORS);
     return std::nullopt;
 }
@@ -152,7 +152,7 @@ void apply_bonus_or_special_rate(RatingContext& rating, Variant variant, bool sp
 }
 
 bool may_protect_bonus(const Risk& risk) {
-    return risk.cover == 'C' && risk.ncd_years >= 4 && !is_one_of(risk.class_of_use, "23") &&
+    return is_comprehensive(risk) && risk.ncd_years >= 4 && !is_one_of(risk.class_of_use, "23") &&
            risk.main_driver_age >= 30 && !has_named_driver_under(risk, 30);
 }
 
@@ -171,7 +171,7 @@ void apply_final_loadings(RatingContext& rating) {
         apply_factor(rating, BD_YOUNG_DRIVER_LOAD,
                      by_cover(rating, COMPREHENSIVE_UNDER_21_FACTOR, OTHER_COVER_UNDER_21_FACTOR));
     }
-    if (rating.left_hand_drive == 'Y') {
+    if (is_left_hand_drive(rating)) {
         rating.excess += LEFT_HAND_DRIVE_EXCESS;
         apply_factor_to_both(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
     }

@@ -29,13 +29,13 @@ void check_letter_a(RatingContext& rating) {
     const int age = rating.main_driver_age;
     const bool high_group = rating.group_number > 11;
 
-    refuse_if(rating, age < 21 && rating.cover == 'C', STATUS_REFER_AGE_COVER);
+    refuse_if(rating, age < 21 && is_comprehensive(rating), STATUS_REFER_AGE_COVER);
     refuse_if(rating, age < 21 && has_learner(rating), STATUS_REFER_LICENCE_TYPE);
     if (age < 25) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     if (age >= 21 && age < 25) rating.excess = LETTER_A_EXCESS;
 
     const bool covers_under_21 =
-        rating.cover == 'C' && any_additional_driver(rating, aged_under(21));
+        is_comprehensive(rating) && any_additional_driver(rating, aged_under(21));
     if ((high_group && rating.other_provisional) || ((age < 25 || high_group) && covers_under_21)) {
         rating.endorsement_code = ENDORSEMENT_UNDER_22_AND_LEARNERS_TPFT;
     }
@@ -47,12 +47,11 @@ void check_letter_b(RatingContext& rating) {
     refuse_if(rating, has_named_driver_under(rating, 21), STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, rating.ncd_years < 2, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, age < 21, STATUS_REFER_AGE_CAR_GROUP);
-    refuse_if(rating, age < 25 && rating.cover == 'C', STATUS_REFER_AGE_COVER);
+    refuse_if(rating, age < 25 && is_comprehensive(rating), STATUS_REFER_AGE_COVER);
     refuse_if(rating, has_learner(rating), STATUS_REFER_LICENCE_TYPE);
 
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    if (rating.driving_restriction == 'A')
-        rating.endorsement_code = ENDORSEMENT_YOUNG_DRIVERS_TP_ONLY;
+    if (allows_any_driver(rating)) rating.endorsement_code = ENDORSEMENT_YOUNG_DRIVERS_TP_ONLY;
     if (rating.young_driver) rating.endorsement_code = ENDORSEMENT_UNDER_25_TP_ONLY;
     rating.excess =
         age >= 25 && rating.group_number < 12 ? LETTER_B_EXCESS : LETTER_B_HIGH_RISK_EXCESS;
@@ -62,7 +61,7 @@ void check_group_letters(RatingContext& rating) {
     refuse_if(rating, group_has_any(rating, REFERRED_GROUP_LETTERS), STATUS_REFER_CAR_GROUP);
     if (group_has(rating, 'A')) check_letter_a(rating);
     if (IS_RATE_SET_B && group_has(rating, 'B')) check_letter_b(rating);
-    if (rating.cover != 'C') rating.excess = 0;
+    if (!is_comprehensive(rating)) rating.excess = 0;
 }
 
 void check_acceptance(RatingContext& rating) {
@@ -77,13 +76,13 @@ void check_acceptance(RatingContext& rating) {
               STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.car_age > 20 && rating.cover != 'P', STATUS_REFER_AGE_COVER);
+    refuse_if(rating, rating.car_age > 20 && !is_third_party_only(rating), STATUS_REFER_AGE_COVER);
     refuse_if(rating, (age < 21 && group > 7) || (age < 25 && group > 9),
               STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, group > 16, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, is_van(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, age > 70, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, is_value_too_high(rating), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
 }
@@ -122,8 +121,7 @@ double grant_named_drivers_discount(RatingContext& rating) {
         return percent;
     }
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    const bool with_partner =
-        rating.driving_restriction == '2' && rating.drivers[1].relation == 'C';
+    const bool with_partner = is_for_named_drivers(rating, 2) && rating.drivers[1].relation == 'C';
     return percent == 0 && with_partner ? rate_lookup(rating.rating_age, SPOUSE_PERCENTS) : percent;
 }
 
@@ -150,7 +148,7 @@ void apply_rating_factors(RatingContext& rating) {
     percent.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.car_age, car_age_percents));
 
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (band && rating.cover == 'C' && rating.rating_age > 24) {
+    if (band && is_comprehensive(rating) && rating.rating_age > 24) {
         rating.excess += band->excess;
         percent.add(BD_EXCESS_DISCOUNT, -band->percent);
     }
@@ -161,7 +159,7 @@ void apply_rating_factors(RatingContext& rating) {
         rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
         percent.add(BD_YOUNG_DRIVER_LOAD, YOUNG_DRIVER_LOADING);
     }
-    if (rating.cover != 'P' && is_ungaraged_in_theft_area(rating)) {
+    if (!is_third_party_only(rating) && is_ungaraged_in_theft_area(rating)) {
         percent.add(BD_NO_GARAGE, by_cover(rating, COMPREHENSIVE_NO_GARAGE_LOADING,
                                            FIRE_THEFT_NO_GARAGE_LOADING));
     }
@@ -229,7 +227,7 @@ double legal_general_zero_ncd_discount(const RatingContext& rating) {
     const auto is_minor = [](const Conviction& conviction) {
         return code_in_list(conviction.offence_code, MINOR_OFFENCES);
     };
-    if (rating.firms_vehicle == 'Y' || rating.previous_insurance == 'Y') return 0;
+    if (is_firms_vehicle(rating) || rating.previous_insurance == 'Y') return 0;
     if (rating.rating_age < 25 || rating.young_driver) return 0;
     if (rating.main_licence_type == 'P' || rating.main_licence_years < 2) return 0;
     if (std::ranges::any_of(dated_claims(rating), within_months(36))) return 0;
@@ -245,7 +243,7 @@ void apply_no_claims_discount(RatingContext& rating) {
 
 // From the premium before it is rounded. The breakdown has no step for it.
 void quote_protected_bonus(RatingContext& rating) {
-    if (rating.rating_age < 25 || rating.ncd_years < 4 || rating.firms_vehicle == 'Y') return;
+    if (rating.rating_age < 25 || rating.ncd_years < 4 || is_firms_vehicle(rating)) return;
     rating.protected_premium = round_to_step(rating.premium * PROTECTED_BONUS_FACTOR, TEN_PENCE);
     rating.protected_excess = rating.excess;
 }

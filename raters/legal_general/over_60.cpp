@@ -24,8 +24,8 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, group_has_any(rating, "BCDEF"), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     check_driving_record(rating);
     refuse_if(rating, any_driver(rating, has_non_uk_licence), STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.cover == 'P', STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_third_party_only(rating), STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
     refuse_if(rating, is_value_too_high(rating), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.group_number > 16 || age < 60 || age > 75, STATUS_REFER_AGE_CAR_GROUP);
@@ -33,10 +33,10 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.ncd_years < 4, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, is_business_use(rating), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, is_van(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     if (!IS_RATE_SET_B) {
-        refuse_if(rating, rating.cover != 'C' && is_ungaraged_in_theft_area(rating),
+        refuse_if(rating, !is_comprehensive(rating) && is_ungaraged_in_theft_area(rating),
                   STATUS_REFER_NO_GARAGE);
     }
 }
@@ -54,7 +54,7 @@ std::optional<double> driver_discount_factor(const Risk& risk) {
 }
 
 void set_excess(RatingContext& rating) {
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     const bool novice = main_driver_is_novice(rating) || rating.other_provisional;
     rating.excess = novice ? OVER_60_NOVICE_EXCESS : OVER_60_EXCESS;
 }

@@ -73,7 +73,7 @@ void check_occupation_age_and_terms(RatingContext& rating) {
 }
 
 void apply_comprehensive_discounts(RatingContext& rating) {
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     apply_factor(rating, BD_CAR_AGE, optional_factor(rating.car_age, CAR_AGE_FACTORS));
     apply_voluntary_excess_by_share(rating, VOLUNTARY_EXCESS_BANDS);
 }
@@ -120,11 +120,11 @@ bool link_conviction_points(RatingContext& rating) {
 void apply_letter_z_terms(RatingContext& rating) {
     if (!group_has(rating, 'Z')) return;
     apply_factor(rating, BD_GROUP_VEHICLE_TERMS, LETTER_Z_FACTOR);
-    if (rating.cover == 'C') rating.excess += LETTER_Z_EXCESS;
+    if (is_comprehensive(rating)) rating.excess += LETTER_Z_EXCESS;
 }
 
 void apply_left_hand_drive_loading(RatingContext& rating) {
-    if (rating.left_hand_drive == 'Y')
+    if (is_left_hand_drive(rating))
         apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
 }
 

@@ -17,7 +17,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, any_driver(rating, has_non_uk_licence), STATUS_REFER_LICENCE_TYPE);
     check_occupation_age_and_terms(rating);
     refuse_if(rating, first_occupation_class(rating).holds_any("BF"), STATUS_DECLINE_OCCUPATION);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.car_age > 25, STATUS_REFER_CAR_AGE);
     refuse_if(rating, is_high_rated_area(rating), STATUS_REFER_RATING_AREA);
     refuse_if(rating, any_driver(rating, is_male), STATUS_DECLINE_MALE_DRIVER);
@@ -25,8 +25,8 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.main_licence_type == 'P' && age > 49, STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, is_worth_over(rating, 10'000, 2500), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, is_business_use(rating), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, rating.group_number > 10, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
@@ -35,7 +35,7 @@ void check_acceptance(RatingContext& rating) {
 }
 
 std::span<const DriverRecord> named_additional_drivers(const Risk& risk) {
-    if (risk.driving_restriction == '1') return {};
+    if (is_insured_only(risk)) return {};
     return additional_drivers(risk);
 }
 
@@ -88,7 +88,7 @@ void rate_link_loves_lady(RatingContext& rating) {
     apply_left_hand_drive_loading(rating);
     round_to_minimum_premium(rating);
 
-    if (rating.cover == 'T') rating.excess += LADY_FIRE_THEFT_EXCESS;
+    if (is_third_party_fire_and_theft(rating)) rating.excess += LADY_FIRE_THEFT_EXCESS;
     add_young_driver_excess(rating, LADY_YOUNG_DRIVER_EXCESSES, rating.main_driver_age);
     store_scheme_result(rating);
 }

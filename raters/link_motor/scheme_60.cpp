@@ -16,7 +16,7 @@ void check_every_driver(RatingContext& rating, int least_age, SchemeStatus too_y
 
 void check_group_letters(RatingContext& rating) {
     set_group_letter_terms(rating);
-    refuse_if(rating, group_has(rating, 'Y') && rating.cover == 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, group_has(rating, 'Y') && is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, group_has(rating, 'A') && any_driver(rating, aged_under(19)),
               STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, group_has(rating, 'B') && any_driver(rating, aged_under(21)),
@@ -57,18 +57,19 @@ void check_acceptance(RatingContext& rating) {
 
     if (group_is_lettered(rating)) check_group_letters(rating);
     check_drivers(rating);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     check_occupation(rating);
-    refuse_if(rating, is_high_rated_area(rating) && (rating.cover != 'C' || age <= 35),
+    refuse_if(rating, is_high_rated_area(rating) && (!is_comprehensive(rating) || age <= 35),
               STATUS_REFER_RATING_AREA);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.car_age > 25, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.proposer_sex == 'M' && age < 20, STATUS_DECLINE_MALE_DRIVER);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.main_licence_type == 'P' && age > 49, STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, is_worth_over(rating, 20'000, 2500), STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.cover == 'C' && has_driver_under_25(rating), STATUS_REFER_AGE_COVER);
+    refuse_if(rating, is_comprehensive(rating) && has_driver_under_25(rating),
+              STATUS_REFER_AGE_COVER);
     refuse_if(rating, is_van(rating) && first_occupation_class(rating).first() == 'F',
               STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, group > 11 && has_driver_under_25(rating), STATUS_REFER_AGE_CAR_GROUP);
@@ -83,7 +84,7 @@ void check_acceptance(RatingContext& rating) {
 int choose_rated_driver(RatingContext& rating) {
     int slot = 0;
     rating.rating_age = rating.main_driver_age;
-    if (rating.driving_restriction != '1' && rate_on_youngest_driver(rating)) {
+    if (!is_insured_only(rating) && rate_on_youngest_driver(rating)) {
         record_note(rating, BD_HIGHEST_RATED_DRIVER);
         slot = std::ranges::find(rating.drivers, rating.rating_age, &DriverRecord::age)->slot;
     }
@@ -114,7 +115,7 @@ void apply_scheme_rate(RatingContext& rating) {
 }
 
 void apply_spouse_discount(RatingContext& rating) {
-    if (rating.driving_restriction == 'S' && !has_driver_under_25(rating))
+    if (is_insured_and_spouse(rating) && !has_driver_under_25(rating))
         apply_factor(rating, BD_DRIVER_DISCOUNT, INSURED_AND_SPOUSE_FACTOR);
 }
 
@@ -124,9 +125,9 @@ void apply_class_of_use(RatingContext& rating) {
 }
 
 void apply_additional_drivers(RatingContext& rating, int rated_slot) {
-    if (rating.driving_restriction == '1') return;
+    if (is_insured_only(rating)) return;
     const RateTable loadings =
-        rating.driving_restriction == 'S' ? SPOUSE_LOADINGS : NAMED_DRIVER_LOADINGS;
+        is_insured_and_spouse(rating) ? SPOUSE_LOADINGS : NAMED_DRIVER_LOADINGS;
     double percent = 0;
     for (const DriverRecord& driver : present_drivers(rating)) {
         if (driver.slot != rated_slot) percent += rate_lookup(driver.age, loadings);
@@ -188,7 +189,7 @@ bool cannot_protect_bonus(const DriverRecord& driver) {
 }
 
 void quote_protected_bonus(RatingContext& rating) {
-    if (rating.cover != 'C' || rating.ncd_years < 4 || !is_one_of(rating.class_of_use, "XS1"))
+    if (!is_comprehensive(rating) || rating.ncd_years < 4 || !is_one_of(rating.class_of_use, "XS1"))
         return;
     if (any_driver(rating, cannot_protect_bonus) || any_claim(rating, within_months(24, is_fault)))
         return;
@@ -216,7 +217,7 @@ void rate_link_scheme_60(RatingContext& rating) {
     round_to_minimum_premium(rating);
 
     if (!loaded) quote_protected_bonus(rating);
-    if (rating.cover == 'C' && main_driver_is_novice(rating))
+    if (is_comprehensive(rating) && main_driver_is_novice(rating))
         add_excess_to_both(rating, NOVICE_EXCESS);
     store_scheme_result(rating);
 }

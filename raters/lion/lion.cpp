@@ -54,12 +54,12 @@ void apply_option_discount(RatingContext& rating) {
 
 void apply_car_age(RatingContext& rating) {
     const std::optional<double> percent = find_rate(rating.car_age, CAR_AGE_PERCENTS);
-    if (rating.cover == 'C' && percent) scale_by_percent(rating, BD_CAR_AGE, *percent);
+    if (is_comprehensive(rating) && percent) scale_by_percent(rating, BD_CAR_AGE, *percent);
 }
 
 void apply_excess_discount(RatingContext& rating) {
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (band == nullptr || rating.cover != 'C' || rating.main_driver_age < 25) return;
+    if (band == nullptr || !is_comprehensive(rating) || rating.main_driver_age < 25) return;
     if (!is_ordinary_group(rating) || group_has_any(rating, LETTERS_WITHOUT_EXCESS_DISCOUNT))
         return;
     rating.excess += band->excess;
@@ -79,7 +79,7 @@ std::optional<double> class_of_use_factor(const RatingContext& rating, Variant v
 
     if (use == '2' || (occupation == 'B' && is_one_of(use, "SX1"))) return CLASS_2_FACTOR;
     if (use == '3' || occupation == 'A') return CLASS_3_FACTOR;
-    if (rating.firms_vehicle == 'Y') return CLASS_2_FACTOR;
+    if (is_firms_vehicle(rating)) return CLASS_2_FACTOR;
     if (variant == Variant::STANDARD && is_low_use(rating)) return LOW_USE_FACTOR;
     return std::nullopt;
 }
@@ -121,12 +121,12 @@ void protect_bonus_free(RatingContext& rating) {
 // The protection is free, and cheaper still with an excess if the client has none.
 void offer_mature_protection(RatingContext& rating) {
     protect_bonus_free(rating);
-    if (rating.driving_restriction != 'A') {
+    if (!allows_any_driver(rating)) {
         rating.endorsement_code = rating.endorsement_code == ENDORSEMENT_CONTINUOUS_INSURANCE
                                       ? ENDORSEMENT_CONTINUOUS_AND_GUARANTEED
                                       : ENDORSEMENT_GUARANTEED_BONUS_OFFERED;
     }
-    if (rating.cover != 'C' || rating.voluntary_excess != 0) return;
+    if (!is_comprehensive(rating) || rating.voluntary_excess != 0) return;
     if (!is_ordinary_group(rating) || group_has_any(rating, "CD")) return;
 
     rating.protected_premium =
@@ -158,9 +158,9 @@ bool is_in_liverpool(const Risk& risk) {
 }
 
 void add_flat_charges(RatingContext& rating) {
-    if (rating.area_number == 5 && rating.cover != 'P' && is_in_liverpool(rating))
+    if (rating.area_number == 5 && !is_third_party_only(rating) && is_in_liverpool(rating))
         add_pounds_to_both(rating, BD_FIRE_THEFT_LOAD, LIVERPOOL_THEFT_CHARGE);
-    if (rating.windscreen == 'Y' && rating.cover != 'C')
+    if (rating.windscreen == 'Y' && !is_comprehensive(rating))
         add_pounds_to_both(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
 }
 
@@ -193,7 +193,7 @@ void rate_lion(RatingContext& rating, Variant variant) {
     }
     apply_car_age(rating);
     if (variant == Variant::STANDARD) apply_excess_discount(rating);
-    if (rating.cover == 'T' && rating.vehicle_value > INCLUDED_FIRE_THEFT_VALUE)
+    if (is_third_party_fire_and_theft(rating) && rating.vehicle_value > INCLUDED_FIRE_THEFT_VALUE)
         apply_factor(rating, BD_CAR_VALUE_ADJUSTMENT, FIRE_THEFT_VALUE_FACTOR);
     apply_factor(rating, BD_CLASS_OF_USE, class_of_use_factor(rating, variant));
     if (group_has(rating, 'X')) apply_factor(rating, BD_GROUP_VEHICLE_TERMS, LETTER_X_FACTOR);
@@ -204,7 +204,7 @@ void rate_lion(RatingContext& rating, Variant variant) {
     if (rating.ncd_years >= 4) quote_protected_bonus(rating, variant);
     add_flat_charges(rating);
     apply_minimum_premiums(rating);
-    if (rating.cover == 'C') add_excess_to_both(rating, main_driver_excess(rating));
+    if (is_comprehensive(rating)) add_excess_to_both(rating, main_driver_excess(rating));
     if (reinstated) record_note(rating, BD_EXCLUDE_UNDER_25);
     store_scheme_result(rating);
 }

@@ -40,11 +40,11 @@ void check_young_driver(RatingContext& rating) {
 }
 
 void check_who_may_drive(RatingContext& rating) {
-    if (rating.driving_restriction == 'A') {
+    if (allows_any_driver(rating)) {
         rating.restriction_code = RESTRICTION_ALL_OVER_25;
         refuse_if(rating, rating.main_driver_age < 25, STATUS_REFER_NUMBER_OF_DRIVERS);
     }
-    if (rating.driving_restriction != '1') {
+    if (!is_insured_only(rating)) {
         rating.endorsement_code =
             rating.young_driver ? ENDORSEMENT_CONTINUOUS_INSURANCE : ENDORSEMENT_UNDER_25_EXCLUDED;
         if (rating.young_driver) check_young_driver(rating);
@@ -56,7 +56,7 @@ void check_who_may_drive(RatingContext& rating) {
 void check_car_and_area(RatingContext& rating) {
     const int age = rating.main_driver_age;
     const int group = rating.group_number;
-    const bool fire_and_theft = rating.cover == 'T';
+    const bool fire_and_theft = is_third_party_fire_and_theft(rating);
 
     // OPTION has its theft areas marked on a row of its own.
     const bool theft_area = is_one_of('*', rating.area_codes[rating.scheme_no]);
@@ -69,8 +69,8 @@ void check_car_and_area(RatingContext& rating) {
     refuse_if(rating, rating.young_driver && rating.second_car == 'Y',
               STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, rating.car_age > 29, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
-    refuse_if(rating, rating.car_age > 19 && rating.cover != 'P', STATUS_REFER_CAR_AGE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, rating.car_age > 19 && !is_third_party_only(rating), STATUS_REFER_CAR_AGE);
     refuse_if(rating, fire_and_theft && theft_area, STATUS_REFER_COVER_AREA);
     refuse_if(rating, fire_and_theft && rating.vehicle_value > 2500, STATUS_REFER_VEHICLE_VALUE);
 }
@@ -82,10 +82,9 @@ void check_each_driver(RatingContext& rating) {
         refuse_if(rating, driver.age > 69, STATUS_REFER_DRIVER_AGE);
         refuse_if(rating, is_provisional(driver) && driver.licence_years >= 5,
                   STATUS_REFER_LICENCE_YEARS);
-        refuse_if(
-            rating,
-            driver.occupation.starts_with("F13") && (young || rating.driving_restriction == 'A'),
-            STATUS_REFER_OCCUPATION_AGE);
+        refuse_if(rating,
+                  driver.occupation.starts_with("F13") && (young || allows_any_driver(rating)),
+                  STATUS_REFER_OCCUPATION_AGE);
         refuse_if(rating, young && (driver.has_claim == 'Y' || driver.has_conviction == 'Y'),
                   STATUS_REFER_DRIVER_EXPERIENCE);
     }
@@ -148,10 +147,10 @@ std::optional<SchemeStatus> lion_claims_convictions(const Risk& risk, Variant va
 }
 
 void check_option(RatingContext& rating) {
-    const bool with_spouse = rating.driving_restriction == 'S';
+    const bool with_spouse = is_insured_and_spouse(rating);
 
     refuse_if(rating, rating.area_number > 4, STATUS_REFER_RATING_AREA);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, rating.main_driver_age < 28, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, with_spouse && rating.youngest_driver_age < 25, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, is_business_use(rating), STATUS_REFER_CLASS_OF_USE);
@@ -161,7 +160,7 @@ void check_option(RatingContext& rating) {
         refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
     }
     refuse_if(rating, group_is_lettered(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.ncd_years < 4 && !has_reinstated_bonus(rating),
               STATUS_REFER_NCD_LEVEL);
@@ -171,7 +170,7 @@ void check_option(RatingContext& rating) {
 
 bool is_new_to_insurance(const Risk& risk) {
     const bool has_other_car =
-        risk.second_car == 'Y' || (risk.family_cars > 1 && risk.driving_restriction == '1');
+        risk.second_car == 'Y' || (risk.family_cars > 1 && is_insured_only(risk));
     return !has_other_car && !(risk.previous_insurance == 'Y' && risk.years_since_insured < 3);
 }
 
@@ -203,7 +202,7 @@ void check_acceptance(RatingContext& rating, Variant variant) {
               STATUS_REFER_UNACCEPTABLE_VEHICLE);
     if (rating.status < STATUS_NOTE_VEHICLE_USE && rating.incidents_declared > 0)
         rating.status = lion_claims_convictions(rating, variant).value_or(rating.status);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
 
@@ -236,7 +235,7 @@ double lion_intro_ncd_percent(RatingContext& rating) {
     const bool gave_up_company_car = rating.second_car == 'N' &&
                                      rating.company_car_experience == 'Y' &&
                                      rating.still_company_car == 'N';
-    if (!gave_up_company_car || rating.driving_restriction != '1') return MATURE_INTRO_NCD;
+    if (!gave_up_company_car || !is_insured_only(rating)) return MATURE_INTRO_NCD;
     rating.endorsement_code = ENDORSEMENT_EMPLOYER_CONFIRMATION;
     return rating.company_car_years < 4 ? SHORT_COMPANY_CAR_NCD : MAXIMUM_NCD;
 }

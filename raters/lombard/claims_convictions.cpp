@@ -81,7 +81,7 @@ void lombard_conviction_loadings(RatingContext& rating) {
     points += conviction_points(rating);
     stop_if(rating, points > 10, STATUS_DECLINE_POINTS);
 
-    if (rating.cover == 'C') rating.excess += rate_lookup(points, POINTS_EXCESSES);
+    if (is_comprehensive(rating)) rating.excess += rate_lookup(points, POINTS_EXCESSES);
     apply_factor(rating, BD_CLAIMS_CONVICTIONS, optional_factor(points, POINTS_FACTORS));
 }
 

@@ -19,7 +19,7 @@ bool is_named_drivers_occupation(const Risk& risk) {
 
 void check_letter_a(RatingContext& rating) {
     refuse_if(rating, rating.ncd_years < 2, STATUS_REFER_NCD_LEVEL);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if(rating, rating.main_driver_age < 30 || rating.ncd_years == 0,
               STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, has_named_driver_under(rating, 30), STATUS_REFER_UNACCEPTABLE_VEHICLE);
@@ -45,13 +45,13 @@ void check_car_and_proposer(RatingContext& rating) {
     const int years_resident = min_years_resident(rating);
 
     refuse_if(rating, rating.area_char == 'R', STATUS_REFER_RATING_AREA);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.year_of_make_number < 70, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.vehicle_value > 25'000, STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.group_number > 20, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.car_age > 15, STATUS_REFER_CAR_AGE);
     refuse_if(rating, years_resident < 2, STATUS_DECLINE_RESIDENCY);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, is_named_drivers_occupation(rating) && rating.main_driver_age < 21,
               STATUS_REFER_OCCUPATION_AGE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
@@ -71,7 +71,7 @@ void check_licences(RatingContext& rating) {
 void check_ages(RatingContext& rating) {
     const int age = rating.main_driver_age;
     const int group = rating.group_number;
-    const bool many_drivers = rating.driving_restriction == 'A' || has_fifth_driver(rating);
+    const bool many_drivers = allows_any_driver(rating) || has_fifth_driver(rating);
 
     refuse_if(rating, std::ranges::count_if(additional_drivers(rating), aged_under(21)) > 1,
               STATUS_REFER_YOUNG_ADDITIONAL_DRIVER);
@@ -104,9 +104,10 @@ void check_acceptance(RatingContext& rating) {
     check_car_and_proposer(rating);
     check_licences(rating);
     check_ages(rating);
-    refuse_if(rating, rating.cover == 'T' && rating.vehicle_value > 2500,
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && rating.vehicle_value > 2500,
               STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.area_number > 6 && rating.garaged != 'Y' && rating.cover != 'P',
+    refuse_if(rating,
+              rating.area_number > 6 && rating.garaged != 'Y' && !is_third_party_only(rating),
               STATUS_REFER_NO_GARAGE);
     refuse_if(rating, is_three_wheeler(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     for (const DriverRecord& driver : present_drivers(rating)) check_occupation(rating, driver);
@@ -117,7 +118,7 @@ void check_acceptance(RatingContext& rating) {
 void choose_rating_age(RatingContext& rating) {
     rating.rating_age = rating.main_driver_age;
     if (rating.young_driver && rating.family_cars >= 2) rate_on_youngest_driver(rating);
-    if (rating.firms_vehicle == 'Y' && !rating.young_driver) rating.rating_age = FIRMS_RATING_AGE;
+    if (is_firms_vehicle(rating) && !rating.young_driver) rating.rating_age = FIRMS_RATING_AGE;
 }
 
 int area_key(RatingContext& rating) {
@@ -129,7 +130,7 @@ int area_key(RatingContext& rating) {
 }
 
 RateTable age_factors(const RatingContext& rating) {
-    if (rating.cover == 'C') return LOMBARD_AGE_FACTOR;
+    if (is_comprehensive(rating)) return LOMBARD_AGE_FACTOR;
     if (rating.rating_age >= 21 && rating.rating_age <= 24) {
         const int group = rating.group_number;
         if (group == 7 || group == 8) return OTHER_AGE_FACTORS_GROUPS_7_8;
@@ -166,11 +167,11 @@ void set_base_premium(RatingContext& rating) {
 }
 
 bool may_protect_bonus(const RatingContext& rating) {
-    if (rating.cover != 'C' || rating.ncd_years < 5) return false;
+    if (!is_comprehensive(rating) || rating.ncd_years < 5) return false;
     if (rating.rating_age < 25 || rating.young_driver || has_learner(rating)) return false;
     if (rating.vehicle_value > 20'000 || rating.area_number > 6) return false;
-    if (rating.firms_vehicle == 'Y' || is_one_of(rating.class_of_use, "23")) return false;
-    if (rating.driving_restriction == 'A' || has_third_driver(rating)) return false;
+    if (is_firms_vehicle(rating) || is_one_of(rating.class_of_use, "23")) return false;
+    if (allows_any_driver(rating) || has_third_driver(rating)) return false;
     return std::ranges::none_of(dated_claims(rating), is_fault_fire_or_theft);
 }
 
@@ -181,7 +182,7 @@ void apply_car_age(RatingContext& rating) {
 }
 
 void add_value_charges(RatingContext& rating) {
-    if (rating.cover == 'C') add_value_charge(rating, VALUE_CHARGE);
+    if (is_comprehensive(rating)) add_value_charge(rating, VALUE_CHARGE);
     if (offers_protected_bonus(rating))
         rating.protected_premium += value_charge(rating, PROTECTED_VALUE_CHARGE);
 }
@@ -206,7 +207,7 @@ void apply_use_or_occupation_loading(RatingContext& rating) {
 
     if (use == '3') {
         apply_factor_to_both(rating, BD_CLASS_OF_USE, CLASS_3_FACTOR);
-    } else if (use == '2' || (rating.firms_vehicle == 'Y' && is_one_of(use, "XS1"))) {
+    } else if (use == '2' || (is_firms_vehicle(rating) && is_one_of(use, "XS1"))) {
         apply_factor_to_both(rating, BD_CLASS_OF_USE, CLASS_2_FACTOR);
     } else if (use == '1' && rating.self_employed == 'Y') {
         apply_factor_to_both(rating, BD_SELF_EMPLOYED_MIN_USE_2, CLASS_2_FACTOR);
@@ -220,7 +221,7 @@ bool is_long_term_learner(const DriverRecord& driver) {
 }
 
 std::optional<double> young_driver_factor(const Risk& risk) {
-    if (!risk.young_driver || risk.driving_restriction == 'S') return std::nullopt;
+    if (!risk.young_driver || is_insured_and_spouse(risk)) return std::nullopt;
 
     const int age = risk.main_driver_age;
     const int youngest = risk.youngest_driver_age;
@@ -263,8 +264,8 @@ void rate_lombard(RatingContext& rating) {
     apply_factor(rating, BD_YOUNG_DRIVER_LOAD, young_driver_factor(rating));
     if (rating.incidents_declared > 0) lombard_conviction_loadings(rating);
 
-    if (rating.cover == 'P') apply_factor(rating, BD_THIRD_PARTY_ONLY, THIRD_PARTY_FACTOR);
-    if (rating.cover != 'C' && rating.windscreen == 'Y')
+    if (is_third_party_only(rating)) apply_factor(rating, BD_THIRD_PARTY_ONLY, THIRD_PARTY_FACTOR);
+    if (!is_comprehensive(rating) && rating.windscreen == 'Y')
         add_pounds(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
     if (is_fitted(rating, Device::ABS))
         apply_factor_to_both(rating, BD_APPROVED_SECURITY_DISCOUNT, ABS_FACTOR);

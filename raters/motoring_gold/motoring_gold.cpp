@@ -50,7 +50,7 @@ void check_additional_drivers(RatingContext& rating) {
 
 void check_acceptance(RatingContext& rating) {
     const int age = rating.main_driver_age;
-    const bool insured_only = rating.driving_restriction == '1';
+    const bool insured_only = is_insured_only(rating);
 
     refuse_if(rating, !main_driver_is_retired(rating), STATUS_DECLINE_OCCUPATION);
     refuse_if(rating, age < 55 || age > 75, STATUS_REFER_DRIVER_AGE);
@@ -62,10 +62,10 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.ncd_years < 4, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, is_one_of(rating.class_of_use, "S123"), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, rating.group_number > 20, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     if (!insured_only) check_additional_drivers(rating);
 }
 
@@ -76,10 +76,10 @@ void set_base_premium(RatingContext& rating) {
 }
 
 void add_value_load(RatingContext& rating) {
-    if (rating.cover == 'C') {
+    if (is_comprehensive(rating)) {
         const double pounds = at_group(rating, at_area(rating, MOTORING_GOLD_VALUE_LOAD_GRID));
         add_value_charge(rating, {COMPREHENSIVE_VALUE_INCLUDED, COMPREHENSIVE_VALUE_UNIT, pounds});
-    } else if (rating.cover == 'T') {
+    } else if (is_third_party_fire_and_theft(rating)) {
         const double pounds = rate_lookup(rating.area_number, TPFT_VALUE_LOADS);
         add_value_charge(rating, {TPFT_VALUE_INCLUDED, TPFT_VALUE_UNIT, pounds});
     }
@@ -87,7 +87,7 @@ void add_value_load(RatingContext& rating) {
 
 void apply_security_discount(RatingContext& rating) {
     const auto fitted = [&](Device device) { return is_fitted(rating, device); };
-    if (rating.cover != 'P' && group_has(rating, 'S') &&
+    if (!is_third_party_only(rating) && group_has(rating, 'S') &&
         std::ranges::any_of(DISCOUNTED_DEVICES, fitted)) {
         apply_factor(rating, BD_APPROVED_SECURITY_DISCOUNT, SECURITY_FACTOR);
     }
@@ -96,7 +96,7 @@ void apply_security_discount(RatingContext& rating) {
 void set_terms(RatingContext& rating) {
     rating.ncd_percent = INCLUDED_NCD;
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    if (rating.cover == 'C') rating.excess = COMPREHENSIVE_EXCESS;
+    if (is_comprehensive(rating)) rating.excess = COMPREHENSIVE_EXCESS;
     if (main_driver_is_novice(rating)) rating.excess = NOVICE_EXCESS;
     rating.protected_premium = rating.premium;
     rating.protected_excess = rating.excess;
@@ -112,7 +112,7 @@ void rate_motoring_gold(RatingContext& rating) {
     set_base_premium(rating);
     add_value_load(rating);
     apply_security_discount(rating);
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         apply_factor(rating, BD_CAR_AGE, optional_factor(rating.car_age, CAR_AGE_FACTORS));
     set_terms(rating);
     store_scheme_result(rating);

@@ -24,19 +24,19 @@ void check_acceptance(RatingContext& rating) {
     const int group = rating.group_number;
 
     refuse_if(rating, any_driver(rating, has_non_uk_licence), STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.area_char == 'R', STATUS_REFER_RATING_AREA);
     refuse_if(rating, rating.vehicle_value < 500, STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, age < 25 || age > 70, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.young_driver && any_additional_driver(rating, is_young_with_record),
               STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, age > 50 && main_driver_is_novice(rating), STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, rating.vehicle_value > 15'000, STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, group > 4 && (age < 30 || rating.young_driver), STATUS_REFER_AGE_CAR_GROUP);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.convictions_count > 2, STATUS_REFER_CONVICTIONS);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     if (rating.incidents_declared > 0) mt_conviction_classes(rating);
@@ -73,7 +73,7 @@ double introductory_ncd_percent(const RatingContext& rating) {
     if (has_learner(rating) || rating.main_licence_years < 3) return 0;
     if (rating.convictions_count > 0 || rating.young_driver) return 0;
     if (std::ranges::any_of(dated_claims(rating), within_months(36))) return 0;
-    if (rating.driving_restriction != '1' && any_additional_driver(rating, is_unproven)) return 0;
+    if (!is_insured_only(rating) && any_additional_driver(rating, is_unproven)) return 0;
     return INTRO_NCD;
 }
 
@@ -93,7 +93,7 @@ double ncd_percent(const RatingContext& rating, Terms terms) {
 void apply_driver_discount(RatingContext& rating) {
     const bool insured_or_spouse = is_insured_or_spouse_only(rating) &&
                                    rating.main_licence_type == 'F' && !rating.young_driver;
-    const bool two_over_30 = rating.driving_restriction == '2' && rating.youngest_driver_age >= 30;
+    const bool two_over_30 = is_for_named_drivers(rating, 2) && rating.youngest_driver_age >= 30;
     if (!insured_or_spouse && !two_over_30) return;
 
     rating.premium *= RESTRICTED_DRIVING_FACTOR;

@@ -25,23 +25,23 @@ void check_acceptance(RatingContext& rating, Terms terms) {
               STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.vehicle_value < 500, STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, age < 30 || age > 70, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.driving_restriction != '1' && rating.youngest_driver_age > 70,
+    refuse_if(rating, !is_insured_only(rating) && rating.youngest_driver_age > 70,
               STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, rating.young_driver, STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, has_learner(rating), STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.main_licence_years < 3, STATUS_REFER_LICENCE_YEARS);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, rating.vehicle_value > 15'000, STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.ncd_years < 4, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, rating.group_number > 7, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, is_one_of(rating.class_of_use, barred_uses), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, is_ungaraged_in_theft_area(rating), STATUS_REFER_NO_GARAGE);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     mt_select_claims_convictions(rating);
 }
 

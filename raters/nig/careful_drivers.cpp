@@ -24,10 +24,10 @@ void check_acceptance(RatingContext& rating) {
     }
     refuse_if(rating, group_has(rating, '*'), STATUS_REFER_CAR_GROUP);
     refuse_if(rating, is_use_above_class_1(rating), STATUS_REFER_CLASS_OF_USE);
-    refuse_if(rating, rating.cover == 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_third_party_only(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.ncd_years < 4, STATUS_REFER_NCD_LEVEL);
     if (rating.incidents_declared > 0) nig_careful_incident_rules(rating);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
 }
 
 void set_base_premium(RatingContext& rating) {
@@ -52,7 +52,7 @@ void add_driver_discounts(const Risk& risk, RunningTotal& percent) {
 void add_no_garage_load(const RatingContext& rating, RunningTotal& percent) {
     if (rating.garaged == 'Y') return;
     const double load = rate_lookup(rating.area_number, NIG_CAREFUL_NO_GARAGE_LOAD);
-    percent.add_unless_zero(BD_NO_GARAGE, rating.cover == 'T' ? 2 * load : load);
+    percent.add_unless_zero(BD_NO_GARAGE, is_third_party_fire_and_theft(rating) ? 2 * load : load);
 }
 
 // Protection is one more percentage, for those who have never claimed.
@@ -78,7 +78,7 @@ void rate_nig_careful_drivers(RatingContext& rating) {
 
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     rating.endorsement_code = ENDORSEMENT_Q_PLATES_TP_ONLY;
-    if (rating.cover == 'C') rating.excess = CAREFUL_EXCESS;
+    if (is_comprehensive(rating)) rating.excess = CAREFUL_EXCESS;
 
     set_base_premium(rating);
     apply_factor_unless_one(rating, BD_CAR_AGE, car_year_factor(rating));

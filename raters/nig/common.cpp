@@ -42,9 +42,9 @@ void nig_acceptance_rules(RatingContext& rating) {
         refuse_if(rating, driver.age > 69, STATUS_REFER_DRIVER_AGE);
         refuse_if(rating, has_non_uk_licence(driver), STATUS_REFER_LICENCE_TYPE);
     }
-    refuse_if(rating, rating.cover == 'T' && rating.vehicle_value > 3500,
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && rating.vehicle_value > 3500,
               STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.car_age > 20 && rating.cover != 'P', STATUS_REFER_CAR_AGE);
+    refuse_if(rating, rating.car_age > 20 && !is_third_party_only(rating), STATUS_REFER_CAR_AGE);
     refuse_if(rating, group > 15, STATUS_REFER_CAR_GROUP);
     // Every slot after the first is looked at, filled or not.
     refuse_if(rating,
@@ -57,8 +57,8 @@ void nig_acceptance_rules(RatingContext& rating) {
     refuse_if(rating, (age < 30 && group > 11) || (has_driver_under_21(rating) && group > 8),
               STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, is_commercial_vehicle(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     if (rating.incidents_declared > 0) nig_incident_rules(rating);
     refuse_if(rating, is_fire_theft_barred_in_area(rating), STATUS_REFER_COVER_AREA);
@@ -69,7 +69,7 @@ bool is_commercial_vehicle(const Risk& risk) {
 }
 
 bool is_fire_theft_barred_in_area(const RatingContext& rating) {
-    return rating.cover == 'T' && area_has(rating, '*');
+    return is_third_party_fire_and_theft(rating) && area_has(rating, '*');
 }
 
 bool occupation_raises_use(const RatingContext& rating) {
@@ -81,7 +81,9 @@ bool is_use_above_class_1(const RatingContext& rating) {
 }
 
 double fire_theft_addition(RatingContext& rating, const TpftAdditions& additions) {
-    return rating.cover == 'T' ? rate_lookup(rating.group_number, at_area(rating, additions)) : 0;
+    return is_third_party_fire_and_theft(rating)
+               ? rate_lookup(rating.group_number, at_area(rating, additions))
+               : 0;
 }
 
 double car_year_factor(RatingContext& rating) {

@@ -40,8 +40,9 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, is_commercial_vehicle(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.family_cars > 1, STATUS_REFER_CARS_DRIVERS_AGE);
     refuse_if(rating, rating.year_of_make_number < 60, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, group_has(rating, 'T') && rating.cover != 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, group_has(rating, 'T') && !is_third_party_only(rating),
+              STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.group_number > 18, STATUS_REFER_CAR_GROUP);
     refuse_if_over_value_limit(rating, 25'000, 3500);
     refuse_if(rating, any_driver(rating, aged_over(69)), STATUS_REFER_DRIVER_AGE);
@@ -140,7 +141,7 @@ RatedDriver choose_quoted_driver(RatingContext& rating) {
         if (driver.slot == MOST_RATED_DRIVERS) break;
         const RatedDriver rated = rate_driver(rating, driver, base_premium);
         if (driver.slot == 0) quoted = rated;
-        if (rating.driving_restriction != '1' && rated.loaded_premium() > dearest) {
+        if (!is_insured_only(rating) && rated.loaded_premium() > dearest) {
             quoted = rated;
             dearest = rated.loaded_premium();
             rating.rating_age = driver.age;
@@ -164,13 +165,13 @@ void start_from_driver(RatingContext& rating, const RatedDriver& quoted) {
 
 void add_value_loads(RatingContext& rating) {
     const int value = rating.vehicle_value;
-    if (rating.cover == 'T') {
+    if (is_third_party_fire_and_theft(rating)) {
         const FireTheftLoad& load =
             rating.area_number < 4 ? AREAS_TO_3_FIRE_THEFT : AREAS_FROM_4_FIRE_THEFT;
         const double share = rating.garaged == 'Y' ? load.garaged : load.not_garaged;
         add_pounds(rating, BD_FIRE_THEFT_LOAD, std::max(value * share, load.minimum));
     }
-    if (rating.cover == 'C' && value > VALUE_INCLUDED)
+    if (is_comprehensive(rating) && value > VALUE_INCLUDED)
         add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT, (value - VALUE_INCLUDED) * EXTRA_VALUE_SHARE);
 }
 
@@ -182,7 +183,7 @@ void apply_loadings(RatingContext& rating, const RatedDriver& quoted) {
     add_value_loads(rating);
     percent.add_unless_zero(BD_CLASS_OF_USE,
                             find_rate(rated_use, CLASS_OF_USE_PERCENTS).value_or(0));
-    if (rating.left_hand_drive == 'Y') percent.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_PERCENT);
+    if (is_left_hand_drive(rating)) percent.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_PERCENT);
     apply_tracker_discount(rating);
     percent.add_unless_zero(
         BD_DRIVER_DISCOUNT,
@@ -207,7 +208,7 @@ void apply_no_claims_discount(RatingContext& rating, const RatedDriver& quoted) 
 }
 
 void set_excess(RatingContext& rating) {
-    if (rating.cover == 'P') return;
+    if (is_third_party_only(rating)) return;
     rating.excess = rating.vehicle_value > 15'000
                         ? HIGH_VALUE_EXCESS
                         : rate_lookup(rating.group_number, GROUP_EXCESSES);

@@ -25,7 +25,7 @@ void choose_rating_age(RatingContext& rating) {
 void check_group_letters(RatingContext& rating) {
     if (!group_is_lettered(rating)) return;
     refuse_if(rating, rating.group_number > 12 && rating.ncd_years < 2, STATUS_REFER_NCD_LEVEL);
-    if (group_has_any(rating, "BC") && rating.cover == 'C') rating.excess = LETTERS_B_C_EXCESS;
+    if (group_has_any(rating, "BC") && is_comprehensive(rating)) rating.excess = LETTERS_B_C_EXCESS;
     if (!group_has_any(rating, "DEF")) return;
 
     if (!group_has(rating, 'F')) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
@@ -75,14 +75,14 @@ bool may_protect_bonus(const RatingContext& rating) {
 
 // Protection is paid for by a smaller discount.
 void apply_no_claims_discount(RatingContext& rating, const SchemeRates& rates) {
-    const bool younger = rating.cover != 'C' && rating.main_driver_age < 35;
+    const bool younger = !is_comprehensive(rating) && rating.main_driver_age < 35;
     const BonusScales& scales = younger ? YOUNGER_OTHER_COVER_BONUS : rates.bonus;
 
     if (may_protect_bonus(rating)) {
         const double percent = rate_lookup(rating.ncd_years, scales.when_protected);
         rating.protected_premium =
             round_to_step(less_percent(rating.premium, percent), WHOLE_POUNDS);
-        if (rating.cover == 'C') {
+        if (is_comprehensive(rating)) {
             rating.protected_excess =
                 rating.excess > 0 ? rates.lettered_protected_excess : rates.protected_excess;
         }
@@ -138,7 +138,7 @@ void apply_percentages(RatingContext& rating) {
     percent.add_unless_zero(BD_DRIVER_DISCOUNT, grant_driver_discount(rating));
 
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (band && rating.cover == 'C') {
+    if (band && is_comprehensive(rating)) {
         add_excess_to_both(rating, band->excess);
         percent.add(BD_EXCESS_DISCOUNT, -band->percent);
     }
@@ -168,7 +168,7 @@ void price_scheme(RatingContext& rating, const SchemeRates& rates) {
     apply_no_claims_discount(rating, rates);
     apply_percentages(rating);
     round_premiums(rating);
-    if (rating.cover == 'C') rating.excess += rates.compulsory_excess;
+    if (is_comprehensive(rating)) rating.excess += rates.compulsory_excess;
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.main_driver_age);
 }
 

@@ -36,9 +36,9 @@ inline bool has_group_letter_excess(const RatingContext& rating) {
 
 // For MASTER MOTORIST and LADYCAR.
 inline void check_car_and_residency(RatingContext& rating) {
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.year_of_make_number < 70, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
 }
 
@@ -47,8 +47,8 @@ inline double discounted_for(const ExcessOption& option, double premium) {
 }
 
 inline void apply_cover_factor(RatingContext& rating) {
-    if (rating.cover == 'T') apply_factor(rating, BD_TPFT, FIRE_THEFT_FACTOR);
-    if (rating.cover == 'P') apply_factor(rating, BD_THIRD_PARTY_ONLY, THIRD_PARTY_FACTOR);
+    if (is_third_party_fire_and_theft(rating)) apply_factor(rating, BD_TPFT, FIRE_THEFT_FACTOR);
+    if (is_third_party_only(rating)) apply_factor(rating, BD_THIRD_PARTY_ONLY, THIRD_PARTY_FACTOR);
 }
 
 // The protected bonus has an excess of its own, whatever the car's.

@@ -8,7 +8,7 @@ namespace {
 void check_acceptance(RatingContext& rating) {
     const int age = rating.main_driver_age;
 
-    refuse_if(rating, rating.driving_restriction != '1', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, !is_insured_only(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.proposer_sex == 'M', STATUS_DECLINE_MALE_DRIVER);
     refuse_if(rating, age < 21 || age > 34, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.area_number >= 3 && rating.area_number <= 5, STATUS_REFER_RATING_AREA);
@@ -22,7 +22,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, rating.group_number > 9, STATUS_REFER_CAR_GROUP);
     check_car_and_residency(rating);
-    refuse_if(rating, rating.cover == 'T' && rating.vehicle_value > 3000,
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && rating.vehicle_value > 3000,
               STATUS_REFER_VEHICLE_VALUE);
 }
 
@@ -34,7 +34,7 @@ void norman_ladycar_check_incidents(RatingContext& rating) {
 
 void set_excess(RatingContext& rating) {
     rating.excess = group_letter_rate(rating, LADYCAR_GROUP_LETTER_EXCESS).value_or(0);
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     rating.excess = rating.main_driver_age < 25 ? LADYCAR_UNDER_25_EXCESS
                                                 : std::max(rating.excess, LADYCAR_LEAST_EXCESS);
 }
@@ -84,7 +84,7 @@ void rate_norman_ladycar(RatingContext& rating) {
     set_base_premium(rating);
     if (rating.class_of_use == '1') apply_factor(rating, BD_CLASS_OF_USE, CLASS_1_FACTOR);
     apply_no_claims_discount(rating);
-    if (rating.cover == 'C' && rating.main_driver_age > 29) {
+    if (is_comprehensive(rating) && rating.main_driver_age > 29) {
         set_protected_bonus(rating, LADYCAR_PROTECTED_FACTOR, group_lacks_letter(rating, 'L'));
     }
     apply_cover_factor(rating);

@@ -14,7 +14,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.ncd_years < 4, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, first_occupation_class(rating).first() == 'C', STATUS_DECLINE_OCCUPATION);
     refuse_if(rating, !is_insured_or_spouse_only(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
-    refuse_if(rating, rating.cover == 'T', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_third_party_fire_and_theft(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, is_business_use(rating), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, rating.group_number > 12, STATUS_REFER_CAR_GROUP);
@@ -35,7 +35,7 @@ double net_premium(RatingContext& rating) {
     const int row = sub_area_row(area_code(rating)).value_or(plain_area_row(rating));
     double premium =
         at_group(rating, grid_entry(rating, NORMAN_MASTER_MOTORIST_GRID, row, NO_RATE_FOR_AREA));
-    if (rating.cover == 'P') premium *= THIRD_PARTY_FACTOR;
+    if (is_third_party_only(rating)) premium *= THIRD_PARTY_FACTOR;
     premium *= age_factor(rating, rating.main_driver_age);
     premium *= car_age_factor(rating);
     return round_to_step(premium, WHOLE_POUNDS);

@@ -69,14 +69,14 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating,
               rating.main_licence_type == 'P' && (age > 60 || rating.main_licence_years > 5),
               STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.cover == 'T' && is_one_of(rating.area_char, "23456"),
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && is_one_of(rating.area_char, "23456"),
               STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.cover != 'C' && rating.young_driver, STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.cover == 'T' && rating.vehicle_value > 3000,
+    refuse_if(rating, !is_comprehensive(rating) && rating.young_driver, STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && rating.vehicle_value > 3000,
               STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.firms_vehicle == 'Y' && has_driver_under_25(rating),
+    refuse_if(rating, is_firms_vehicle(rating) && has_driver_under_25(rating),
               STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);
@@ -87,7 +87,7 @@ void check_acceptance(RatingContext& rating) {
 }
 
 void check_value_100_acceptance(RatingContext& rating) {
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, group_has(rating, 'P'), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.main_driver_age < 30 || has_named_driver_under(rating, 30),
               STATUS_REFER_DRIVER_AGE);
@@ -102,7 +102,7 @@ int settle_area(RatingContext& rating) {
 }
 
 void set_base_premium(RatingContext& rating, Variant variant) {
-    const bool open_to_staff = rating.firms_vehicle == 'Y' && !is_insured_or_spouse_only(rating);
+    const bool open_to_staff = is_firms_vehicle(rating) && !is_insured_or_spouse_only(rating);
     rating.rating_age = open_to_staff ? FIRMS_RATING_AGE : rating.main_driver_age;
 
     double premium = at_group(
@@ -139,7 +139,7 @@ void apply_young_driver_load(RatingContext& rating) {
 }
 
 double introductory_ncd_percent(RatingContext& rating) {
-    if (rating.disqualified || rating.firms_vehicle == 'Y' || rating.previous_insurance == 'Y')
+    if (rating.disqualified || is_firms_vehicle(rating) || rating.previous_insurance == 'Y')
         return 0;
     if (rating.group_code.size() > 1) return 0;
     if (any_driver(rating, aged_under(30)) || any_driver(rating, lacks_full_licence) ||
@@ -150,9 +150,9 @@ double introductory_ncd_percent(RatingContext& rating) {
         return 0;
 
     rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    const bool with_spouse = rating.driving_restriction == 'S' && !rating.other_provisional &&
+    const bool with_spouse = is_insured_and_spouse(rating) && !rating.other_provisional &&
                              rating.drivers[1].licence_years > 2;
-    return rating.driving_restriction == '1' || with_spouse ? HIGHER_INTRO_NCD : INTRO_NCD;
+    return is_insured_only(rating) || with_spouse ? HIGHER_INTRO_NCD : INTRO_NCD;
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
@@ -173,7 +173,7 @@ void apply_class_of_use(RatingContext& rating) {
     if ((occupation == 'A' && below_class_2) || (occupation == 'B' && use != '3')) {
         rating.endorsement_code = ENDORSEMENT_OCCUPATION_ALTERED_USE;
         load(occupation == 'A' ? CLASS_2_LOADING : CLASS_3_LOADING);
-    } else if (use == '2' || (rating.firms_vehicle == 'Y' && below_class_2)) {
+    } else if (use == '2' || (is_firms_vehicle(rating) && below_class_2)) {
         load(CLASS_2_LOADING);
     } else if (use == '3') {
         load(CLASS_3_LOADING);
@@ -183,10 +183,10 @@ void apply_class_of_use(RatingContext& rating) {
 }
 
 void quote_protected_bonus(RatingContext& rating) {
-    if (rating.cover != 'C' || !is_one_of(rating.class_of_use, "SX1")) return;
+    if (!is_comprehensive(rating) || !is_one_of(rating.class_of_use, "SX1")) return;
     if (rating.main_licence_type != 'F' || rating.ncd_years < 4) return;
     if (!is_insured_or_spouse_only(rating)) return;
-    if (rating.driving_restriction == 'S' && rating.youngest_driver_age < 30) return;
+    if (is_insured_and_spouse(rating) && rating.youngest_driver_age < 30) return;
     if (any_claim(rating, within_months(23, is_not_windscreen))) return;
 
     set_protected_bonus(rating, rate_lookup(rating.rating_age, NORMAN_PROTECTED_FACTORS),
@@ -201,7 +201,8 @@ void take_excess_option(RatingContext& rating, const ExcessOption& option) {
 
 // With the excess of letter L only 50 more can be had: asking for 100 earns nothing.
 void take_voluntary_excess(RatingContext& rating) {
-    if (rating.cover != 'C' || rating.voluntary_excess < 50 || group_has_any(rating, "NP")) return;
+    if (!is_comprehensive(rating) || rating.voluntary_excess < 50 || group_has_any(rating, "NP"))
+        return;
     const bool asks_for_100 = rating.voluntary_excess >= 100;
     if (group_lacks_letter(rating, 'L')) {
         take_excess_option(rating, asks_for_100 ? EXCESS_OF_100 : EXCESS_OF_50);
@@ -224,7 +225,7 @@ void rate_norman(RatingContext& rating, Variant variant) {
     apply_car_age_discount(rating);
     apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
     apply_young_driver_load(rating);
-    if (rating.left_hand_drive == 'Y')
+    if (is_left_hand_drive(rating))
         apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
     apply_no_claims_discount(rating);
     apply_class_of_use(rating);

@@ -23,7 +23,7 @@ double northern_star_group_factors(RatingContext& rating) {
 
     double premium = by_cover(rating, COMPREHENSIVE_BASE, OTHER_COVER_BASE);
     premium *= required_rate(rating, rating.group_number, group_factors, NO_RATE_FOR_GROUP);
-    if (rating.cover == 'T')
+    if (is_third_party_fire_and_theft(rating))
         premium += premium * rate_lookup(area, at_group(rating, NORTHERN_STAR_TPFT_FRACTIONS));
     premium *= required_rate(rating, area, NORTHERN_STAR_AREA_FACTORS, NO_RATE_FOR_AREA);
     return premium * required_rate(rating, rating.rating_age, NORTHERN_STAR_AGE_FACTORS,
@@ -40,7 +40,7 @@ void apply_car_age(RatingContext& rating) {
 // The insurer both adds a block and rounds, so the second block begins at 251 pounds over.
 void add_value_load(RatingContext& rating, RateTable limits) {
     const int extra_value = rating.vehicle_value - whole_lookup(rating.group_number, limits);
-    if (rating.cover != 'C' || extra_value <= 0) return;
+    if (!is_comprehensive(rating) || extra_value <= 0) return;
     const double blocks = round_to_step(extra_value + VALUE_BLOCK - 1, VALUE_BLOCK) / VALUE_BLOCK;
     add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT, POUNDS_PER_VALUE_BLOCK * blocks);
 }

@@ -12,15 +12,15 @@ void check_acceptance(RatingContext& rating) {
     check_parent_quoted(rating, STANDARD_SCHEME_NO);
     refuse_if(rating, first_occupation_class(rating).holds_any("SB") && is_business_use(rating),
               STATUS_REFER_OCCUPATION_USE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, age < 30 || age > 69, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.group_number > 10, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.driving_restriction != '1' && any_driver(rating, aged_under(30)),
+    refuse_if(rating, !is_insured_only(rating) && any_driver(rating, aged_under(30)),
               STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.cover == 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_third_party_only(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.area_number > 4, STATUS_REFER_RATING_AREA);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
     refuse_if(rating, is_value_too_high(rating, 15'000), STATUS_REFER_VEHICLE_VALUE);

@@ -10,7 +10,7 @@ namespace {
 
 void check_group_letters(RatingContext& rating) {
     refuse_if(rating, has_learner(rating), STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if(rating, any_driver(rating, licensed_under(1)), STATUS_REFER_LICENCE_YEARS);
     if (!is_insured_or_spouse_only(rating)) rate_on_youngest_driver(rating);
 
@@ -25,7 +25,7 @@ void check_group_letters(RatingContext& rating) {
     refuse_if(rating, group_has(rating, 'C') && fails_c, STATUS_REFER_DRIVER_AGE);
 
     if (group_has_any(rating, "BC")) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         rating.excess = group_letter_rate(rating, GROUP_LETTER_EXCESSES).value_or(0);
 }
 
@@ -38,7 +38,7 @@ bool rate_on_youngest_if_newly_insured(RatingContext& rating) {
 
 // So may one whose family has a second car.
 bool rate_on_youngest_if_several_cars(RatingContext& rating) {
-    return rating.family_cars > 1 && rating.young_driver && rating.driving_restriction != 'S' &&
+    return rating.family_cars > 1 && rating.young_driver && !is_insured_and_spouse(rating) &&
            rate_on_youngest_driver(rating);
 }
 
@@ -49,7 +49,7 @@ void check_drivers_and_occupation(RatingContext& rating) {
         refuse_if(rating, driver.age > 69, STATUS_REFER_DRIVER_AGE);
         refuse_if(rating, has_non_uk_licence(driver), STATUS_REFER_LICENCE_TYPE);
     }
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, rating.vehicle_code.starts_with('9') && is_business_use(rating),
               STATUS_REFER_CLASS_OF_USE);
@@ -86,7 +86,7 @@ bool northern_star_claims_refer(const Risk& risk) {
 
 void check_record_and_car(RatingContext& rating) {
     const int age = rating.rating_age;
-    const bool best_risk = rating.ncd_years >= 3 && age >= 30 && rating.cover == 'C';
+    const bool best_risk = rating.ncd_years >= 3 && age >= 30 && is_comprehensive(rating);
 
     refuse_if(rating, is_restricted_district(rating) && !best_risk, STATUS_REFER_RATING_AREA);
     refuse_if(rating, rating.convictions_count > 1, STATUS_REFER_CONVICTIONS);
@@ -96,7 +96,7 @@ void check_record_and_car(RatingContext& rating) {
               STATUS_REFER_CLAIMS);
     refuse_if(rating, is_value_too_high(rating, 24'000), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.main_driver_age < 25 && rating.driving_restriction == 'A',
+    refuse_if(rating, rating.main_driver_age < 25 && allows_any_driver(rating),
               STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if(rating, count_drivers(rating, aged_under(25)) > 2, STATUS_REFER_ADDITIONAL_DRIVER);
 }
@@ -107,7 +107,7 @@ bool check_acceptance(RatingContext& rating) {
     if (group_is_lettered(rating)) check_group_letters(rating);
     const bool newly_insured = rate_on_youngest_if_newly_insured(rating);
     check_drivers_and_occupation(rating);
-    if (rating.firms_vehicle == 'Y') rate_on_youngest_driver(rating);
+    if (is_firms_vehicle(rating)) rate_on_youngest_driver(rating);
     check_record_and_car(rating);
     if (rating.area_number == 6) rate_on_youngest_driver(rating);
     return rate_on_youngest_if_several_cars(rating) || newly_insured;
@@ -128,7 +128,7 @@ void apply_driving_restriction(RatingContext& rating) {
             required_rate(rating, rating.main_driver_age, factors, NO_RATE_FOR_DRIVER_AGE));
     };
     const char restriction = rating.driving_restriction;
-    if (restriction == 'A' && rating.cover != 'C')
+    if (restriction == 'A' && !is_comprehensive(rating))
         apply_factor(rating, BD_ADDITIONAL_DRIVERS, ANY_DRIVER_FACTOR);
     if (rating.firms_vehicle != 'N') return;
     if (restriction == 'S' || (restriction == '1' && rating.proposer_sex == 'M'))
@@ -143,7 +143,7 @@ void apply_class_of_use(RatingContext& rating) {
 
     if (altered_use || rating.class_of_use == '3') {
         apply_factor(rating, BD_CLASS_OF_USE, CLASS_3_FACTOR);
-    } else if (rating.class_of_use == '2' || rating.firms_vehicle == 'Y') {
+    } else if (rating.class_of_use == '2' || is_firms_vehicle(rating)) {
         apply_factor(rating, BD_CLASS_OF_USE, CLASS_2_FACTOR);
     }
 }
@@ -158,7 +158,7 @@ void apply_young_occupation_load(RatingContext& rating) {
 bool may_have_introductory_bonus(const RatingContext& rating) {
     if (lacks_year_of_full_licence(main_driver_of(rating)) || rating.main_driver_age < 21)
         return false;
-    if (rating.firms_vehicle == 'Y' || group_has_any(rating, "ABC")) return false;
+    if (is_firms_vehicle(rating) || group_has_any(rating, "ABC")) return false;
     if (any_claim(rating, within_months(36))) return false;
     return rating.convictions_count == count_convictions(rating, offence_begins(MINOR_PREFIXES));
 }
@@ -166,7 +166,7 @@ bool may_have_introductory_bonus(const RatingContext& rating) {
 // The first car's bonus, for no longer than the insured and any spouse have held their licences.
 double grant_first_cars_bonus(RatingContext& rating) {
     int years = std::min(rating.first_car_ncd, rating.drivers[0].licence_years);
-    if (rating.driving_restriction == 'S') years = std::min(years, rating.drivers[1].licence_years);
+    if (is_insured_and_spouse(rating)) years = std::min(years, rating.drivers[1].licence_years);
     grant_second_car_bonus(rating);
     return rate_lookup(years, STANDARD_NCD_SCALE);
 }
@@ -185,7 +185,7 @@ double northern_star_ncd(RatingContext& rating) {
     }
 
     if (rating.second_car != 'Y' || !is_insured_or_spouse_only(rating)) return percent;
-    const bool young_spouse = rating.driving_restriction == 'S' && rating.youngest_driver_age < 30;
+    const bool young_spouse = is_insured_and_spouse(rating) && rating.youngest_driver_age < 30;
     if (age < 30 || young_spouse || rating.other_provisional) return percent;
     if (any_claim(rating, within_months(60, may_be_fault_fire_or_theft))) return 0;
     if (rating.group_number > 10 || rating.area_number > 4 || is_one_of(rating.class_of_use, "23"))
@@ -194,7 +194,7 @@ double northern_star_ncd(RatingContext& rating) {
 }
 
 bool may_protect_bonus(const RatingContext& rating) {
-    return rating.ncd_years >= 5 && rating.rating_age >= 35 && rating.firms_vehicle != 'Y' &&
+    return rating.ncd_years >= 5 && rating.rating_age >= 35 && !is_firms_vehicle(rating) &&
            !is_one_of(rating.class_of_use, "23") && !has_claim_against_protection(rating);
 }
 
@@ -251,7 +251,7 @@ void rate_northern_star(RatingContext& rating) {
 
     apply_no_claims_discount(rating);
     if (!rated_on_likely_user) apply_young_driver_load(rating);
-    if (rating.left_hand_drive == 'Y')
+    if (is_left_hand_drive(rating))
         apply_factor_to_both(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
     finish_premiums(rating);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);

@@ -12,14 +12,14 @@ bool is_first_drivers(const IncidentRecord& incident) {
 }
 
 double check_letters_under_25(RatingContext& rating) {
-    const bool comprehensive = rating.cover == 'C';
+    const bool comprehensive = is_comprehensive(rating);
     double load = GROUP_LETTER_LOAD;
 
     if (group_has_any(rating, "ABCE")) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     if (group_has(rating, 'A')) {
         refuse_if(rating, comprehensive && rating.rating_age < 23, STATUS_REFER_AGE_COVER);
         load = rating.rating_age < 23 ? LETTER_A_UNDER_23_LOAD : LETTER_A_UNDER_25_LOAD;
-        if (rating.driving_restriction != '1' &&
+        if (!is_insured_only(rating) &&
             (has_inexperienced_driver(rating) || rating.youngest_driver_age < 23)) {
             rating.endorsement_code = ENDORSEMENT_NOVICES_AND_UNDER_29_TPFT;
         }
@@ -49,7 +49,7 @@ void check_first_drivers_record(RatingContext& rating, int least_ncd_years, auto
 }
 
 double check_letters_from_25(RatingContext& rating) {
-    const bool comprehensive = rating.cover == 'C';
+    const bool comprehensive = is_comprehensive(rating);
     const bool inexperienced = has_inexperienced_driver(rating);
     double load = 0;
 
@@ -92,8 +92,7 @@ double round_final_premium(double premium) {
 
 double check_group_letters(RatingContext& rating) {
     if (!group_is_lettered(rating)) return 0;
-    if (rating.rating_age >= 25 || rating.firms_vehicle == 'Y')
-        return check_letters_from_25(rating);
+    if (rating.rating_age >= 25 || is_firms_vehicle(rating)) return check_letters_from_25(rating);
     return rating.firms_vehicle == 'N' ? check_letters_under_25(rating) : 0;
 }
 
@@ -129,13 +128,13 @@ void take_car_age_points(const RatingContext& rating, RunningTotal& points) {
 
 void add_car_value_points(const Risk& risk, RunningTotal& points) {
     const int extra_value = risk.vehicle_value - COMPREHENSIVE_VALUE_INCLUDED;
-    if (risk.cover != 'C' || extra_value <= 0) return;
+    if (!is_comprehensive(risk) || extra_value <= 0) return;
     points.add(BD_CAR_VALUE_ADJUSTMENT,
                POINTS_PER_VALUE_UNIT * started_units(extra_value, COMPREHENSIVE_VALUE_UNIT));
 }
 
 void take_security_points(const RatingContext& rating, RunningTotal& points) {
-    if (rating.cover == 'P') return;
+    if (is_third_party_only(rating)) return;
     const char alarm = security_answer(rating, Device::APPROVED_ALARM);
     if (alarm == 'Y') {
         points.add(BD_APPROVED_SECURITY_DISCOUNT,
@@ -157,9 +156,10 @@ double price_points(RatingContext& rating, const SchemeGrids& grids, double poin
     const auto cell = [&](const CoverGrid& grid) -> double {
         return at_group(rating, at_area(rating, grid));
     };
-    const double base = rating.cover == 'C' ? cell(grids.comprehensive)
-                                            : cell(grids.tpft) - cell(grids.fire_theft_part);
-    const double fire_theft = rating.cover == 'T' ? cell(grids.fire_theft_part) : 0;
+    const double base = is_comprehensive(rating) ? cell(grids.comprehensive)
+                                                 : cell(grids.tpft) - cell(grids.fire_theft_part);
+    const double fire_theft =
+        is_third_party_fire_and_theft(rating) ? cell(grids.fire_theft_part) : 0;
     const auto after_discount = [&](double premium) {
         return less_percent(premium, ncd_percent) +
                round_to_step(less_percent(fire_theft, ncd_percent), WHOLE_POUNDS);
@@ -174,7 +174,7 @@ double price_points(RatingContext& rating, const SchemeGrids& grids, double poin
 }
 
 bool may_protect_bonus(const RatingContext& rating) {
-    return rating.firms_vehicle != 'Y' && rating.rating_age >= 30 && rating.ncd_years >= 4;
+    return !is_firms_vehicle(rating) && rating.rating_age >= 30 && rating.ncd_years >= 4;
 }
 
 void quote_protected_bonus(RatingContext& rating, double protected_premium) {

@@ -37,7 +37,7 @@ std::optional<SchemeStatus> DrivingRecord::refusal(int group_number) const {
     if (refusal_ || !drink_driving_) return refusal_;
 
     const DriverRecord& driver = driver_of(risk_, *drink_driving_);
-    if (risk_.firms_vehicle == 'Y' || risk_.convictions_count > 1 || group_number > 10 ||
+    if (is_firms_vehicle(risk_) || risk_.convictions_count > 1 || group_number > 10 ||
         claim_points_ > 0 || driver.age < 25 || driver.licence_years < 3) {
         return STATUS_REFER_CONVICTIONS;
     }

@@ -61,11 +61,11 @@ void check_acceptance(RatingContext& rating, Loads& loads) {
     loads.disability = check_disabilities(rating);
     check_additional_drivers(rating);
     refuse_if(rating, rating.main_driver_age > 75, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, is_value_too_high(rating), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, first_occupation_class(rating).first() == 'N', STATUS_DECLINE_OCCUPATION);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, is_van(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     if (rating.incidents_declared > 0) loads.drink_driving = nu_lady_check_incidents(rating);
     refuse_if(rating, rating.group_number > 20, STATUS_REFER_CAR_GROUP);
@@ -76,7 +76,7 @@ double total_points(RatingContext& rating, const Loads& loads) {
     RunningTotal points(rating);
     points.add(BD_BASE_POINTS, loads.drink_driving + STARTING_POINTS +
                                    rate_lookup(rating.rating_age, NU_LADY_AGE_POINTS));
-    if (rating.rating_age >= 25 && rating.driving_restriction == '1')
+    if (rating.rating_age >= 25 && is_insured_only(rating))
         points.add(BD_DRIVER_DISCOUNT, -INSURED_ONLY_DISCOUNT);
     points.add_unless_zero(BD_GROUP_VEHICLE_TERMS, loads.group);
     take_car_age_points(rating, points);

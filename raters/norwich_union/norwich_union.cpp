@@ -60,7 +60,7 @@ void check_acceptance(RatingContext& rating, Loads& loads) {
     refuse_if(rating, (occupation == 'A' && use == '1') || (occupation == '2' && use != '2'),
               STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, occupation == 'N', STATUS_DECLINE_OCCUPATION);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.group_number > 20, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.rating_age > 75, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, is_value_too_high(rating), STATUS_REFER_VEHICLE_VALUE);
@@ -77,7 +77,7 @@ void set_driver_terms(RatingContext& rating) {
 double base_points(const RatingContext& rating) {
     const int age = rating.rating_age;
     double points = STARTING_POINTS + rate_lookup(age, NORWICH_UNION_AGE_LOAD);
-    if (rating.firms_vehicle == 'Y') points += FIRMS_VEHICLE_LOAD;
+    if (is_firms_vehicle(rating)) points += FIRMS_VEHICLE_LOAD;
     if (rating.firms_vehicle == 'N') points -= rate_lookup(age, NORWICH_UNION_MATURE_DISCOUNT);
     return points;
 }
@@ -117,7 +117,7 @@ RecordLoad norwich_union_conviction_classes(RatingContext& rating) {
 // Not on top of an excess that the insurer imposes.
 void take_voluntary_excess_points(RatingContext& rating, RunningTotal& points) {
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (!band || rating.cover != 'C' || rating.excess != 0 || rating.rating_age < 25) return;
+    if (!band || !is_comprehensive(rating) || rating.excess != 0 || rating.rating_age < 25) return;
     rating.excess = band->excess;
     points.add(band->code, -band->percent);
 }
@@ -133,7 +133,7 @@ void add_restriction_points(const RatingContext& rating, RunningTotal& points,
 }
 
 void add_class_of_use_points(const Risk& risk, RunningTotal& points) {
-    const UseLoads& loads = risk.firms_vehicle == 'Y' ? FIRMS_USE_LOADS : PRIVATE_USE_LOADS;
+    const UseLoads& loads = is_firms_vehicle(risk) ? FIRMS_USE_LOADS : PRIVATE_USE_LOADS;
     if (risk.class_of_use == '2') points.add(BD_CLASS_OF_USE, loads.class_2);
     if (risk.class_of_use == '3') points.add(BD_CLASS_OF_USE, loads.class_3);
 }
@@ -178,7 +178,8 @@ double norwich_union_ncd(RatingContext& rating) {
 
 // It arises only if the value limit for this cover is raised above the value included.
 double add_tpft_value_amount(RatingContext& rating, double ncd_percent) {
-    if (rating.cover != 'T' || rating.vehicle_value <= TPFT_VALUE_INCLUDED) return 0;
+    if (!is_third_party_fire_and_theft(rating) || rating.vehicle_value <= TPFT_VALUE_INCLUDED)
+        return 0;
     const double rate = rate_lookup(rating.area_number, NORWICH_UNION_TPFT_VALUE_RATE);
     const double pounds = less_percent(
         value_charge(rating, {TPFT_VALUE_INCLUDED, TPFT_VALUE_UNIT, rate}), ncd_percent);

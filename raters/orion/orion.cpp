@@ -9,7 +9,7 @@ namespace {
 
 void choose_rating_age(RatingContext& rating) {
     rating.rating_age = rating.main_driver_age;
-    if (rating.driving_restriction != '1' && rating.incidents_declared > 0) {
+    if (!is_insured_only(rating) && rating.incidents_declared > 0) {
         const int recent =
             count_claims(rating, within_months(36)) + count_convictions(rating, within_months(36));
         if (recent > 1) rate_on_youngest_driver(rating);
@@ -41,7 +41,7 @@ void check_named_driver_terms(RatingContext& rating) {
 
 // The letters count in either case.
 void check_group_letters(RatingContext& rating) {
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         rating.excess = group_letter_rate(rating, COMPREHENSIVE_LETTER_EXCESSES).value_or(0);
     rating.excess = group_letter_rate(rating, ALL_COVERS_LETTER_EXCESSES).value_or(rating.excess);
     if (group_has_any(rating, "Ee")) rating.restriction_code = RESTRICTION_NAMED_DRIVERS;
@@ -79,8 +79,7 @@ void check_ages_and_licences(RatingContext& rating) {
                   STATUS_REFER_DRIVER_EXPERIENCE);
         refuse_if(rating, rating.conviction_records.front().points > 5, STATUS_REFER_CONVICTIONS);
     }
-    refuse_if(rating,
-              age > 74 || (rating.driving_restriction != '1' && rating.youngest_driver_age > 69),
+    refuse_if(rating, age > 74 || (!is_insured_only(rating) && rating.youngest_driver_age > 69),
               STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, learner && rating.other_provisional, STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, learner && rating.main_licence_years > 2, STATUS_REFER_LICENCE_YEARS);
@@ -95,9 +94,9 @@ void check_acceptance(RatingContext& rating) {
     check_ages_and_licences(rating);
     refuse_if(rating, rating.group_number > 20, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, is_value_too_high(rating), STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.driving_restriction == 'A' && rating.cover != 'C',
+    refuse_if(rating, allows_any_driver(rating) && !is_comprehensive(rating),
               STATUS_ANY_DRIVER_NOT_ALLOWED);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     check_occupation(rating);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, is_three_wheeler(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
@@ -117,12 +116,12 @@ void apply_driver_age(RatingContext& rating) {
 void apply_class_of_use(RatingContext& rating) {
     const bool raised = first_occupation_class(rating).first() == 'B' && rating.class_of_use == '1';
     if (raised) rating.endorsement_code = ENDORSEMENT_OCCUPATION_ALTERED_USE;
-    if (raised || rating.firms_vehicle == 'Y' || is_one_of(rating.class_of_use, "23"))
+    if (raised || is_firms_vehicle(rating) || is_one_of(rating.class_of_use, "23"))
         apply_factor(rating, BD_CLASS_OF_USE, BUSINESS_USE_FACTOR);
 }
 
 void apply_no_garage_loading(RatingContext& rating) {
-    if (rating.cover == 'P' || rating.garaged == 'Y') return;
+    if (is_third_party_only(rating) || rating.garaged == 'Y') return;
     apply_factor(rating, BD_NO_GARAGE,
                  optional_factor(rating.area_number, for_cover(rating, NO_GARAGE_FACTORS)));
 }
@@ -171,15 +170,15 @@ void orion_conviction_loading(RatingContext& rating) {
 }
 
 void apply_left_hand_drive_terms(RatingContext& rating) {
-    if (rating.left_hand_drive != 'Y') return;
+    if (!is_left_hand_drive(rating)) return;
     apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    if (rating.cover == 'C') rating.excess += LEFT_HAND_DRIVE_EXCESS;
+    if (is_comprehensive(rating)) rating.excess += LEFT_HAND_DRIVE_EXCESS;
 }
 
 std::optional<double> additional_driver_factor(const RatingContext& rating) {
     if (!rating.young_driver) return std::nullopt;
-    if (rating.firms_vehicle == 'Y' && is_one_of(rating.class_of_use, "23"))
+    if (is_firms_vehicle(rating) && is_one_of(rating.class_of_use, "23"))
         return YOUNG_ADDITIONAL_DRIVER_FACTOR;
 
     const bool rated_on_youngest = rating.rating_age != rating.main_driver_age;
@@ -190,13 +189,13 @@ std::optional<double> additional_driver_factor(const RatingContext& rating) {
 }
 
 void apply_car_value(RatingContext& rating) {
-    if (rating.cover == 'P') return;
+    if (is_third_party_only(rating)) return;
     add_value_charge(rating, by_cover(rating, COMPREHENSIVE_VALUE_CHARGE, FIRE_THEFT_VALUE_CHARGE));
 }
 
 const CoverTables& driver_discount_factors(const Risk& risk) {
-    if (risk.driving_restriction == '1' && risk.proposer_sex == 'M') return MAN_ONLY_FACTORS;
-    if (risk.driving_restriction == '1' && risk.proposer_sex == 'F') return WOMAN_ONLY_FACTORS;
+    if (is_insured_only(risk) && risk.proposer_sex == 'M') return MAN_ONLY_FACTORS;
+    if (is_insured_only(risk) && risk.proposer_sex == 'F') return WOMAN_ONLY_FACTORS;
     return INSURED_AND_SPOUSE_FACTORS;
 }
 
@@ -208,7 +207,7 @@ void apply_driver_discount(RatingContext& rating) {
 }
 
 void apply_tracker_discount(RatingContext& rating) {
-    if (rating.cover != 'P' && is_fitted(rating, Device::TRACKER))
+    if (!is_third_party_only(rating) && is_fitted(rating, Device::TRACKER))
         apply_factor(rating, BD_TRACKER_FITTED, TRACKER_FACTOR);
 }
 
@@ -252,7 +251,7 @@ void rate_orion(RatingContext& rating) {
 
     if (!young_driver_loading) quote_protected_bonus(rating);
     rating.premium = std::max(rating.premium, MINIMUM_PREMIUM);
-    if (rating.cover == 'T' && rating.windscreen == 'Y')
+    if (is_third_party_fire_and_theft(rating) && rating.windscreen == 'Y')
         add_pounds_to_both(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
     store_scheme_result(rating);

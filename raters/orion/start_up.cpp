@@ -15,16 +15,16 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, group > 10, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, is_three_wheeler(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, any_driver(rating, has_non_uk_licence), STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.driving_restriction == 'A' || has_fourth_driver(rating),
+    refuse_if(rating, allows_any_driver(rating) || has_fourth_driver(rating),
               STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, rating.main_licence_type != 'F' || rating.other_provisional,
               STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.cover == 'P', STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_third_party_only(rating), STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, age > 29 || rating.youngest_driver_age > 70, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.youngest_driver_age > 59 && rating.other_provisional,
               STATUS_REFER_ADDITIONAL_DRIVER);
@@ -53,7 +53,7 @@ void apply_driver_factors(RatingContext& rating) {
         apply_factor(rating, BD_ADDITIONAL_DRIVERS,
                      optional_factor(parents, START_UP_PARENT_FACTORS));
     }
-    if (rating.driving_restriction == 'S')
+    if (is_insured_and_spouse(rating))
         apply_factor(rating, BD_DRIVER_DISCOUNT, START_UP_SPOUSE_FACTOR);
     if (!any_driver(rating, is_male)) {
         apply_factor(rating, BD_LADY_DRIVER,
@@ -63,7 +63,7 @@ void apply_driver_factors(RatingContext& rating) {
 }
 
 void apply_no_garage_loading(RatingContext& rating) {
-    if (rating.cover != 'C' && rating.garaged != 'Y' && rating.area_number >= 6)
+    if (!is_comprehensive(rating) && rating.garaged != 'Y' && rating.area_number >= 6)
         apply_factor(rating, BD_NO_GARAGE, START_UP_NO_GARAGE_FACTOR);
 }
 
@@ -88,7 +88,7 @@ void orion_start_up_incident_points(RatingContext& rating) {
     if (points < (rating.rating_age > 21 ? 10 : 5)) return;
 
     apply_factor(rating, BD_CLAIMS_CONVICTIONS, START_UP_POINTS_FACTOR);
-    if (rating.cover == 'C') rating.excess += START_UP_POINTS_EXCESS;
+    if (is_comprehensive(rating)) rating.excess += START_UP_POINTS_EXCESS;
 }
 
 // Unlike the main scheme's, this counts one unit more from half way through each.
@@ -103,14 +103,14 @@ void apply_car_value(RatingContext& rating) {
 
 // The breakdown does not mark this charge as pounds.
 void add_windscreen_charge(RatingContext& rating) {
-    if (rating.cover != 'T' || rating.windscreen != 'Y') return;
+    if (!is_third_party_fire_and_theft(rating) || rating.windscreen != 'Y') return;
     rating.premium += WINDSCREEN_CHARGE;
     record_step(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
 }
 
 void set_terms(RatingContext& rating) {
     if (group_has(rating, 'B')) rating.excess += START_UP_LETTER_B_EXCESS;
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         rating.excess += rating.rating_age < 25 ? START_UP_UNDER_25_EXCESS : START_UP_EXCESS;
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
@@ -121,7 +121,7 @@ void set_terms(RatingContext& rating) {
 void rate_orion_start_up(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
     rating.rating_age = rating.main_driver_age;
-    if (rating.driving_restriction != '1') rate_on_youngest_driver(rating);
+    if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;
 

@@ -20,9 +20,9 @@ void set_base_premium(RatingContext& rating, Variant variant) {
 
 void adjust_for_area_and_cover(RatingContext& rating) {
     if (rating.area_char == 'X') apply_factor(rating, BD_ISLAND_DISCOUNT, ISLAND_FACTOR);
-    if (rating.cover == 'C') add_value_charge(rating, COMPREHENSIVE_VALUE_CHARGE);
-    if (rating.cover == 'T') add_value_charge(rating, FIRE_THEFT_VALUE_CHARGE);
-    if (rating.cover == 'P') {
+    if (is_comprehensive(rating)) add_value_charge(rating, COMPREHENSIVE_VALUE_CHARGE);
+    if (is_third_party_fire_and_theft(rating)) add_value_charge(rating, FIRE_THEFT_VALUE_CHARGE);
+    if (is_third_party_only(rating)) {
         apply_factor(rating, BD_THIRD_PARTY_ONLY,
                      rate_lookup_letter(rating.area_char, THIRD_PARTY_FACTORS));
     }
@@ -30,13 +30,12 @@ void adjust_for_area_and_cover(RatingContext& rating) {
 
 std::optional<double> class_of_use_factor(const Risk& risk) {
     if (risk.class_of_use == '3') return CLASS_3_FACTOR;
-    if (risk.class_of_use == '2' || risk.firms_vehicle == 'Y') return CLASS_2_FACTOR;
+    if (risk.class_of_use == '2' || is_firms_vehicle(risk)) return CLASS_2_FACTOR;
     return std::nullopt;
 }
 
 void apply_young_driver_terms(RatingContext& rating) {
-    if (rating.rating_age < 21 && rating.driving_restriction != '1')
-        rate_on_youngest_driver(rating);
+    if (rating.rating_age < 21 && !is_insured_only(rating)) rate_on_youngest_driver(rating);
 
     std::optional<double> factor;
     for (const AgeTerms& terms : YOUNG_DRIVER_TERMS) {
@@ -84,7 +83,7 @@ void apply_loadings(RatingContext& rating) {
     if (rating.young_driver) apply_additional_driver_loading(rating);
     if (rating.main_driver_age > 59 && rating.main_licence_type == 'P')
         apply_factor(rating, BD_LICENCE_TYPE, OLDER_LEARNER_FACTOR);
-    if (rating.left_hand_drive == 'Y') {
+    if (is_left_hand_drive(rating)) {
         rating.excess += LEFT_HAND_DRIVE_EXCESS;
         apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
     }
@@ -92,8 +91,8 @@ void apply_loadings(RatingContext& rating) {
 }
 
 bool is_driver_discount_barred(const RatingContext& rating) {
-    const bool only_learners = rating.main_licence_type == 'P' &&
-                               (rating.other_provisional || rating.driving_restriction == '1');
+    const bool only_learners =
+        rating.main_licence_type == 'P' && (rating.other_provisional || is_insured_only(rating));
     return only_learners || rating.rating_age < (rating.group_number > 8 ? 25 : 21) ||
            (rating.young_driver && rating.youngest_driver_age < 21) ||
            first_occupation_class(rating).holds('Y') || group_has(rating, 'C') ||
@@ -104,7 +103,7 @@ bool is_driver_discount_barred(const RatingContext& rating) {
 void apply_driver_discount(RatingContext& rating) {
     if (!is_insured_or_spouse_only(rating) || is_driver_discount_barred(rating)) return;
 
-    const bool couple = rating.driving_restriction == 'S';
+    const bool couple = is_insured_and_spouse(rating);
     if (couple) rate_on_youngest_driver(rating);
     const bool young_couple = couple && rating.main_driver_age < 31 &&
                               rating.youngest_driver_age >= 21 && rating.youngest_driver_age < 31;
@@ -116,7 +115,7 @@ void apply_driver_discount(RatingContext& rating) {
 // Not on top of an excess that the insurer has imposed.
 void apply_excess_discount(RatingContext& rating) {
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (band == nullptr || rating.cover != 'C' || rating.excess != 0) return;
+    if (band == nullptr || !is_comprehensive(rating) || rating.excess != 0) return;
     rating.excess = band->excess;
     rating.premium -= excess_discount_by_share(rating.premium, *band);
     record_step(rating, BD_EXCESS_DISCOUNT, -SHOWN_EXCESS_DISCOUNT);
@@ -133,8 +132,8 @@ void apply_occupation_discounts(RatingContext& rating, Variant variant) {
 
 bool is_lady_with_only_her_parents(const Risk& risk) {
     const auto is_not_parent = [](const DriverRecord& driver) { return driver.relation != 'P'; };
-    return risk.proposer_sex == 'F' && risk.driving_restriction != '1' &&
-           risk.main_driver_age < 44 && !any_additional_driver(risk, is_not_parent);
+    return risk.proposer_sex == 'F' && !is_insured_only(risk) && risk.main_driver_age < 44 &&
+           !any_additional_driver(risk, is_not_parent);
 }
 
 // The plate of the following year keeps a car out of each band.
@@ -147,8 +146,7 @@ std::optional<double> older_car_factor(const Risk& risk) {
 // CAREFUL MOTORIST's own excess and age limit keep it from the excess and lady discounts.
 void apply_discounts(RatingContext& rating, Variant variant) {
     apply_driver_discount(rating);
-    if (rating.proposer_sex == 'F' && rating.driving_restriction == '1' &&
-        rating.main_driver_age < 21)
+    if (rating.proposer_sex == 'F' && is_insured_only(rating) && rating.main_driver_age < 21)
         apply_factor(rating, BD_DRIVER_DISCOUNT, LADY_DRIVER_FACTOR);
     apply_excess_discount(rating);
     apply_occupation_discounts(rating, variant);
@@ -178,7 +176,7 @@ void quote_protected_bonus(RatingContext& rating) {
         std::max(rating.premium * PROTECTED_BONUS_LOAD, LEAST_PROTECTED_BONUS_CHARGE);
     offer_protected_bonus(rating, rating.premium + charge, PROTECTED_BONUS_LOAD * 100,
                           PROTECTED_BONUS_EXCESS);
-    if (rating.cover != 'C') rating.protected_excess = 0;
+    if (!is_comprehensive(rating)) rating.protected_excess = 0;
     if (any_claim(rating, within_months(60)) ||
         any_conviction(rating, within_months(60, is_not_speeding)))
         withdraw_protected_bonus(rating);
@@ -202,7 +200,7 @@ void rate_pegasus(RatingContext& rating, Variant variant) {
     rating.premium = std::max(rating.premium, minimum_premium(rating));
 
     quote_protected_bonus(rating);
-    if (rating.cover == 'P') rating.excess = 0;
+    if (is_third_party_only(rating)) rating.excess = 0;
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
     store_scheme_result(rating);
 }

@@ -7,7 +7,7 @@ namespace {
 
 void set_group_letter_terms(RatingContext& rating) {
     rating.excess = group_letter_rate(rating, LETTER_EXCESSES).value_or(0);
-    if (group_has(rating, 'W') && rating.cover != 'C') rating.excess = LETTER_W_EXCESS;
+    if (group_has(rating, 'W') && !is_comprehensive(rating)) rating.excess = LETTER_W_EXCESS;
     if (group_has(rating, 'E')) rating.restriction_code = RESTRICTION_NAMED_DRIVERS;
     if (group_has(rating, 'C')) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
 }
@@ -27,8 +27,8 @@ void check_disability(RatingContext& rating, const DriverRecord& driver) {
 
 void check_car(RatingContext& rating) {
     refuse_if(rating, rating.car_age > 25, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.cover == 'T' && rating.vehicle_value > 3500,
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && rating.vehicle_value > 3500,
               STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.group_number > 16, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.main_driver_age < 21 && rating.group_number > 8,
@@ -40,7 +40,7 @@ void check_drivers(RatingContext& rating, int oldest) {
 
     if (has_driver_under_25(rating) || any_driver(rating, is_novice)) {
         refuse_if(rating, rating.claims_total > LARGEST_CLAIMS_TOTAL, STATUS_REFER_CLAIMS);
-        refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+        refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     }
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age > oldest, STATUS_REFER_DRIVER_AGE);
@@ -58,7 +58,7 @@ void check_young_main_driver(RatingContext& rating) {
     const int age = rating.main_driver_age;
     const int convicted = rating.convictions_count;
 
-    if (rating.cover == 'C') {
+    if (is_comprehensive(rating)) {
         refuse_if(rating, age == 17, STATUS_REFER_AGE_COVER);
         refuse_if(rating, age < 21 && rating.vehicle_value > 10'000, STATUS_REFER_VEHICLE_VALUE);
         refuse_if(rating, age < 21 && rating.area_char >= 'F', STATUS_REFER_DRIVER_AGE);
@@ -109,12 +109,12 @@ void check_careful_motorist(RatingContext& rating) {
     }
     refuse_if(rating, is_one_of(rating.driving_restriction, "A345"),
               STATUS_REFER_NUMBER_OF_DRIVERS);
-    refuse_if(rating, rating.cover == 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_third_party_only(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.ncd_years < 2, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, is_business_use(rating), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, rating.area_char == 'F' || rating.area_char >= 'H', STATUS_REFER_RATING_AREA);
     refuse_if(rating, rating.self_employed == 'Y', STATUS_SELF_EMPLOYED_USE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, main_driver_is_unemployed(rating) && rating.main_driver_age < 60,
               STATUS_DECLINE_OCCUPATION);
     refuse_if(rating, !is_private_car(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
@@ -176,7 +176,7 @@ void add_convictions_penalty(RatingContext& rating, Penalty& penalty) {
         if (const auto load = find_rate(count, terms.loads)) penalty.add(*load, terms.excess);
     }
     add_drink_driving_penalty(rating, penalty);
-    if (rating.firms_vehicle == 'Y') penalty.load += FIRMS_VEHICLE_CONVICTION_LOAD;
+    if (is_firms_vehicle(rating)) penalty.load += FIRMS_VEHICLE_CONVICTION_LOAD;
 }
 
 }  // namespace

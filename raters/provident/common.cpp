@@ -13,7 +13,7 @@ void round_both_to_pounds(RatingContext& rating) {
 void set_up_with_group_terms(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
     rating.rating_age = rating.main_driver_age;
-    if (rating.left_hand_drive == 'Y') {
+    if (is_left_hand_drive(rating)) {
         rating.group_number += LEFT_HAND_DRIVE_GROUPS;
         record_note(rating, BD_LEFT_HAND_DRIVE);
     }
@@ -23,7 +23,7 @@ void set_up_with_group_terms(RatingContext& rating) {
               STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, group >= 10 && any_driver(rating, aged_under(25)),
               STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    if (rating.cover == 'P') return;
+    if (is_third_party_only(rating)) return;
     if (group >= 10) rating.excess = GROUP_10_EXCESS;
     if (group >= 14) rating.excess = GROUP_14_EXCESS;
 }
@@ -61,7 +61,7 @@ void check_main_licence(RatingContext& rating) {
 }
 
 void check_car_age_and_group(RatingContext& rating) {
-    refuse_if(rating, rating.car_age > 20 && rating.cover != 'P', STATUS_REFER_CAR_AGE);
+    refuse_if(rating, rating.car_age > 20 && !is_third_party_only(rating), STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.group_number > 14, STATUS_REFER_CAR_GROUP);
 }
 
@@ -76,7 +76,7 @@ double driver_age_factor(RatingContext& rating) {
 }
 
 std::optional<double> car_age_factor(RatingContext& rating) {
-    if (rating.cover == 'P') return std::nullopt;
+    if (is_third_party_only(rating)) return std::nullopt;
     const RateTable factors = by_cover(rating, COMPREHENSIVE_YEAR_FACTORS, TPFT_YEAR_FACTORS);
     return required_rate(rating, rating.year_of_make_number, factors, NO_RATE_FOR_CAR_AGE);
 }
@@ -123,7 +123,7 @@ void apply_loadings(RatingContext& rating, double claims_loading) {
 
 void add_car_value_charge(RatingContext& rating, double pounds_per_unit) {
     const int included = by_cover(rating, COMPREHENSIVE_VALUE_INCLUDED, TPFT_VALUE_INCLUDED);
-    if (rating.cover == 'P' || rating.vehicle_value <= included) return;
+    if (is_third_party_only(rating) || rating.vehicle_value <= included) return;
     add_pounds_to_both(rating, BD_CAR_VALUE_ADJUSTMENT,
                        value_charge(rating, {included, VALUE_UNIT, pounds_per_unit}));
 }
@@ -132,7 +132,8 @@ void finish_quotation(RatingContext& rating, const YoungDriverExcesses& excesses
     if (offers_protected_bonus(rating))
         offer_protected_bonus(rating, rating.protected_premium, 0, PROTECTED_EXTRA_EXCESS);
     add_young_driver_excess(rating, excesses, age);
-    if (rating.cover == 'T') record_note(rating, BD_DELETE_FIRE_THEFT_XS, FIRE_THEFT_EXCESS_WAIVER);
+    if (is_third_party_fire_and_theft(rating))
+        record_note(rating, BD_DELETE_FIRE_THEFT_XS, FIRE_THEFT_EXCESS_WAIVER);
     store_scheme_result(rating);
 }
 

@@ -33,19 +33,19 @@ void check_young_driver(RatingContext& rating) {
 void check_acceptance(RatingContext& rating) {
     check_drivers(rating);
     refuse_if(rating, rating.proposer_sex == 'M', STATUS_DECLINE_MALE_DRIVER);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     if (rating.young_driver) check_young_driver(rating);
     refuse_if(rating, rating.group_number > 9 && has_driver_under_25(rating),
               STATUS_REFER_AGE_CAR_GROUP);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     check_main_licence(rating);
     refuse_if(rating, rating.main_occupation.starts_with("F13") && rating.main_driver_age < 25,
               STATUS_REFER_OCCUPATION_AGE);
     check_car_age_and_group(rating);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating,
-              rating.proposer_sex == 'F' && rating.driving_restriction == 'S' &&
+              rating.proposer_sex == 'F' && is_insured_and_spouse(rating) &&
                   rating.youngest_driver_age < 25,
               STATUS_REFER_ADDITIONAL_DRIVER);
     check_car_value(rating);
@@ -75,7 +75,7 @@ void apply_no_claims_discount(RatingContext& rating, double claims_loading) {
 // The protected premium's discount is cut to whole pounds.
 void apply_chosen_excess(RatingContext& rating) {
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (rating.cover != 'C' || band == nullptr) return;
+    if (!is_comprehensive(rating) || band == nullptr) return;
     rating.excess += band->excess;
     rating.premium -= excess_discount_by_share(rating.premium, *band);
     round_premium(rating, PENNY);
@@ -86,9 +86,9 @@ void apply_chosen_excess(RatingContext& rating) {
 }
 
 void apply_driving_restriction(RatingContext& rating) {
-    if (rating.driving_restriction == 'S') return;
+    if (is_insured_and_spouse(rating)) return;
     const double factor =
-        rating.driving_restriction == '1'
+        is_insured_only(rating)
             ? find_rate(rating.main_driver_age, PROVIDENT_LADY_RESTRICTION_FACTORS).value_or(1.0)
             : LADY_NAMED_DRIVERS_FACTOR;
     if (factor != 1.0) apply_factor_to_both(rating, BD_DRIVER_DISCOUNT, factor, PENNY);

@@ -18,10 +18,10 @@ void check_drivers(RatingContext& rating) {
 void check_young_driver(RatingContext& rating) {
     const bool under_21 = rating.youngest_driver_age < 21;
     refuse_if(rating, under_21, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, under_21 && rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, under_21 && is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, rating.main_licence_type == 'P', STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.group_number >= 10, STATUS_REFER_ADDITIONAL_DRIVER);
-    refuse_if(rating, rating.driving_restriction != 'S' && rating.ncd_years == 0,
+    refuse_if(rating, !is_insured_and_spouse(rating) && rating.ncd_years == 0,
               STATUS_REFER_NCD_LEVEL);
 }
 
@@ -30,11 +30,11 @@ void check_acceptance(RatingContext& rating, Variant variant) {
 
     check_disabled_drivers(rating);
     refuse_if(rating, age < 21 || age > 69, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.driving_restriction != '1' && rating.youngest_driver_age > 69,
+    refuse_if(rating, !is_insured_only(rating) && rating.youngest_driver_age > 69,
               STATUS_REFER_DRIVER_AGE);
     check_first_occupation(rating);
     check_drivers(rating);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     if (rating.young_driver) check_young_driver(rating);
     check_main_licence(rating);
     refuse_if(rating, rating.main_occupation.starts_with("310") && age < 25,
@@ -45,7 +45,7 @@ void check_acceptance(RatingContext& rating, Variant variant) {
     refuse_if(rating, is_van(rating) && !is_insured_or_spouse_only(rating),
               STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
-    refuse_if(rating, variant == Variant::SQUARE_DEAL && rating.driving_restriction == 'A',
+    refuse_if(rating, variant == Variant::SQUARE_DEAL && allows_any_driver(rating),
               STATUS_ANY_DRIVER_NOT_ALLOWED);
 }
 
@@ -62,12 +62,12 @@ void choose_rating_age(RatingContext& rating) {
     const bool likely_user =
         rating.main_licence_type == 'P' || rating.ncd_years == 0 || rating.family_cars > 1;
     if (rating.young_driver && likely_user) rate_on_youngest_driver(rating);
-    if (rating.firms_vehicle == 'Y') rating.rating_age = std::min(rating.rating_age, 25);
+    if (is_firms_vehicle(rating)) rating.rating_age = std::min(rating.rating_age, 25);
 }
 
 std::optional<double> driving_restriction_factor(const Risk& risk) {
-    if (risk.firms_vehicle == 'Y' || !is_insured_or_spouse_only(risk)) return WIDER_DRIVING_FACTOR;
-    if (risk.driving_restriction == 'S') return SPOUSE_FACTOR;
+    if (is_firms_vehicle(risk) || !is_insured_or_spouse_only(risk)) return WIDER_DRIVING_FACTOR;
+    if (is_insured_and_spouse(risk)) return SPOUSE_FACTOR;
     return std::nullopt;
 }
 
@@ -79,9 +79,9 @@ std::optional<double> ncd_factor(const Risk& risk, double claims_loading) {
 
 // SQUARE DEAL always has an excess of 100. TOP CHOICE shows one of 50, but does not take it.
 void apply_excess_terms(RatingContext& rating, Variant variant) {
-    if (variant == Variant::SQUARE_DEAL && rating.cover == 'T')
+    if (variant == Variant::SQUARE_DEAL && is_third_party_fire_and_theft(rating))
         rating.excess = SQUARE_DEAL_TPFT_EXCESS;
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
 
     if (variant == Variant::SQUARE_DEAL) {
         apply_excess_discount(rating, excess_band_at_least(rating, EXCESS_100));
@@ -92,7 +92,7 @@ void apply_excess_terms(RatingContext& rating, Variant variant) {
 }
 
 void apply_lady_driver_discount(RatingContext& rating) {
-    if (rating.proposer_sex != 'F' || rating.driving_restriction != '1') return;
+    if (rating.proposer_sex != 'F' || !is_insured_only(rating)) return;
     const double factor =
         required_rate(rating, rating.rating_age, LADY_DRIVER_FACTORS, NO_RATE_FOR_DRIVER_AGE);
     apply_factor_unless_one(rating, BD_LADY_DRIVER, factor, WHOLE_POUNDS);
@@ -101,7 +101,7 @@ void apply_lady_driver_discount(RatingContext& rating) {
 
 // A firm's vehicle is charged as class 2 at the least.
 void apply_class_of_use(RatingContext& rating) {
-    if (!is_one_of(rating.class_of_use, "23") && rating.firms_vehicle != 'Y') return;
+    if (!is_one_of(rating.class_of_use, "23") && !is_firms_vehicle(rating)) return;
     const double factor = rating.class_of_use == '3' ? CLASS_3_FACTOR : CLASS_2_FACTOR;
     apply_factor_to_both(rating, BD_CLASS_OF_USE, factor);
     apply_rounding(rating, PENNY);
@@ -129,7 +129,7 @@ void rate_provident(RatingContext& rating, Variant variant) {
     apply_class_of_use(rating);
     apply_loadings(rating, claims_loading);
     add_car_value_charge(rating, POUNDS_PER_VALUE_UNIT);
-    if (variant == Variant::SQUARE_DEAL && rating.cover != 'C' && rating.windscreen == 'Y')
+    if (variant == Variant::SQUARE_DEAL && !is_comprehensive(rating) && rating.windscreen == 'Y')
         add_pounds_to_both(rating, BD_WINDSCREEN, SQUARE_DEAL_WINDSCREEN_CHARGE);
 
     if (has_loaded_young_driver(rating))

@@ -19,7 +19,7 @@ void check_drivers(RatingContext& rating) {
 void check_household(RatingContext& rating) {
     refuse_if(rating, rating.proposer_marital_status == 'S', STATUS_MARRIED_COUPLE_ONLY);
     refuse_if(rating, main_driver_of(rating).sex == 'M', STATUS_DECLINE_MALE_DRIVER);
-    refuse_if(rating, rating.proposer_sex == 'M' && rating.driving_restriction != 'S',
+    refuse_if(rating, rating.proposer_sex == 'M' && !is_insured_and_spouse(rating),
               STATUS_DECLINE_MALE_DRIVER);
     refuse_if(rating, rating.proposer_sex == 'F' && !is_insured_or_spouse_only(rating),
               STATUS_REFER_NUMBER_OF_DRIVERS);
@@ -38,8 +38,8 @@ void provident_second_car_claims_convictions(RatingContext& rating) {
 void check_acceptance(RatingContext& rating) {
     check_disabled_drivers(rating);
     check_drivers(rating);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     check_main_licence(rating);
     check_car_age_and_group(rating);
     check_car_value(rating);
@@ -53,7 +53,7 @@ void check_acceptance(RatingContext& rating) {
 
 void set_base_premium(RatingContext& rating) {
     double premium = grid_premium(rating, COMPREHENSIVE_GRID, TPFT_GRID, THIRD_PARTY_GRID);
-    if (rating.cover != 'P') premium *= SECOND_CAR_FACTOR;
+    if (!is_third_party_only(rating)) premium *= SECOND_CAR_FACTOR;
     start_premium(rating, round_to_step(premium, WHOLE_POUNDS));
 }
 
@@ -67,7 +67,7 @@ void apply_car_age(RatingContext& rating) {
 std::optional<double> ncd_factor(const Risk& risk) {
     if (risk.ncd_years < 3 && provident_driver_rule(risk))
         return by_cover(risk, SECOND_CAR_COMPREHENSIVE_INTRO_FACTOR, SECOND_CAR_OTHER_INTRO_FACTOR);
-    if (risk.ncd_years == 3 && risk.cover != 'C') return SECOND_CAR_OTHER_INTRO_FACTOR;
+    if (risk.ncd_years == 3 && !is_comprehensive(risk)) return SECOND_CAR_OTHER_INTRO_FACTOR;
     return optional_factor(risk.ncd_years, SECOND_CAR_NCD_FACTORS);
 }
 
@@ -83,7 +83,8 @@ void rate_provident_second_car(RatingContext& rating) {
     apply_car_age(rating);
     start_protected_premium(rating);
     apply_ncd_factor(rating, ncd_factor(rating));
-    if (rating.cover == 'C') apply_excess_discount(rating, excess_band_at_least(rating, EXCESS_50));
+    if (is_comprehensive(rating))
+        apply_excess_discount(rating, excess_band_at_least(rating, EXCESS_50));
     add_car_value_charge(rating, SECOND_CAR_POUNDS_PER_VALUE_UNIT);
     finish_quotation(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
 }

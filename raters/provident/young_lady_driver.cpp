@@ -33,12 +33,12 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.ncd_years > 3, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
     refuse_if(rating, is_business_use(rating), STATUS_REFER_CLASS_OF_USE);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
-    refuse_if(rating, rating.driving_restriction == '5', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, is_for_named_drivers(rating, 5), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if_over_value_limit(rating, 10'000, 3000);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, is_sports_car(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     if (rating.incidents_declared > 0) young_lady_driver_claims_convictions(rating);
@@ -95,7 +95,7 @@ void rate_provident_young_lady_driver(RatingContext& rating) {
     check_acceptance(rating);
     if (is_refused(rating)) return;
 
-    if (rating.driving_restriction != '1') rate_on_youngest_driver(rating);
+    if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
     set_base_premium(rating);
     apply_car_age(rating);
     apply_no_claims_discount(rating);

@@ -10,7 +10,7 @@ void check_drivers(RatingContext& rating) {
 }
 
 void apply_starred_area_loadings(RatingContext& rating) {
-    if (!is_starred_area(rating) || rating.cover == 'P') return;
+    if (!is_starred_area(rating) || is_third_party_only(rating)) return;
     apply_factor(rating, BD_AREA, STARRED_AREA_FACTOR);
     if (rating.garaged != 'Y') apply_factor(rating, BD_NO_GARAGE, NO_GARAGE_FACTOR);
 }

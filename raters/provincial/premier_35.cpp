@@ -50,7 +50,7 @@ void check_acceptance(RatingContext& rating) {
     check_group(rating);
     check_drivers(rating);
     check_occupation(rating);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, has_fifth_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.vehicle_value > 25'000, STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, is_convertible(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
@@ -63,16 +63,16 @@ void check_acceptance(RatingContext& rating) {
               is_business_use(rating) &&
                   starts_with_any(rating.main_occupation, PREMIER_SOCIAL_USE_OCCUPATIONS),
               STATUS_REFER_OCCUPATION_USE);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, rating.car_age > 29, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
 }
 
 bool takes_retired_rate(const Risk& risk) {
-    return main_driver_is_retired(risk) && risk.driving_restriction != 'A' &&
-           risk.main_driver_age >= 50 && risk.youngest_driver_age >= 50;
+    return main_driver_is_retired(risk) && !allows_any_driver(risk) && risk.main_driver_age >= 50 &&
+           risk.youngest_driver_age >= 50;
 }
 
 void check_retired_rate(RatingContext& rating) {
@@ -91,7 +91,7 @@ void check_retired_rate(RatingContext& rating) {
 void check_ordinary_rate(RatingContext& rating) {
     stop_if(rating, rating.main_driver_age < 35, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, has_named_driver_under(rating, 35), STATUS_REFER_ADDITIONAL_DRIVER);
-    stop_if(rating, rating.driving_restriction == '5', STATUS_REFER_NUMBER_OF_DRIVERS);
+    stop_if(rating, is_for_named_drivers(rating, 5), STATUS_REFER_NUMBER_OF_DRIVERS);
 
     note_if(rating, first_occupation_class(rating).first() == 'X', STATUS_NOTE_OCCUPATION);
 }
@@ -103,7 +103,7 @@ void start_retired_rate(RatingContext& rating) {
 }
 
 void start_ordinary_rate(RatingContext& rating) {
-    const bool unnamed = rating.driving_restriction == 'A';
+    const bool unnamed = allows_any_driver(rating);
     if (unnamed) rating.restriction_code = RESTRICTION_SPECIAL_RATE;
     start_premium(rating, grid_premium(rating, unnamed ? PROVINCIAL_PREMIER_GRID_ANY_DRIVER
                                                        : PROVINCIAL_PREMIER_GRID_NAMED));
@@ -117,7 +117,7 @@ void set_excess(RatingContext& rating) {
     rating.excess = group_has(rating, '*') ? PREMIER_STARRED_GROUP_EXCESS : PREMIER_EXCESS;
     if (!group_has(rating, 'D')) return;
     rating.excess += LETTER_D_EXCESS;
-    if (rating.driving_restriction == 'A') rating.excess += PREMIER_LETTER_D_ANY_DRIVER_EXCESS;
+    if (allows_any_driver(rating)) rating.excess += PREMIER_LETTER_D_ANY_DRIVER_EXCESS;
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ void rate_provincial_premier_35(RatingContext& rating) {
         if (is_refused(rating)) return;
         start_ordinary_rate(rating);
     }
-    if (rating.driving_restriction == '1')
+    if (is_insured_only(rating))
         apply_factor(rating, BD_DRIVER_DISCOUNT, PREMIER_INSURED_ONLY_FACTOR);
     apply_car_age(rating);
     apply_starred_area_loadings(rating);

@@ -26,7 +26,7 @@ std::optional<double> set_group_terms(RatingContext& rating) {
         factor = optional_factor(age, LETTER_C_FACTORS);
     }
     refuse_if(rating, group_has_any(rating, "EF"), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    if (rating.cover != 'C') rating.excess = 0;
+    if (!is_comprehensive(rating)) rating.excess = 0;
     return factor;
 }
 
@@ -34,7 +34,7 @@ void check_occupation(RatingContext& rating) {
     const OccupationClass occupation = first_occupation_class(rating);
     if (occupation.holds_any("AN")) {
         rating.endorsement_code = ENDORSEMENT_MAX_4_NAMED_DRIVERS;
-        refuse_if(rating, has_fifth_driver(rating) || rating.driving_restriction == 'A',
+        refuse_if(rating, has_fifth_driver(rating) || allows_any_driver(rating),
                   STATUS_REFER_NUMBER_OF_DRIVERS);
     }
     refuse_if(rating, occupation.holds('S') && is_business_use(rating),
@@ -44,16 +44,16 @@ void check_occupation(RatingContext& rating) {
 }
 
 void check_acceptance(RatingContext& rating) {
-    const bool fire_and_theft = rating.cover == 'T';
+    const bool fire_and_theft = is_third_party_fire_and_theft(rating);
 
     check_drivers(rating);
     check_occupation(rating);
     refuse_if(rating, is_convertible(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if_over_value_limit(rating, 25'000, 3000);
     refuse_if(rating, is_starred_area(rating) && fire_and_theft, STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.car_age > 29, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.group_number > 16, STATUS_REFER_CAR_GROUP);
 }
@@ -74,7 +74,7 @@ void apply_class_of_use(RatingContext& rating) {
 
 void apply_driver_age(RatingContext& rating) {
     rating.rating_age = rating.main_driver_age;
-    if (rating.driving_restriction != '1') rate_on_youngest_driver(rating);
+    if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
     const std::optional<double> factor = optional_factor(rating.rating_age, PROVINCIAL_AGE_FACTORS);
     if (factor != 1.0) apply_factor(rating, BD_DRIVER_AGE, factor);
 }
@@ -139,7 +139,7 @@ void apply_driving_restriction(RatingContext& rating) {
 }
 
 void apply_excess_discount(RatingContext& rating) {
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     rating.excess += rate_lookup(rating.voluntary_excess, VOLUNTARY_EXCESSES);
     apply_factor(rating, BD_EXCESS_DISCOUNT,
                  optional_factor(rating.voluntary_excess, VOLUNTARY_EXCESS_FACTORS));

@@ -19,19 +19,20 @@ void check_acceptance(RatingContext& rating) {
         refuse_unless_fully_licensed_for(rating, driver, 2);
     }
     refuse_if(rating, is_one_of(rating.driving_restriction, "A5"), STATUS_REFER_NUMBER_OF_DRIVERS);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.group_number > 14, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, is_convertible(rating) || is_van(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.vehicle_value > 25'000, STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, is_starred_area(rating) && rating.cover == 'T', STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_starred_area(rating) && is_third_party_fire_and_theft(rating),
+              STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.car_age > 29, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, rating.ncd_years < 4, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, first_occupation_class(rating).holds('S') && is_business_use(rating),
               STATUS_REFER_OCCUPATION_USE);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     if (rating.incidents_declared > 0) provincial_value_30_claims_convictions(rating);
 }
@@ -44,7 +45,7 @@ void apply_driver_age(RatingContext& rating) {
 }
 
 void apply_driving_restriction(RatingContext& rating) {
-    if (rating.driving_restriction == '1')
+    if (is_insured_only(rating))
         apply_factor(rating, BD_DRIVER_DISCOUNT, VALUE_30_INSURED_ONLY_FACTOR);
     if (is_one_of(rating.driving_restriction, "34"))
         apply_factor(rating, BD_DRIVING_RESTRICTION, VALUE_30_THREE_OR_FOUR_DRIVERS_FACTOR);

@@ -15,7 +15,7 @@ void use_local_area(RatingContext& rating) {
 
 void choose_rating_age(RatingContext& rating) {
     rating.rating_age = rating.main_driver_age;
-    if (rating.cover != 'C' && rating.driving_restriction != '1') rate_on_youngest_driver(rating);
+    if (!is_comprehensive(rating) && !is_insured_only(rating)) rate_on_youngest_driver(rating);
 }
 
 bool is_qualified_class_b_or_t(const RatingContext& rating) {
@@ -26,7 +26,7 @@ bool is_qualified_class_b_or_t(const RatingContext& rating) {
 bool qualifies_for_general_scheme(const RatingContext& rating) {
     const char occupation = first_occupation_class(rating).first();
     const std::string_view job = rating.main_occupation;
-    const bool insured_only = rating.driving_restriction == '1';
+    const bool insured_only = is_insured_only(rating);
     const bool social_from_30 = is_social_use(rating) && rating.rating_age >= 30;
 
     if (job.starts_with("F13") && insured_only) return true;
@@ -60,13 +60,13 @@ double base_premium(RatingContext& rating, const SchemeRate* scheme) {
 
 void deduct_voluntary_excess(RatingContext& rating) {
     const double deduction = rate_lookup(rating.voluntary_excess, VOLUNTARY_EXCESS_DEDUCTIONS);
-    if (rating.cover != 'C' || deduction == 0) return;
+    if (!is_comprehensive(rating) || deduction == 0) return;
     rating.excess += rate_lookup(rating.voluntary_excess, VOLUNTARY_EXCESSES);
     add_pounds(rating, BD_EXCESS_DISCOUNT, -deduction);
 }
 
 bool may_protect_bonus(const RatingContext& rating) {
-    return rating.ncd_years > 4 && rating.cover == 'C' && rating.rating_age >= 30 &&
+    return rating.ncd_years > 4 && is_comprehensive(rating) && rating.rating_age >= 30 &&
            rating.main_licence_type == 'F' && rating.main_licence_years > 3 &&
            !any_claim(rating, within_months(48)) && has_good_licence(rating) &&
            !is_one_of(rating.class_of_use, "23");
@@ -92,7 +92,7 @@ void apply_no_claims_discount(RatingContext& rating) {
 }
 
 void apply_business_use(RatingContext& rating) {
-    if (rating.class_of_use == '2' || rating.self_employed == 'Y' || rating.firms_vehicle == 'Y')
+    if (rating.class_of_use == '2' || rating.self_employed == 'Y' || is_firms_vehicle(rating))
         apply_factor_to_both(rating, BD_CLASS_OF_USE, CLASS_2_FACTOR);
     if (rating.class_of_use == '3') apply_factor(rating, BD_CLASS_OF_USE, CLASS_3_FACTOR);
 }
@@ -103,7 +103,7 @@ void apply_provisional_loading(RatingContext& rating) {
 }
 
 void apply_left_hand_drive_terms(RatingContext& rating) {
-    if (rating.cover == 'C') {
+    if (is_comprehensive(rating)) {
         rating.excess += LEFT_HAND_DRIVE_EXCESS;
     } else {
         apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
@@ -115,13 +115,13 @@ void apply_social_use_discount(RatingContext& rating) {
         return;
     if (rating.self_employed != 'N' || rating.firms_vehicle != 'N') return;
     const bool special =
-        rating.cover == 'C' && installation_is(rating, "renown_class_discount_installations");
+        is_comprehensive(rating) && installation_is(rating, "renown_class_discount_installations");
     apply_factor_to_both(rating, BD_CLASS_OF_USE,
                          special ? SPECIAL_SOCIAL_USE_FACTOR : SOCIAL_USE_FACTOR);
 }
 
 double insured_or_spouse_factor(const RatingContext& rating) {
-    if (rating.driving_restriction == '1' && rating.proposer_sex == 'F')
+    if (is_insured_only(rating) && rating.proposer_sex == 'F')
         return rating.rating_age < 30 ? YOUNGER_DRIVER_FACTOR : MATURE_DRIVER_FACTOR;
     if (rating.rating_age < 40) return YOUNGER_DRIVER_FACTOR;
     return rating.year_of_make_number < 79 ? MATURE_DRIVER_OLD_CAR_FACTOR : MATURE_DRIVER_FACTOR;
@@ -131,7 +131,7 @@ void apply_driver_discount(RatingContext& rating) {
     if (has_learner(rating)) return;
     if (is_insured_or_spouse_only(rating) && !any_driver(rating, aged_under(21)))
         apply_factor_to_both(rating, BD_DRIVER_DISCOUNT, insured_or_spouse_factor(rating));
-    if (rating.driving_restriction == '2' && rating.rating_age >= 25 && !rating.young_driver &&
+    if (is_for_named_drivers(rating, 2) && rating.rating_age >= 25 && !rating.young_driver &&
         rating.main_licence_type == 'F')
         apply_factor_to_both(rating, BD_EXCLUDE_UNDER_25, TWO_DRIVERS_FROM_25_FACTOR);
 }
@@ -145,7 +145,7 @@ void apply_no_garage_loading(RatingContext& rating) {
 
 void add_young_driver_load(RatingContext& rating) {
     const int under_21 = count_drivers(rating, aged_under(21));
-    if (rating.driving_restriction != '1' && under_21 > 0)
+    if (!is_insured_only(rating) && under_21 > 0)
         add_pounds_to_both(rating, BD_YOUNG_DRIVER_LOAD, LOAD_PER_DRIVER_UNDER_21 * under_21);
 }
 
@@ -166,7 +166,7 @@ void price_standard(RatingContext& rating) {
     if (may_protect_bonus(rating))
         rating.protected_premium = rating.premium * PROTECTED_BONUS_FACTOR;
     apply_car_age_discount(rating);
-    if (rating.cover == 'T') add_fire_theft_load(rating);
+    if (is_third_party_fire_and_theft(rating)) add_fire_theft_load(rating);
     apply_no_claims_discount(rating);
     if (is_qualified_class_b_or_t(rating))
         apply_factor_to_both(rating, BD_SCHEME, CLASSES_B_T_FACTOR);
@@ -175,7 +175,7 @@ void price_standard(RatingContext& rating) {
     if (rating.incidents_declared > 0) renown_conviction_classes(rating);
     apply_business_use(rating);
     apply_provisional_loading(rating);
-    if (rating.left_hand_drive == 'Y') apply_left_hand_drive_terms(rating);
+    if (is_left_hand_drive(rating)) apply_left_hand_drive_terms(rating);
     apply_tracker_discount(rating);
     if (scheme == nullptr) apply_social_use_discount(rating);
     // RENOWN allows for a tracker a second time, once the social-use discount is in.

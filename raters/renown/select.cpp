@@ -16,7 +16,7 @@ void check_select_acceptance(RatingContext& rating) {
     refuse_if(rating, !is_one_of(rating.area_char, "ABCXY"), STATUS_REFER_RATING_AREA);
     refuse_if(rating, rating.main_licence_type == 'P', STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.main_licence_years < 1, STATUS_REFER_LICENCE_YEARS);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.ncd_years < 3, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, rating.group_number > 10, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.vehicle_value > 10'000, STATUS_REFER_VEHICLE_VALUE);

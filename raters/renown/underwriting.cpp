@@ -68,12 +68,12 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, any_driver(rating, has_non_uk_licence), STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.group_number > 16, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, age < 21, STATUS_REFER_DRIVER_AGE);
-    if (rating.driving_restriction != '1') check_named_drivers(rating);
+    if (!is_insured_only(rating)) check_named_drivers(rating);
     refuse_if(rating, first_occupation_class(rating).first() == 'B' && age < 30,
               STATUS_REFER_OCCUPATION_AGE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.cover == 'C' && age < 21, STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_comprehensive(rating) && age < 21, STATUS_REFER_COVER_TYPE);
     refuse_if(rating, age >= 60 && rating.main_licence_type == 'P', STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, are_drivers_too_young(rating), STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, rating.vehicle_value > by_cover(rating, 17'500, 3000),
@@ -86,7 +86,7 @@ void check_acceptance(RatingContext& rating) {
 }
 
 void check_senior_acceptance(RatingContext& rating) {
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, !is_insured_or_spouse_only(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, is_business_use(rating), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, rating.group_number > 12, STATUS_REFER_CAR_GROUP);
@@ -104,9 +104,9 @@ void set_compulsory_terms(RatingContext& rating) {
     const bool valuable_special =
         rating.vehicle_value > 5000 && to_int(rating.vehicle_code) >= FIRST_SPECIAL_VEHICLE_CODE;
 
-    if (rating.cover == 'C' && (valuable_special || rating.group_number >= FIRST_HIGH_GROUP))
+    if (is_comprehensive(rating) && (valuable_special || rating.group_number >= FIRST_HIGH_GROUP))
         rating.excess = HIGH_RISK_CAR_EXCESS;
-    if (rating.cover == 'T' && is_in_districts(rating, THEFT_DISTRICTS))
+    if (is_third_party_fire_and_theft(rating) && is_in_districts(rating, THEFT_DISTRICTS))
         rating.excess = THEFT_DISTRICT_EXCESS;
     if (rating.rating_age < 25) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
 }

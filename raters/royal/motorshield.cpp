@@ -13,21 +13,23 @@ bool is_high_group(const RatingContext& rating) {
 void check_high_group(RatingContext& rating) {
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     record_note(rating, BD_HIGHEST_RATED_DRIVER);
-    if (rating.driving_restriction != '1') rate_on_youngest_driver(rating);
+    if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
 
     const auto is_rated_without_full_licence = [&](const DriverRecord& driver) {
         return driver.age == rating.rating_age && lacks_full_licence(driver);
     };
     refuse_if(rating, any_driver(rating, is_rated_without_full_licence), STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, rating.cover == 'C' && any_claim(rating, within_months(35)),
+    refuse_if(rating, is_comprehensive(rating) && any_claim(rating, within_months(35)),
               STATUS_REFER_CLAIMS);
 }
 
 void check_garage(RatingContext& rating) {
     if (rating.garaged == 'Y') return;
     const AreaMarker marker = royal_area_marker(rating);
-    refuse_if(rating, marker == AreaMarker::STAR && rating.cover != 'P', STATUS_REFER_NO_GARAGE);
-    refuse_if(rating, marker == AreaMarker::X && rating.cover == 'T', STATUS_REFER_NO_GARAGE);
+    refuse_if(rating, marker == AreaMarker::STAR && !is_third_party_only(rating),
+              STATUS_REFER_NO_GARAGE);
+    refuse_if(rating, marker == AreaMarker::X && is_third_party_fire_and_theft(rating),
+              STATUS_REFER_NO_GARAGE);
 }
 
 void check_fire_and_theft(RatingContext& rating) {
@@ -46,18 +48,19 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.vehicle_value > 25'000, STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, std::ranges::any_of(rating.drivers, aged_over(74)), STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, rating.cover == 'T' && rating.car_age <= 5, STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && rating.car_age <= 5,
+              STATUS_REFER_COVER_TYPE);
     refuse_if(rating, is_three_wheeler_or_sports_car(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     check_garage(rating);
-    if (rating.cover == 'T') check_fire_and_theft(rating);
+    if (is_third_party_fire_and_theft(rating)) check_fire_and_theft(rating);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
-    if (rating.driving_restriction == 'A') {
-        refuse_if(rating, rating.cover != 'C', STATUS_REFER_NUMBER_OF_DRIVERS);
+    if (allows_any_driver(rating)) {
+        refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
         rating.endorsement_code = ENDORSEMENT_NO_DAMAGE_COVER_UNNAMED_UNDER_25;
     }
 }
@@ -74,9 +77,10 @@ double high_group_excess(const RatingContext& rating) {
 }
 
 std::optional<double> high_group_factor(const RatingContext& rating) {
-    if (!is_high_group(rating) || rating.cover == 'C') return std::nullopt;
+    if (!is_high_group(rating) || is_comprehensive(rating)) return std::nullopt;
     const int months = last_claim_months(rating);
-    if (rating.cover == 'T' && months >= 36 && months < 60) return HIGH_GROUP_OLDER_CLAIM_FACTOR;
+    if (is_third_party_fire_and_theft(rating) && months >= 36 && months < 60)
+        return HIGH_GROUP_OLDER_CLAIM_FACTOR;
     if (months <= 36) return HIGH_GROUP_FACTOR;
     return std::nullopt;
 }
@@ -114,7 +118,7 @@ double total_points(RatingContext& rating) {
     points += class_of_use_points(rating);
     points -= rate_lookup(rating.car_age, by_car_age);
     points -= find_rate(rating.driving_restriction, RESTRICTED_DRIVING_POINTS).value_or(0);
-    if (rating.cover == 'C')
+    if (is_comprehensive(rating))
         points -= rate_lookup(rating.voluntary_excess, VOLUNTARY_EXCESS_POINTS);
     return points;
 }
@@ -127,7 +131,7 @@ void set_base_premium(RatingContext& rating) {
 }
 
 void set_excess(RatingContext& rating) {
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     rating.excess =
         high_group_excess(rating) + rate_lookup(rating.voluntary_excess, VOLUNTARY_EXCESSES);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
@@ -159,7 +163,7 @@ double introductory_ncd_percent(RatingContext& rating) {
     const bool safely_kept =
         rating.garaged == 'Y' ||
         (rating.garaged == 'N' && royal_area_marker(rating) == AreaMarker::NONE);
-    if (!safely_kept || rating.cover != 'C' || rating.driving_restriction == 'A') return 0;
+    if (!safely_kept || !is_comprehensive(rating) || allows_any_driver(rating)) return 0;
     if (any_driver(rating, aged_under(25)) || any_driver(rating, lacks_year_of_full_licence))
         return 0;
     if (has_incident_under_five_years_old(rating)) return 0;
@@ -176,7 +180,7 @@ void apply_no_claims_discount(RatingContext& rating) {
 }
 
 void quote_protected_bonus(RatingContext& rating) {
-    if (!is_one_of(rating.class_of_use, "SX1") || rating.cover != 'C') return;
+    if (!is_one_of(rating.class_of_use, "SX1") || !is_comprehensive(rating)) return;
     if (rating.incidents_declared > 0 || rating.ncd_years < 4) return;
     offer_protected_bonus_at_factor(rating, MOTORSHIELD_PROTECTED_FACTOR);
 }
@@ -231,7 +235,7 @@ void rate_royal_motorshield(RatingContext& rating) {
     apply_no_claims_discount(rating);
     quote_protected_bonus(rating);
 
-    if (rating.cover != 'P' && rating.garaged != 'Y')
+    if (!is_third_party_only(rating) && rating.garaged != 'Y')
         apply_factor_to_both(rating, BD_GARAGE, no_garage_factor(rating));
     if (rating.incidents_declared > 0) royal_claims_convictions_check(rating);
     apply_factor(rating, BD_GROUP_VEHICLE_TERMS, high_group_factor(rating));

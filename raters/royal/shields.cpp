@@ -79,7 +79,7 @@ void check_autoshield_acceptance(RatingContext& rating) {
                   has_newcomer_and_foreign_licence(rating),
               STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.group_number > by_rate_set(19, 16), STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.group_number > 16 && under_30, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
@@ -87,10 +87,10 @@ void check_autoshield_acceptance(RatingContext& rating) {
     refuse_if(rating, is_one_of(rating.driving_restriction, "A345"),
               STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.ncd_years < 4, STATUS_REFER_NCD_LEVEL);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, is_three_wheeler_or_sports_car(rating) || is_van(rating),
               STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.drivers[0].relation != 'M', STATUS_PROPOSER_NOT_MAIN_DRIVER);
@@ -133,7 +133,7 @@ bool is_outside_car_shield_ages(const DriverRecord& driver) {
 void check_car_shield_drivers(RatingContext& rating) {
     const bool fourth_slot_used = rating.drivers[3].smoker != ' ';  // asked of every driver
     bool outside_ages = rating.main_driver_age < 50;
-    if (rating.driving_restriction != '1') {
+    if (!is_insured_only(rating)) {
         for (const DriverRecord& driver : first_three_drivers(rating)) {
             refuse_unless_fully_licensed_for(rating, driver, 3);
             if (is_outside_car_shield_ages(driver)) outside_ages = true;
@@ -149,18 +149,18 @@ void check_car_shield_acceptance(RatingContext& rating) {
     refuse_if(rating, is_declined_occupation(rating), STATUS_DECLINE_OCCUPATION);
     refuse_if(rating, has_newcomer_and_foreign_licence(rating), STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.group_number > CAR_SHIELD_TOP_GROUP, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.vehicle_value > 25'000, STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.ncd_years < 4, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, rating.young_driver, STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, rating.main_driver_age > 73, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, is_three_wheeler_or_sports_car(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     check_car_shield_drivers(rating);
     refuse_if(rating, is_ungaraged_in_marked_area(rating), STATUS_REFER_NO_GARAGE);

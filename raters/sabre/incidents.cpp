@@ -13,7 +13,8 @@ int claims_load(RatingContext& rating, const DriverRecord& driver) {
         if (is_theft(claim)) ++thefts;
         if (claim.claim_type == 'A') ++accidents;
     }
-    stop_if(rating, (thefts > 1 && rating.cover != 'P') || accidents > 3, STATUS_REFER_CLAIMS);
+    stop_if(rating, (thefts > 1 && !is_third_party_only(rating)) || accidents > 3,
+            STATUS_REFER_CLAIMS);
     return (thefts > 0 ? THEFT_LOAD : 0) + whole_lookup(accidents, ACCIDENT_LOADS);
 }
 

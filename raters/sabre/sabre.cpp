@@ -31,9 +31,9 @@ void reduce_marked_group(RatingContext& rating) {
 
 // Leaves the group that the car is rated in, and gives the load that comes with it.
 int settle_car_group(RatingContext& rating) {
-    int load = rating.left_hand_drive == 'Y' ? settle_left_hand_drive(rating) : 0;
+    int load = is_left_hand_drive(rating) ? settle_left_hand_drive(rating) : 0;
     if (group_is_lettered(rating)) {
-        if (rating.cover != 'C') reduce_marked_group(rating);
+        if (!is_comprehensive(rating)) reduce_marked_group(rating);
         if (rating.left_hand_drive == 'N' && group_has_any(rating, "AY")) load = LOWER_GROUP_LOAD;
         if (rating.left_hand_drive == 'N' && group_has_any(rating, "BZ")) load = HIGHER_GROUP_LOAD;
     }
@@ -44,15 +44,15 @@ int settle_car_group(RatingContext& rating) {
 
 void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.car_age > 28, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, rating.vehicle_value > 35'000, STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.group_number > 25, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.main_driver_age > 75, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.vehicle_value > 5000 && rating.cover == 'T',
+    refuse_if(rating, rating.vehicle_value > 5000 && is_third_party_fire_and_theft(rating),
               STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, has_fifth_driver(rating) || rating.driving_restriction == 'A',
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, has_fifth_driver(rating) || allows_any_driver(rating),
               STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, is_business_use(rating) && first_occupation_class(rating).first() == 'U',
               STATUS_REFER_OCCUPATION_USE);
@@ -82,7 +82,7 @@ int occupation_load(RatingContext& rating, OccupationClass occupation) {
         occupation.holds('Z') ? CLASS_Z_LOAD : find_rate(first, OCCUPATION_LOADS);
     if (!load) return 0;
     rating.endorsement_code = ENDORSEMENT_OCCUPATION_LOADED;
-    if (rating.driving_restriction == '1') record_note(rating, BD_OCCUPATION, *load);
+    if (is_insured_only(rating)) record_note(rating, BD_OCCUPATION, *load);
     return static_cast<int>(*load);
 }
 
@@ -109,7 +109,7 @@ double driver_premium(RatingContext& rating, int age) {
 // Drivers are compared before their loads. A couple is rated on the first of them, unless either
 // carries a load.
 RatedDriver choose_highest_rated_driver(RatingContext& rating) {
-    if (rating.driving_restriction != 'S') record_note(rating, BD_HIGHEST_RATED_DRIVER);
+    if (!is_insured_and_spouse(rating)) record_note(rating, BD_HIGHEST_RATED_DRIVER);
     const int use_load = class_of_use_load(rating);
 
     RatedDriver chosen;
@@ -126,20 +126,20 @@ RatedDriver choose_highest_rated_driver(RatingContext& rating) {
 }
 
 double area_factor(const RatingContext& rating) {
-    if (rating.area_char == 'M' && rating.cover != 'C') return OTHER_COVER_AREA_M_FACTOR;
+    if (rating.area_char == 'M' && !is_comprehensive(rating)) return OTHER_COVER_AREA_M_FACTOR;
     return rate_lookup_letter(rating.area_char, AREA_FACTORS);
 }
 
 double car_year_factor(RatingContext& rating) {
     const int year = rating.year_of_make_number;
-    if (rating.cover == 'C') return year <= 87 ? COMPREHENSIVE_BEFORE_1988_FACTOR : 1.0;
+    if (is_comprehensive(rating)) return year <= 87 ? COMPREHENSIVE_BEFORE_1988_FACTOR : 1.0;
     const RateTable factors =
-        rating.cover == 'T' ? FIRE_THEFT_YEAR_FACTORS : THIRD_PARTY_YEAR_FACTORS;
+        is_third_party_fire_and_theft(rating) ? FIRE_THEFT_YEAR_FACTORS : THIRD_PARTY_YEAR_FACTORS;
     return required_rate(rating, year, factors, NO_RATE_FOR_CAR_AGE);
 }
 
 std::optional<double> lady_driver_factor(const RatingContext& rating) {
-    if (rating.proposer_sex != 'F' || rating.driving_restriction != '1' ||
+    if (rating.proposer_sex != 'F' || !is_insured_only(rating) ||
         !is_one_of(rating.class_of_use, "SX1"))
         return std::nullopt;
 
@@ -152,7 +152,7 @@ std::optional<double> lady_driver_factor(const RatingContext& rating) {
 
 void apply_excess_discount(RatingContext& rating, const RatedDriver& driver) {
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (band == nullptr || rating.cover != 'C') return;
+    if (band == nullptr || !is_comprehensive(rating)) return;
     rating.excess += band->excess;
     add_pounds(rating, BD_EXCESS_DISCOUNT, -excess_discount_by_share(driver.premium, *band));
 }
@@ -185,8 +185,8 @@ double group_excess(const RatingContext& rating) {
 }
 
 void add_compulsory_excesses(RatingContext& rating, const RatedDriver& driver) {
-    if (rating.cover == 'C' && driver.load > 19) rating.excess += LOADED_DRIVER_EXCESS;
-    if (rating.cover != 'P') rating.excess += group_excess(rating);
+    if (is_comprehensive(rating) && driver.load > 19) rating.excess += LOADED_DRIVER_EXCESS;
+    if (!is_third_party_only(rating)) rating.excess += group_excess(rating);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, driver.age);
 }
 
@@ -199,7 +199,7 @@ void rate_sabre(RatingContext& rating) {
     if (is_refused(rating)) return;
 
     const RatedDriver driver = choose_highest_rated_driver(rating);
-    const double cover_factor = rating.cover == 'P' ? THIRD_PARTY_FACTOR : 1.0;
+    const double cover_factor = is_third_party_only(rating) ? THIRD_PARTY_FACTOR : 1.0;
     start_premium(rating, round_to_step(driver.premium * cover_factor, WHOLE_POUNDS));
     if (rating.proposer_age >= 22 && is_insured_or_spouse_only(rating))
         apply_factor(rating, BD_DRIVER_DISCOUNT, INSURED_OR_SPOUSE_FACTOR);

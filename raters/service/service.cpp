@@ -27,7 +27,7 @@ void apply_car_age(RatingContext& rating) {
 
 std::optional<double> driver_discount_factor(const Risk& risk) {
     if (risk.main_licence_type != 'F') return std::nullopt;
-    if (risk.driving_restriction == '1')
+    if (is_insured_only(risk))
         return optional_factor(risk.main_driver_age, SERVICE_INSURED_ONLY_DISCOUNT);
     if (is_one_of(risk.driving_restriction, "2S") && !risk.other_provisional)
         return optional_factor(risk.youngest_driver_age, SERVICE_INSURED_SPOUSE_DISCOUNT);
@@ -37,18 +37,19 @@ std::optional<double> driver_discount_factor(const Risk& risk) {
 // A voluntary excess replaces that of the group letters and the driving record.
 void apply_excess_discount(RatingContext& rating, ExcessBands bands) {
     const ExcessBand* band = find_excess_band(rating, bands);
-    if (band == nullptr || rating.cover != 'C') return;
+    if (band == nullptr || !is_comprehensive(rating)) return;
     rating.excess = 0;
     apply_excess_band_by_share(rating, *band);
 }
 
 void apply_no_garage_loading(RatingContext& rating) {
-    if (rating.cover != 'P' && rating.garaged != 'Y' && is_one_of(rating.area_char, "LMNO"))
+    if (!is_third_party_only(rating) && rating.garaged != 'Y' &&
+        is_one_of(rating.area_char, "LMNO"))
         apply_factor_to_both(rating, BD_NO_GARAGE, NO_GARAGE_FACTOR);
 }
 
 void quote_protected_bonus(RatingContext& rating, double factor) {
-    if (rating.cover != 'C' || rating.main_driver_age < 25 || rating.ncd_years < 4) return;
+    if (!is_comprehensive(rating) || rating.main_driver_age < 25 || rating.ncd_years < 4) return;
     if (any_claim(rating, within_months(23))) return;
     offer_protected_bonus(rating, rating.premium * factor, percent_change(factor),
                           PROTECTED_BONUS_EXTRA_EXCESS);
@@ -56,7 +57,7 @@ void quote_protected_bonus(RatingContext& rating, double factor) {
 
 // Fire and theft cover bears it too.
 void add_inexperience_excess(RatingContext& rating) {
-    if (rating.cover == 'P') return;
+    if (is_third_party_only(rating)) return;
     add_excess_to_both(rating, young_driver_excess(YOUNG_DRIVER_EXCESSES, rating.main_driver_age,
                                                    main_driver_is_novice(rating)));
 }

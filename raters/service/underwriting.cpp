@@ -9,8 +9,8 @@ void set_letter_terms(RatingContext& rating, const LetterTerms& terms) {
     const bool under_30 = has_named_driver_under(rating, 30);
 
     if (terms.named_drivers) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    if (terms.excess > 0 && rating.cover == 'C') rating.excess = terms.excess;
-    refuse_if(rating, rating.cover != 'C' && is_refusal(terms.other_cover_refusal),
+    if (terms.excess > 0 && is_comprehensive(rating)) rating.excess = terms.excess;
+    refuse_if(rating, !is_comprehensive(rating) && is_refusal(terms.other_cover_refusal),
               terms.other_cover_refusal);
     refuse_if(rating, terms.referred || (under_30 && !terms.under_30s_may_drive),
               STATUS_REFER_AGE_CAR_GROUP);
@@ -45,7 +45,7 @@ void check_occupation(RatingContext& rating) {
 }
 
 int highest_value(const Risk& risk, Variant variant) {
-    if (risk.cover != 'C') return 3500;
+    if (!is_comprehensive(risk)) return 3500;
     if (variant == Variant::DRIVE_25) return 10'000;
     return variant == Variant::DRIVE_35 ? 15'000 : 20'000;
 }
@@ -72,7 +72,7 @@ void check_economy_drive(RatingContext& rating, Variant variant) {
     const int least_age = drive_25 ? 25 : variant == Variant::DRIVE_35 ? 35 : 55;
 
     refuse_if(rating, rating.ncd_years < (drive_25 ? 4 : 3), STATUS_REFER_NCD_LEVEL);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, drive_25 && rating.main_driver_age > 34, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, is_one_of(rating.driving_restriction, drive_25 ? "A345" : "A45"),
               STATUS_REFER_NUMBER_OF_DRIVERS);
@@ -149,18 +149,18 @@ void check_acceptance(RatingContext& rating, Variant variant) {
     refuse_if(rating, rating.main_licence_type == 'P' && age > 24 && rating.group_number > 10,
               STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, rating.vehicle_value > highest_value(rating, variant),
               STATUS_REFER_VEHICLE_VALUE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, economy && is_business_use(rating), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, variant == Variant::DRIVE_25 && rating.area_char >= 'L',
               STATUS_REFER_RATING_AREA);
     refuse_if(rating, rating.group_number > 14, STATUS_REFER_CAR_GROUP);
     if (age < 25) check_young_main_driver(rating);
     if (rating.young_driver) check_young_additional_driver(rating);
-    refuse_if(rating, rating.car_age > 20 && rating.cover != 'P', STATUS_REFER_CAR_AGE);
+    refuse_if(rating, rating.car_age > 20 && !is_third_party_only(rating), STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.disqualified, STATUS_REFER_CONVICTIONS);
     if (economy) check_economy_drive(rating, variant);
 }

@@ -19,7 +19,7 @@ void check_car_group(RatingContext& rating) {
     }
     if (group_has(rating, 'X')) {
         refuse_if(rating, has_driver_under_25(rating), STATUS_REFER_AGE_CAR_GROUP);
-        refuse_if(rating, rating.cover == 'C' && rating.car_age > 10, STATUS_REFER_CAR_AGE);
+        refuse_if(rating, is_comprehensive(rating) && rating.car_age > 10, STATUS_REFER_CAR_AGE);
     }
     refuse_if(rating, group < 1 || group > 9, STATUS_REFER_CAR_GROUP);
 }
@@ -29,10 +29,10 @@ void check_scheme_limits(RatingContext& rating, Variant variant) {
         refuse_if(rating, rating.main_driver_age < 25, STATUS_REFER_DRIVER_AGE);
     if (variant == Variant::COMMUTERS) {
         refuse_if(rating, !is_social_use(rating), STATUS_REFER_CLASS_OF_USE);
-        refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+        refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     }
     if (variant == Variant::RURAL) {
-        refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+        refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
         refuse_if(rating, has_driver_under_25(rating), STATUS_REFER_DRIVER_AGE);
         refuse_if(rating, rating.area_number > 2, STATUS_REFER_RATING_AREA);
     }
@@ -45,7 +45,7 @@ bool is_too_young_for_occupation(const DriverRecord& driver) {
 bool is_value_too_high(const RatingContext& rating) {
     const int value = rating.vehicle_value;
     return value > 20'000 || (value > 12'000 && rating.area_number > 3) ||
-           (value > 2500 && rating.cover == 'T');
+           (value > 2500 && is_third_party_fire_and_theft(rating));
 }
 
 void check_acceptance(RatingContext& rating, Variant variant) {
@@ -53,9 +53,8 @@ void check_acceptance(RatingContext& rating, Variant variant) {
     const bool under_25 = rating.main_driver_age < 25;
 
     check_car_group(rating);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, under_25 && rating.driving_restriction == 'A',
-              STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, under_25 && allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     check_scheme_limits(rating, variant);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
@@ -113,9 +112,9 @@ void set_base_premium(RatingContext& rating, Variant variant) {
 }
 
 void price_own_damage(RatingContext& rating) {
-    if (rating.cover == 'T')
+    if (is_third_party_fire_and_theft(rating))
         add_pounds(rating, BD_FIRE_THEFT_LOAD, SHEAD_FIRE_THEFT_LOAD[area_row(rating)]);
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
 
     if (rating.vehicle_value > INCLUDED_VALUE) {
         const double hundreds = (rating.vehicle_value - INCLUDED_VALUE) / 100.0;
@@ -146,7 +145,7 @@ std::optional<double> class_of_use_factor(const RatingContext& rating) {
 void apply_young_driver_loadings(RatingContext& rating) {
     if (const auto loading = find_rate(rating.main_driver_age, MAIN_DRIVER_LOADINGS))
         scale_by_percent(rating, BD_DRIVER_AGE, *loading);
-    if (rating.driving_restriction != '1' && rating.young_driver) {
+    if (!is_insured_only(rating) && rating.young_driver) {
         scale_by_percent(rating, BD_YOUNG_DRIVER_LOAD,
                          additional_drivers_total(rating, ADDITIONAL_DRIVER_LOADINGS));
     }
@@ -155,7 +154,7 @@ void apply_young_driver_loadings(RatingContext& rating) {
 void apply_vehicle_loadings(RatingContext& rating) {
     if (is_van(rating) || rating.vehicle_code.starts_with('9'))
         apply_factor(rating, BD_GROUP_VEHICLE_TERMS, VAN_FACTOR);
-    if (rating.left_hand_drive == 'Y')
+    if (is_left_hand_drive(rating))
         apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
     if (group_has(rating, 'X')) apply_factor(rating, BD_GROUP_VEHICLE_TERMS, LETTER_X_FACTOR);
 }
@@ -204,7 +203,7 @@ RateTable driver_discount_factors(const Risk& risk) {
 }
 
 void apply_driver_discount(RatingContext& rating) {
-    const bool open_driving = rating.driving_restriction == 'A';
+    const bool open_driving = allows_any_driver(rating);
     if (open_driving && rating.group_number > 4) return;
     if (rating.main_licence_type != 'F' || rating.other_provisional) return;
 
@@ -226,7 +225,7 @@ void set_protected_premium(RatingContext& rating) {
 // The step shows the pounds taken off, without a sign.
 void apply_excess_discount(RatingContext& rating) {
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (rating.cover != 'C' || band == nullptr) return;
+    if (!is_comprehensive(rating) || band == nullptr) return;
     const double discount = excess_discount_by_share(rating.premium, *band);
     rating.premium -= discount;
     rating.excess += band->excess;
@@ -257,7 +256,7 @@ void apply_minimum_premium(RatingContext& rating) {
 
 bool may_protect_bonus(const Risk& risk) {
     return risk.main_driver_age >= 25 && !main_driver_is_novice(risk) && risk.ncd_years >= 4 &&
-           risk.cover == 'C' && !is_one_of(risk.class_of_use, "23") &&
+           is_comprehensive(risk) && !is_one_of(risk.class_of_use, "23") &&
            has_nearly_clean_licence(risk);
 }
 
@@ -289,7 +288,7 @@ void rate_shead(RatingContext& rating, Variant variant) {
     set_protected_premium(rating);
     apply_excess_discount(rating);
     apply_no_claims_discount(rating);
-    if (rating.cover == 'C' && is_fitted(rating, Device::TRACKER))
+    if (is_comprehensive(rating) && is_fitted(rating, Device::TRACKER))
         apply_factor_to_both(rating, BD_TRACKER_FITTED, TRACKER_FACTOR);
     apply_minimum_premium(rating);
     quote_protected_bonus(rating, variant);

@@ -8,11 +8,11 @@ namespace {
 constexpr int SETUP_ROW = 86;
 
 void apply_group_marks(RatingContext& rating) {
-    if (rating.cover != 'C') {
+    if (!is_comprehensive(rating)) {
         if (group_has(rating, '<') && rating.group_number > 2) rating.group_number -= 1;
         if (group_has(rating, '*') && rating.group_number > 3) rating.group_number -= 2;
     }
-    if (rating.cover == 'P') return;
+    if (is_third_party_only(rating)) return;
 
     refuse_if(rating, group_has(rating, 'V') && has_neither_immobiliser_nor_alarm(rating),
               STATUS_NO_IMMOBILISER);
@@ -38,7 +38,7 @@ void check_acceptance(RatingContext& rating, Variant variant) {
     const char occupation = first_occupation_class(rating).first();
 
     refuse_if(rating, rating.area_char == 'R', STATUS_REFER_RATING_AREA);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.group_number > 20, STATUS_REFER_CAR_GROUP);
     if (group_is_lettered(rating)) apply_group_marks(rating);
     refuse_if(rating, occupation == 'S' && is_business_use(rating), STATUS_REFER_OCCUPATION_USE);
@@ -46,10 +46,10 @@ void check_acceptance(RatingContext& rating, Variant variant) {
               STATUS_REFER_OCCUPATION_AGE);
     if (rating.disabled_driver) check_disabilities(rating);
     refuse_if(rating, any_driver(rating, aged_over(74)), STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, is_worth_over(rating, 48'000, 5000), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, occupation == '3' && rating.class_of_use == '3', STATUS_REFER_OCCUPATION_USE);
-    refuse_if(rating, variant == Variant::FIRST_BASE && rating.cover != 'C',
+    refuse_if(rating, variant == Variant::FIRST_BASE && !is_comprehensive(rating),
               STATUS_REFER_COVER_TYPE);
 }
 
@@ -69,7 +69,7 @@ int claim_points(RatingContext& rating, const DriverRecord& driver) {
         stop_if(rating, claim.claim_value > 5000, STATUS_REFER_CLAIMS);
         points += CLAIM_POINTS;
     }
-    stop_if(rating, thefts > 1 && rating.cover != 'P', STATUS_REFER_CLAIMS);
+    stop_if(rating, thefts > 1 && !is_third_party_only(rating), STATUS_REFER_CLAIMS);
     return points;
 }
 
@@ -105,7 +105,7 @@ double driver_premium(RatingContext& rating, const GroupGrid& grid, const Driver
                    NO_RATE_FOR_DRIVER_AGE);
     premium *= area_factor(rating);
     premium *= by_cover(rating, 1.0, FIRE_THEFT_FACTOR, THIRD_PARTY_FACTOR);
-    if (rating.cover == 'P') return premium;
+    if (is_third_party_only(rating)) return premium;
     return premium * required_rate(rating, rating.car_age, CAR_AGE_FACTORS, NO_RATE_FOR_CAR_AGE);
 }
 
@@ -156,20 +156,20 @@ void apply_occupation_and_car(RatingContext& rating) {
 void apply_driver_discounts(RatingContext& rating, Variant variant) {
     if (is_insured_or_spouse_only(rating))
         apply_factor(rating, BD_DRIVER_DISCOUNT, INSURED_OR_SPOUSE_FACTOR, WHOLE_POUNDS);
-    if (variant == Variant::STANDARD && rating.driving_restriction == '1' &&
-        rating.proposer_sex == 'F')
+    if (variant == Variant::STANDARD && is_insured_only(rating) && rating.proposer_sex == 'F')
         apply_factor(rating, BD_LADY_DRIVER, LADY_DRIVER_FACTOR);
 }
 
 // The breakdown has no step for it.
 double class_of_use_factor(const Risk& risk) {
     if (risk.class_of_use == '3') return CLASS_3_FACTOR;
-    return risk.class_of_use == '2' || risk.firms_vehicle == 'Y' ? CLASS_2_FACTOR : 1.0;
+    return risk.class_of_use == '2' || is_firms_vehicle(risk) ? CLASS_2_FACTOR : 1.0;
 }
 
 // Not where the group requires a device anyway.
 void apply_alarm_discount(RatingContext& rating) {
-    if (is_fitted(rating, Device::APPROVED_ALARM) && !group_has(rating, 'V') && rating.cover != 'P')
+    if (is_fitted(rating, Device::APPROVED_ALARM) && !group_has(rating, 'V') &&
+        !is_third_party_only(rating))
         apply_factor(rating, BD_APPROVED_SECURITY_DISCOUNT, APPROVED_ALARM_FACTOR);
 }
 
@@ -186,7 +186,7 @@ double st_paul_discount_eligibility(RatingContext& rating, int points) {
         grant_company_car_bonus(rating);
         return COMPANY_CAR_NCD;
     }
-    if (points > 4 || any_driver(rating, is_provisional) || rating.firms_vehicle == 'Y') return 0;
+    if (points > 4 || any_driver(rating, is_provisional) || is_firms_vehicle(rating)) return 0;
     return exceeds_one_speeding_conviction(rating, 48) ? 0 : INTRO_NCD;
 }
 
@@ -202,7 +202,7 @@ void apply_no_claims_discount(RatingContext& rating, const DemeritPoints& demeri
 // The results program lists such a quotation as St. PAUL - EXECUTIVE.
 bool is_executive_risk(const RatingContext& rating) {
     const bool all_mature = rating.main_driver_age >= 50 && !has_named_driver_under(rating, 50);
-    return all_mature && rating.cover == 'C' && !is_broker_group_office(rating);
+    return all_mature && is_comprehensive(rating) && !is_broker_group_office(rating);
 }
 
 void add_excesses(RatingContext& rating, int points) {
@@ -215,7 +215,8 @@ void add_excesses(RatingContext& rating, int points) {
 }
 
 void quote_protected_bonus(RatingContext& rating) {
-    if (rating.cover != 'C' || rating.ncd_years < 4 || is_one_of(rating.class_of_use, "23")) return;
+    if (!is_comprehensive(rating) || rating.ncd_years < 4 || is_one_of(rating.class_of_use, "23"))
+        return;
     if (has_driver_under_25(rating) || any_claim(rating, within_months(35, is_fault_fire_or_theft)))
         return;
     offer_protected_bonus_at_factor(rating, PROTECTED_BONUS_FACTOR, PROTECTED_EXTRA_EXCESS);
@@ -243,7 +244,7 @@ void rate_st_paul(RatingContext& rating, Variant variant) {
     apply_minimum(rating, by_cover(rating, COMPREHENSIVE_MINIMUM, NON_COMPREHENSIVE_MINIMUM));
 
     if (is_executive_risk(rating)) rating.restriction_code = RESTRICTION_SPECIAL_RATE;
-    if (rating.cover != 'P') add_excesses(rating, demerits.of_rated_driver);
+    if (!is_third_party_only(rating)) add_excesses(rating, demerits.of_rated_driver);
     if (first_base) rating.excess += FIRST_BASE_EXCESS;
     if (!first_base) quote_protected_bonus(rating);
     store_scheme_result(rating);

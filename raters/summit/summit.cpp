@@ -16,7 +16,7 @@ void read_area_and_group(RatingContext& rating) {
 
     if (is_one_of(rating.area_char, "AB")) rating.area_number += NUMBERED_AREAS;
     const std::string_view second = slice(rating.group_code, SECOND_GROUP_START);
-    const bool use_second = rating.cover != 'C' && to_int(second) > 0;
+    const bool use_second = !is_comprehensive(rating) && to_int(second) > 0;
     rating.group_number = to_int(slice(use_second ? second : rating.group_code, 0, GROUP_WIDTH));
 }
 
@@ -29,7 +29,8 @@ std::optional<double> banded_factor(FactorBands bands, int number, int key) {
 
 void set_compulsory_terms(RatingContext& rating) {
     const OccupationClass occupation = first_occupation_class(rating);
-    if (rating.cover != 'P') rating.excess = rate_lookup(rating.group_number, GROUP_EXCESSES);
+    if (!is_third_party_only(rating))
+        rating.excess = rate_lookup(rating.group_number, GROUP_EXCESSES);
     rating.excess += find_rate(occupation.first(), OCCUPATION_EXCESSES).value_or(0);
     if (occupation.holds('C')) rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
     if (occupation.holds('S')) rating.endorsement_code = ENDORSEMENT_NO_COMMUTING;
@@ -38,7 +39,7 @@ void set_compulsory_terms(RatingContext& rating) {
 void set_base_premium(RatingContext& rating) {
     const CoverGrid& grid = at_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID, THIRD_PARTY_GRID);
     double premium = at_group(rating, at_area(rating, grid));
-    if (rating.cover == 'P') {
+    if (is_third_party_only(rating)) {
         for (const double factor : THIRD_PARTY_INCREASES)
             premium = round_to_step(premium * factor, WHOLE_POUNDS);
     }
@@ -77,7 +78,8 @@ std::optional<double> driver_discount_factor(const Risk& risk) {
 
     const std::optional<double> factor = restriction_factor(
         risk, at_cover(risk, COMPREHENSIVE_FEMALE_DISCOUNTS, OTHER_COVER_FEMALE_DISCOUNTS));
-    if (!factor && risk.cover == 'C' && risk.main_driver_age < 30) return WOMAN_UNDER_30_FACTOR;
+    if (!factor && is_comprehensive(risk) && risk.main_driver_age < 30)
+        return WOMAN_UNDER_30_FACTOR;
     return factor;
 }
 
@@ -101,7 +103,7 @@ void apply_occupation_factors(RatingContext& rating) {
 }
 
 void apply_car_age_discount(RatingContext& rating) {
-    if (rating.cover == 'P') return;
+    if (is_third_party_only(rating)) return;
     apply_factor(rating, BD_CAR_AGE,
                  banded_factor(CAR_AGE_FACTORS, rating.car_age, rating.group_number));
 }
@@ -122,7 +124,7 @@ void apply_no_claims_discount(RatingContext& rating) {
 }
 
 bool may_protect_bonus(const Risk& risk) {
-    return risk.cover == 'C' && !has_driver_under_25(risk) && risk.ncd_years >= 4 &&
+    return is_comprehensive(risk) && !has_driver_under_25(risk) && risk.ncd_years >= 4 &&
            !is_one_of(risk.class_of_use, "23");
 }
 
@@ -143,8 +145,8 @@ void rate_summit(RatingContext& rating) {
 
     set_compulsory_terms(rating);
     set_base_premium(rating);
-    if (rating.cover == 'C') add_value_charge(rating, VALUE_CHARGE);
-    if (rating.left_hand_drive == 'Y')
+    if (is_comprehensive(rating)) add_value_charge(rating, VALUE_CHARGE);
+    if (is_left_hand_drive(rating))
         apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
     apply_class_of_use(rating);
     apply_factor(rating, BD_DRIVER_AGE, driver_age_factor(rating));

@@ -25,7 +25,7 @@ void check_drivers(RatingContext& rating) {
 bool is_too_young_for_group(const RatingContext& rating) {
     const int age = rating.main_driver_age;
     const int group = rating.group_number;
-    return (age < 22 && group >= 5 && rating.cover != 'C') || (age < 23 && group >= 7) ||
+    return (age < 22 && group >= 5 && !is_comprehensive(rating)) || (age < 23 && group >= 7) ||
            (age < 25 && group >= 9) || (age < 30 && group >= by_cover(rating, 17, 15));
 }
 
@@ -34,11 +34,12 @@ void check_occupation_class(RatingContext& rating) {
 
     refuse_if(rating, is_one_of(occupation.first(), "ST") && is_business_use(rating),
               STATUS_REFER_OCCUPATION_USE);
-    refuse_if(rating, occupation.holds_any("PQ") && rating.cover == 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, occupation.holds_any("PQ") && is_comprehensive(rating),
+              STATUS_REFER_COVER_TYPE);
     if (!occupation.holds_any("LMN")) return;
 
     const int least_age = occupation.holds('N') ? 35 : occupation.holds('M') ? 30 : 25;
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating,
               rating.main_driver_age < least_age || has_named_driver_under(rating, least_age),
               STATUS_REFER_OCCUPATION_AGE);
@@ -95,7 +96,7 @@ void apply_claims_cost_terms(RatingContext& rating) {
         if (claim.months_ago <= 36) cost += claim.claim_value;
     }
     if (cost <= LARGEST_UNLOADED_CLAIMS_COST) return;
-    if (rating.cover == 'C') rating.excess += CLAIMS_COST_EXCESS;
+    if (is_comprehensive(rating)) rating.excess += CLAIMS_COST_EXCESS;
     apply_factor(rating, BD_CLAIMS_COST_LOAD, CLAIMS_COST_FACTOR);
 }
 
@@ -104,17 +105,18 @@ void apply_claims_cost_terms(RatingContext& rating) {
 void check_acceptance(RatingContext& rating) {
     if (rating.group_number >= 7) check_high_group(rating);
     check_drivers(rating);
-    refuse_if(rating, rating.main_driver_age < 19 && rating.cover == 'C', STATUS_REFER_AGE_COVER);
+    refuse_if(rating, rating.main_driver_age < 19 && is_comprehensive(rating),
+              STATUS_REFER_AGE_COVER);
     refuse_if(rating, is_one_of(rating.area_char, "0R"), STATUS_REFER_RATING_AREA);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     refuse_if_over_value_limit(rating, 50'000, 2000);
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, rating.claims_total > 7500, STATUS_REFER_CLAIMS_COST);
     refuse_if(rating, rating.group_number > 29, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
-    refuse_if(rating, rating.driving_restriction == '5', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, is_for_named_drivers(rating, 5), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, starts_with_any(rating.main_occupation, "S34,F13"_codes),
               STATUS_DECLINE_OCCUPATION);
     refuse_if(rating, is_three_wheeler(rating) || is_sports_car(rating),
@@ -133,7 +135,7 @@ void summit_claims_convictions(RatingContext& rating) {
     apply_claims_cost_terms(rating);
 
     stop_if(rating, points > 50, STATUS_REFER_DRIVER_EXPERIENCE);
-    if (rating.cover == 'C') rating.excess += rate_lookup(points, DEMERIT_EXCESSES);
+    if (is_comprehensive(rating)) rating.excess += rate_lookup(points, DEMERIT_EXCESSES);
     apply_factor(rating, BD_DEMERIT_POINT_LOAD, optional_factor(points, DEMERIT_FACTORS));
 }
 

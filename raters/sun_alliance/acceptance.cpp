@@ -23,7 +23,7 @@ void apply_terms_letter(RatingContext& rating, char terms) {
     }
     refuse_if(rating, any_driver(rating, aged_under(is_one_of(terms, "PZ") ? 30 : 25)),
               STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.cover == 'C' && is_one_of(terms, "XYZ"), STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, is_comprehensive(rating) && is_one_of(terms, "XYZ"), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, terms == 'U', STATUS_REFER_CAR_GROUP);
 }
 
@@ -31,14 +31,15 @@ void apply_terms_letter(RatingContext& rating, char terms) {
 char area_for_young_drivers(const RatingContext& rating) {
     const char fire_theft_area = char_at(area_code(rating), FIRE_THEFT_AREA);
     const bool has_terms = rating.group_code.size() > TERMS_LETTER;
-    return rating.cover == 'T' && has_terms && fire_theft_area != ' ' ? fire_theft_area
-                                                                      : rating.area_char;
+    return is_third_party_fire_and_theft(rating) && has_terms && fire_theft_area != ' '
+               ? fire_theft_area
+               : rating.area_char;
 }
 
 }  // namespace
 
 void set_up_with_group_terms(RatingContext& rating) {
-    if (rating.cover != 'C') {
+    if (!is_comprehensive(rating)) {
         rating.group_codes[SETUP_ROW] = rating.group_codes[OTHER_COVER_GROUP_ROW];
     }
     set_up_scheme(rating, SETUP_ROW);
@@ -67,18 +68,19 @@ void check_value_and_car_age(RatingContext& rating) {
 }
 
 void check_fire_theft_car_age(RatingContext& rating) {
-    refuse_if(rating, rating.cover == 'T' && (rating.car_age > 20 || rating.car_age < 2),
+    refuse_if(rating,
+              is_third_party_fire_and_theft(rating) && (rating.car_age > 20 || rating.car_age < 2),
               STATUS_REFER_CAR_AGE);
 }
 
 void check_ownership(RatingContext& rating) {
-    refuse_if(rating, !TAKES_FIRMS_VEHICLES && rating.firms_vehicle == 'Y',
+    refuse_if(rating, !TAKES_FIRMS_VEHICLES && is_firms_vehicle(rating),
               STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
 }
 
 void check_old_cars_and_vans(RatingContext& rating) {
-    refuse_if(rating, rating.car_age > 20 && rating.cover != 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, rating.car_age > 20 && !is_third_party_only(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, is_van(rating) && rating.engine_cc > 3000, STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, is_van(rating) && is_business_use(rating), STATUS_REFER_CLASS_OF_USE);
 }
@@ -100,7 +102,7 @@ void check_each_driver(RatingContext& rating) {
 }
 
 void check_young_off_comprehensive(RatingContext& rating) {
-    if (rating.cover == 'C') return;
+    if (is_comprehensive(rating)) return;
     const int age = rating.main_driver_age;
     const int group = rating.group_number;
     const char area = area_for_young_drivers(rating);

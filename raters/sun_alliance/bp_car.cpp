@@ -11,8 +11,8 @@ bool has_primary_terms(BpCar variant) {
 
 void check_number_of_drivers(RatingContext& rating, BpCar variant) {
     const bool open_driving_barred =
-        rating.main_driver_age < 25 || variant == BpCar::ONE || rating.cover != 'C';
-    refuse_if(rating, rating.driving_restriction == 'A' && open_driving_barred,
+        rating.main_driver_age < 25 || variant == BpCar::ONE || !is_comprehensive(rating);
+    refuse_if(rating, allows_any_driver(rating) && open_driving_barred,
               STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, has_primary_terms(variant) && is_one_of(rating.driving_restriction, "5A"),
               STATUS_REFER_NUMBER_OF_DRIVERS);
@@ -20,8 +20,7 @@ void check_number_of_drivers(RatingContext& rating, BpCar variant) {
 
 bool has_only_learners(const Risk& risk) {
     return risk.main_licence_type == 'P' &&
-           (risk.driving_restriction == '1' ||
-            (risk.driving_restriction == 'S' && risk.other_provisional));
+           (is_insured_only(risk) || (is_insured_and_spouse(risk) && risk.other_provisional));
 }
 
 void check_acceptance(RatingContext& rating, BpCar variant) {
@@ -36,11 +35,11 @@ void check_acceptance(RatingContext& rating, BpCar variant) {
     refuse_if(rating, has_only_learners(rating), STATUS_REFER_LICENCE_TYPE);
     check_each_driver(rating);
     check_young_off_comprehensive(rating);
-    refuse_if(rating, rating.cover != 'C' && variant != BpCar::ONE, STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating) && variant != BpCar::ONE, STATUS_REFER_COVER_TYPE);
 }
 
 double open_driving_load(const RatingContext& rating) {
-    if (IS_RATE_SET_B && rating.cover == 'C') {
+    if (IS_RATE_SET_B && is_comprehensive(rating)) {
         const bool young_in_fast_car = rating.rating_age < 25 && rating.group_number >= 11;
         return young_in_fast_car ? OPEN_DRIVING_LOAD_UNDER_25 : light_open_driving_load(rating);
     }
@@ -83,7 +82,7 @@ void finish_standard(RatingContext& rating, const SchemeRates& scheme, bool has_
 
 void rate_bp_car(RatingContext& rating, BpCar variant) {
     set_up_with_group_terms(rating);
-    if (rating.cover == 'C') rating.excess = compulsory_excess(rating);
+    if (is_comprehensive(rating)) rating.excess = compulsory_excess(rating);
     check_acceptance(rating, variant);
     if (is_refused(rating)) return;
 

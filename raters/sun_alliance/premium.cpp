@@ -8,7 +8,7 @@ void choose_rating_age(RatingContext& rating) {
     rating.rating_age = rating.main_driver_age;
     if (rating.family_cars > 2 && rating.young_driver) rate_on_youngest_driver(rating);
     rating.rating_age = std::min(rating.rating_age, rating.proposer_age);
-    if (rating.firms_vehicle == 'Y') rating.rating_age = FIRMS_RATING_AGE;
+    if (is_firms_vehicle(rating)) rating.rating_age = FIRMS_RATING_AGE;
 }
 
 int at_age_and_group(RatingContext& rating, const AgeGrid& grid) {
@@ -17,7 +17,7 @@ int at_age_and_group(RatingContext& rating, const AgeGrid& grid) {
 }
 
 const AgeGrid& insured_or_spouse_grid(const Risk& risk) {
-    if (risk.driving_restriction == 'S') {
+    if (is_insured_and_spouse(risk)) {
         return at_cover(risk, COMPREHENSIVE_SPOUSE_GRID, FIRE_THEFT_SPOUSE_GRID,
                         THIRD_PARTY_SPOUSE_GRID);
     }
@@ -39,14 +39,14 @@ bool has_claim_in_3_years(const Risk& risk, const DriverRecord& driver) {
 }
 
 bool is_old_enough_for_intro(const Risk& risk) {
-    if (risk.driving_restriction == 'S') {
+    if (is_insured_and_spouse(risk)) {
         return risk.main_driver_age >= 30 && risk.youngest_driver_age >= 30;
     }
     return risk.main_driver_age >= (risk.proposer_sex == 'F' ? INTRO_AGE_OF_A_WOMAN : 30);
 }
 
 bool earns_introductory_bonus(const Risk& risk) {
-    return risk.cover == 'C' && risk.firms_vehicle != 'Y' && is_insured_or_spouse_only(risk) &&
+    return is_comprehensive(risk) && !is_firms_vehicle(risk) && is_insured_or_spouse_only(risk) &&
            is_old_enough_for_intro(risk) && !lacks_year_of_full_licence(main_driver_of(risk)) &&
            min_years_resident(risk) >= 3;
 }
@@ -70,7 +70,7 @@ void apply_driver_age(RatingContext& rating) {
         at_cover(rating, COMPREHENSIVE_AGE_GRID, FIRE_THEFT_AGE_GRID, THIRD_PARTY_AGE_GRID));
     apply_loading_unless_zero(rating, BD_DRIVER_AGE, loading);
 
-    if (rating.cover == 'C' && rating.main_driver_age >= 30 && rating.main_driver_age <= 60) {
+    if (is_comprehensive(rating) && rating.main_driver_age >= 30 && rating.main_driver_age <= 60) {
         apply_factor(rating, BD_AGE_AREA_ADJUSTMENT, AGED_30_TO_60_FACTOR);
     }
 }
@@ -101,7 +101,7 @@ void apply_driving_restriction(RatingContext& rating, double percent) {
 }
 
 void apply_car_age_and_value(RatingContext& rating) {
-    if (rating.cover == 'P') return;
+    if (is_third_party_only(rating)) return;
     const CarAgeGrid& grid = at_cover(rating, COMPREHENSIVE_CAR_AGE_GRID, FIRE_THEFT_CAR_AGE_GRID);
     const int loading =
         grid_entry(rating, grid, rating.car_age, NO_RATE_FOR_CAR_AGE)[value_band(rating)];
@@ -110,7 +110,7 @@ void apply_car_age_and_value(RatingContext& rating) {
 }
 
 bool is_charged_for_business(const Risk& risk) {
-    return is_one_of(risk.class_of_use, risk.firms_vehicle == 'Y' ? "123" : "23");
+    return is_one_of(risk.class_of_use, is_firms_vehicle(risk) ? "123" : "23");
 }
 
 // With three cars or more, the young driver's age is rated on instead.
@@ -182,7 +182,7 @@ void apply_residency(RatingContext& rating) {
 }
 
 void apply_scheme_rates(RatingContext& rating, const SchemeRates& scheme, ExcessRates excesses) {
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     apply_factor(rating, BD_SCHEME, scheme.comprehensive_factor);
 
     const int voluntary = std::max(rating.voluntary_excess, scheme.least_voluntary_excess);
@@ -220,7 +220,7 @@ void quote_protected_bonus(RatingContext& rating, double gross_premium, double s
     const double premium = round_to_step(gross_premium * PROTECTED_SHARE_OF_GROSS, step);
     offer_protected_bonus(rating, std::max(premium, minimum_premium(rating)), 0,
                           PROTECTED_EXTRA_EXCESS);
-    if (rating.cover != 'C') rating.protected_excess = 0;
+    if (!is_comprehensive(rating)) rating.protected_excess = 0;
 }
 
 }  // namespace sun_alliance

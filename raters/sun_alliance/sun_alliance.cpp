@@ -12,15 +12,15 @@ void check_open_driving(RatingContext& rating, Variant variant) {
               STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, variant == Variant::ECONOMY && rating.young_driver,
               STATUS_REFER_ADDITIONAL_DRIVER);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
 }
 
 void check_acceptance(RatingContext& rating, Variant variant) {
     const bool economy = variant == Variant::ECONOMY;
 
-    if (rating.driving_restriction == 'A') check_open_driving(rating, variant);
+    if (allows_any_driver(rating)) check_open_driving(rating, variant);
     check_young_additional_driver(rating);
-    refuse_if(rating, economy && rating.cover == 'C' && rating.driving_restriction == '5',
+    refuse_if(rating, economy && is_comprehensive(rating) && is_for_named_drivers(rating, 5),
               STATUS_REFER_NUMBER_OF_DRIVERS);
     check_value_and_car_age(rating);
     check_ownership(rating);
@@ -30,7 +30,7 @@ void check_acceptance(RatingContext& rating, Variant variant) {
     check_young_main_driver(rating);
     check_each_driver(rating);
     check_young_off_comprehensive(rating);
-    refuse_if(rating, rating.cover != 'C' && !economy, STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating) && !economy, STATUS_REFER_COVER_TYPE);
 }
 
 double open_driving_load(const RatingContext& rating, Variant variant) {
@@ -43,8 +43,8 @@ double open_driving_load(const RatingContext& rating, Variant variant) {
 
 // A car whose terms call for named drivers is priced for them, even when any driver was asked for.
 double driving_restriction_percent(RatingContext& rating, Variant variant) {
-    const bool open_driving = rating.driving_restriction == 'A' &&
-                              rating.restriction_code != RESTRICTION_NAMED_DRIVERS_ONLY;
+    const bool open_driving =
+        allows_any_driver(rating) && rating.restriction_code != RESTRICTION_NAMED_DRIVERS_ONLY;
     if (open_driving || is_older_with_young(rating)) return open_driving_load(rating, variant);
     if (is_insured_or_spouse_only(rating)) return -insured_or_spouse_discount(rating);
     return -percent_for_age(rating, at_cover(rating, SUN_ALLIANCE_NAMED_DRIVER_DISCOUNTS,
@@ -61,7 +61,7 @@ std::optional<double> class_of_use_factor(const Risk& risk) {
 
 void rate_sun_alliance(RatingContext& rating, Variant variant) {
     set_up_with_group_terms(rating);
-    if (rating.cover != 'P') rating.excess = compulsory_excess(rating);
+    if (!is_third_party_only(rating)) rating.excess = compulsory_excess(rating);
     check_acceptance(rating, variant);
     if (is_refused(rating)) return;
 

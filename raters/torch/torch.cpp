@@ -31,7 +31,7 @@ bool torch_claims_test(const Risk& risk) {
 
 void check_car_group(RatingContext& rating) {
     const int group = rating.group_number;
-    if (rating.cover == 'C') rating.excess = rate_lookup(group, GROUP_EXCESSES);
+    if (is_comprehensive(rating)) rating.excess = rate_lookup(group, GROUP_EXCESSES);
     refuse_if(rating, group > 12, STATUS_REFER_CAR_GROUP);
     if (group < 9) return;
 
@@ -45,7 +45,7 @@ void check_car_group(RatingContext& rating) {
 void check_learners(RatingContext& rating) {
     if (rating.main_licence_type == 'P') {
         refuse_if(rating, rating.group_number > 8, STATUS_REFER_AGE_CAR_GROUP);
-        refuse_if(rating, rating.driving_restriction == 'A', STATUS_REFER_NUMBER_OF_DRIVERS);
+        refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
         refuse_if(rating, rating.main_driver_age > 49 || rating.youngest_driver_age > 49,
                   STATUS_REFER_DRIVER_AGE);
         rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
@@ -65,15 +65,16 @@ void check_occupation(RatingContext& rating) {
         rating.endorsement_code = ENDORSEMENT_OCCUPATION_ALTERED_USE;
     }
     refuse_if(rating, occupation.holds('E') && rating.ncd_years < 4, STATUS_REFER_NCD_LEVEL);
-    refuse_if(rating, occupation.holds('T') && rating.cover != 'P', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, occupation.holds('T') && !is_third_party_only(rating),
+              STATUS_REFER_COVER_TYPE);
 }
 
 void check_goldstar(RatingContext& rating) {
     const int age = rating.main_driver_age;
 
     refuse_if(rating, rating.area_char > 'H', STATUS_REFER_RATING_AREA);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.driving_restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if(rating, age < 21 || age > 24, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.group_number > (age < 23 ? 8 : 10), STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, rating.young_driver, STATUS_REFER_YOUNG_ADDITIONAL_DRIVER);
@@ -86,14 +87,14 @@ void check_acceptance(RatingContext& rating, bool goldstar) {
 
     check_car_group(rating);
     refuse_if(rating, torch_claims_test(rating), STATUS_REFER_DRIVER_EXPERIENCE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.vehicle_value > (age < 25 ? 6000 : 15'000),
               STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, !goldstar && (has_driver_under_25(rating) || age > 65),
               STATUS_REFER_DRIVER_AGE);
     check_learners(rating);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, is_sports_car(rating) || is_van(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     if (rating.garaged != 'Y' && rating.area_char >= 'F')
         rating.endorsement_code = ENDORSEMENT_NO_FROST_OR_ACCESSORIES;
@@ -116,7 +117,7 @@ double base_premium(RatingContext& rating, Variant variant) {
         return grid_premium(rating, TORCH_GOLDSTAR_GRID, GOLDSTAR_AGE_BANDS);
 
     const double premium = grid_premium(rating, TORCH_PREMIUM_GRID, TORCH_AGE_BANDS);
-    if (rating.cover != 'C') return premium * NON_COMPREHENSIVE_FACTOR;
+    if (!is_comprehensive(rating)) return premium * NON_COMPREHENSIVE_FACTOR;
     if (variant == Variant::ECONOMY) return premium * ECONOMY_FACTOR;
     if (variant == Variant::ECONOMY_PLUS) return premium * ECONOMY_PLUS_FACTOR;
     return premium;
@@ -158,11 +159,12 @@ void apply_driver_discounts(RatingContext& rating, bool goldstar) {
 bool may_protect_bonus(const Risk& risk) {
     const DriverRecord& spouse = risk.drivers[1];
 
-    if (risk.cover != 'C' || risk.ncd_years < 4 || is_one_of(risk.class_of_use, "23")) return false;
+    if (!is_comprehensive(risk) || risk.ncd_years < 4 || is_one_of(risk.class_of_use, "23"))
+        return false;
     if (has_driver_under_25(risk) || !is_insured_or_spouse_only(risk)) return false;
     if (risk.main_licence_type != 'F' || risk.main_licence_years < 3) return false;
     if (risk.other_provisional) return false;
-    if (risk.driving_restriction == 'S' && spouse.licence_years < 3) return false;
+    if (is_insured_and_spouse(risk) && spouse.licence_years < 3) return false;
     return !any_conviction(risk, within_months(36, is_not_speeding));
 }
 
@@ -184,12 +186,12 @@ void rate_torch(RatingContext& rating, Variant variant) {
 
     start_premium(rating, round_to_step(base_premium(rating, variant), WHOLE_POUNDS));
     apply_use_and_occupation(rating);
-    if (rating.cover == 'T') add_fire_theft_loading(rating);
+    if (is_third_party_fire_and_theft(rating)) add_fire_theft_loading(rating);
     if (rating.main_licence_type == 'F') apply_driver_discounts(rating, goldstar);
 
     if (may_protect_bonus(rating)) rating.protected_premium = rating.premium;
     if (rating.excess == 0) apply_voluntary_excess_by_share(rating, VOLUNTARY_EXCESS_BANDS);
-    if (rating.cover == 'C' && rating.year_of_make_number < 90)
+    if (is_comprehensive(rating) && rating.year_of_make_number < 90)
         apply_factor_to_both(rating, BD_CAR_AGE, BEFORE_1990_FACTOR);
     apply_ncd(rating, rate_lookup(rating.ncd_years, TORCH_NCD_SCALE), NcdSign::NEGATIVE);
     if (rating.garaged != 'Y' && rating.area_number > 4)
@@ -201,7 +203,7 @@ void rate_torch(RatingContext& rating, Variant variant) {
     } else {
         add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.main_driver_age);
     }
-    if (rating.driving_restriction == 'A') rating.endorsement_code = ENDORSEMENT_UNDER_25_EXCLUDED;
+    if (allows_any_driver(rating)) rating.endorsement_code = ENDORSEMENT_UNDER_25_EXCLUDED;
     store_scheme_result(rating);
 }
 

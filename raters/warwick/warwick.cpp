@@ -9,7 +9,7 @@ constexpr int SETUP_ROW = 73;
 
 void choose_rating_age(RatingContext& rating) {
     rating.rating_age = rating.main_driver_age;
-    if (rating.driving_restriction != '1' && rating.rating_age < 25 && rating.young_driver)
+    if (!is_insured_only(rating) && rating.rating_age < 25 && rating.young_driver)
         rate_on_youngest_driver(rating);
 }
 
@@ -30,7 +30,7 @@ void apply_group_letters(RatingContext& rating) {
     if (group_has(rating, 'U')) require_experienced_named_drivers(rating, 25, 1);
     if (group_has(rating, 'V')) require_experienced_named_drivers(rating, 30, 1);
     if (group_has(rating, 'W')) require_experienced_named_drivers(rating, 30, 2);
-    if (rating.cover != 'C') rating.excess = 0;
+    if (!is_comprehensive(rating)) rating.excess = 0;
 }
 
 void check_driver(RatingContext& rating, const DriverRecord& driver) {
@@ -47,11 +47,11 @@ void check_acceptance(RatingContext& rating) {
 
     if (group_is_lettered(rating)) apply_group_letters(rating);
     for (const DriverRecord& driver : present_drivers(rating)) check_driver(rating, driver);
-    if (rating.left_hand_drive == 'Y') ++rating.group_number;
+    if (is_left_hand_drive(rating)) ++rating.group_number;
     refuse_if(rating, rating.main_non_uk_licence, STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    if (rating.cover != 'P') {
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    if (!is_third_party_only(rating)) {
         refuse_if(rating, rating.car_age > 25, STATUS_REFER_CAR_AGE);
         refuse_if(rating, rating.car_age > 14 && rating.vehicle_value > 1000,
                   STATUS_REFER_VEHICLE_VALUE);
@@ -60,7 +60,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, is_worth_over(rating, 30'000, 3000), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.rating_age < 21, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.rating_age < 25 && rating.driving_restriction == 'A',
+    refuse_if(rating, rating.rating_age < 25 && allows_any_driver(rating),
               STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, occupation == 'A' && rating.main_driver_age < 25, STATUS_DECLINE_OCCUPATION);
     if (rating.rating_age < 25 || (occupation == 'B' && rating.main_driver_age < 30))
@@ -69,7 +69,7 @@ void check_acceptance(RatingContext& rating) {
 
 void set_base_premium(RatingContext& rating) {
     const CoverRates& rates = at_cover(rating, COMPREHENSIVE_RATES, NON_COMPREHENSIVE_RATES);
-    if (rating.firms_vehicle == 'Y' && rating.rating_age > 25)
+    if (is_firms_vehicle(rating) && rating.rating_age > 25)
         rating.rating_age = FIRMS_VEHICLE_RATING_AGE;
 
     double premium = rates.base_premium;
@@ -87,7 +87,7 @@ std::optional<double> driver_discount_factor(const Risk& risk) {
 }
 
 double introductory_ncd_percent(RatingContext& rating) {
-    if (rating.driving_restriction == 'A' || rating.young_driver || has_learner(rating)) return 0;
+    if (allows_any_driver(rating) || rating.young_driver || has_learner(rating)) return 0;
     if (rating.rating_age < 25 || rating.rating_age > 60) return 0;
     if (rating.previous_insurance == 'Y' || rating.incidents_declared > 0) return 0;
     return grant_on_sight_of_licence(rating, INTRO_NCD);
@@ -106,7 +106,7 @@ void apply_no_claims_discount(RatingContext& rating) {
 
 void apply_excess_discount(RatingContext& rating) {
     const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (rating.cover != 'C' || band == nullptr) return;
+    if (!is_comprehensive(rating) || band == nullptr) return;
 
     const bool capped = rating.premium * (band->percent / 100) > band->cap;
     rating.excess += band->excess;
@@ -167,13 +167,13 @@ void warwick_conviction_loading(RatingContext& rating) {
 void apply_class_of_use(RatingContext& rating) {
     if (rating.class_of_use == '3') {
         apply_factor_to_both(rating, BD_CLASS_OF_USE, CLASS_3_FACTOR);
-    } else if (rating.class_of_use == '2' || rating.firms_vehicle == 'Y') {
+    } else if (rating.class_of_use == '2' || is_firms_vehicle(rating)) {
         apply_factor_to_both(rating, BD_CLASS_OF_USE, CLASS_2_FACTOR);
     }
 }
 
 void apply_lady_driver_discount(RatingContext& rating) {
-    if (rating.proposer_sex != 'F' || rating.driving_restriction != '1') return;
+    if (rating.proposer_sex != 'F' || !is_insured_only(rating)) return;
     if (rating.main_licence_type != 'F' || rating.main_licence_years <= 1) return;
     if (rating.rating_age >= 40) return;
     apply_factor_to_both(rating, BD_LADY_DRIVER,
@@ -192,13 +192,13 @@ void apply_theft_risk(RatingContext& rating) {
 }
 
 void add_charges(RatingContext& rating) {
-    if (rating.cover == 'C' && rating.vehicle_value > COMPREHENSIVE_VALUE_CHARGE.included) {
+    if (is_comprehensive(rating) && rating.vehicle_value > COMPREHENSIVE_VALUE_CHARGE.included) {
         add_pounds_to_both(rating, BD_CAR_VALUE_ADJUSTMENT,
                            value_charge(rating, COMPREHENSIVE_VALUE_CHARGE));
     }
-    if (rating.cover == 'T')
+    if (is_third_party_fire_and_theft(rating))
         add_pounds_to_both(rating, BD_TPFT, value_charge(rating, FIRE_THEFT_CHARGE));
-    if (rating.cover != 'C' && rating.windscreen == 'Y')
+    if (!is_comprehensive(rating) && rating.windscreen == 'Y')
         add_pounds_to_both(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
 }
 
@@ -242,7 +242,7 @@ void rate_warwick(RatingContext& rating) {
     apply_lady_driver_discount(rating);
     apply_theft_risk(rating);
     add_charges(rating);
-    if (rating.cover == 'T') note_price_of_deleting_theft_excess(rating);
+    if (is_third_party_fire_and_theft(rating)) note_price_of_deleting_theft_excess(rating);
 
     quote_protected_bonus(rating);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);

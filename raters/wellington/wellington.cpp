@@ -15,7 +15,7 @@ void apply_group_letter_terms(RatingContext& rating) {
         refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
     }
     if (group_has(rating, 'C')) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    if (rating.cover != 'P') {
+    if (!is_third_party_only(rating)) {
         rating.excess = group_letter_rate(rating, GROUP_LETTER_EXCESSES).value_or(0);
     }
 }
@@ -31,7 +31,7 @@ void wellington_check_incidents(RatingContext& rating) {
 void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.vehicle_value > 50'000, STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.group_number > 20, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.main_driver_age > 75, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, is_firms_vehicle_below_class_2(rating), STATUS_REFER_CLASS_OF_USE);
@@ -54,7 +54,7 @@ void set_base_premium(RatingContext& rating) {
 
 void charge_for_car_value(RatingContext& rating) {
     const ValueRate rate = by_cover(rating, COMPREHENSIVE_VALUE_RATE, FIRE_THEFT_VALUE_RATE);
-    if (rating.cover == 'P' || rating.vehicle_value <= rate.included) return;
+    if (is_third_party_only(rating) || rating.vehicle_value <= rate.included) return;
     add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT,
                (rating.vehicle_value - rate.included) * rate.share);
 }
@@ -90,13 +90,13 @@ void quote_protected_bonus(RatingContext& rating) {
 
 // The protected quotation takes neither of these.
 void apply_late_terms(RatingContext& rating) {
-    if (rating.left_hand_drive == 'Y') {
+    if (is_left_hand_drive(rating)) {
         const double factor =
             by_cover(rating, LEFT_HAND_DRIVE_COMPREHENSIVE_FACTOR, LEFT_HAND_DRIVE_OTHER_FACTOR);
         rating.premium *= factor;
         record_note(rating, BD_LEFT_HAND_DRIVE, percent_change(factor));
     }
-    if (rating.cover == 'C') {
+    if (is_comprehensive(rating)) {
         rating.excess += young_driver_excess(YOUNG_DRIVER_EXCESSES, rating.main_driver_age,
                                              lacks_year_of_full_licence(main_driver_of(rating)));
     }

@@ -48,13 +48,13 @@ void check_acceptance(RatingContext& rating) {
               STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, rating.group_number > 9 && has_named_driver_under(rating, 21),
               STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.cover == 'T' && rating.vehicle_value > 3000,
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && rating.vehicle_value > 3000,
               STATUS_REFER_VEHICLE_VALUE);
 
-    if (rating.left_hand_drive == 'Y') rating.group_number += LEFT_HAND_DRIVE_GROUPS;
+    if (is_left_hand_drive(rating)) rating.group_number += LEFT_HAND_DRIVE_GROUPS;
     refuse_if(rating, rating.group_number > 12, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.driving_restriction != '1' && rating.youngest_driver_age > 79,
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, !is_insured_only(rating) && rating.youngest_driver_age > 79,
               STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, rating.main_driver_age > 75 || rating.rating_age < 21,
               STATUS_REFER_DRIVER_AGE);
@@ -80,7 +80,7 @@ bool earns_intro_ncd(const Risk& risk) {
         return (claim.claim_type == 'F' && claim.months_ago < 25) ||
                (is_fault(claim) && claim.months_ago <= 36);
     };
-    if (risk.previous_insurance == 'Y' || risk.disabled_driver || risk.firms_vehicle == 'Y')
+    if (risk.previous_insurance == 'Y' || risk.disabled_driver || is_firms_vehicle(risk))
         return false;
     if (any_driver(risk, is_untried) || std::ranges::any_of(dated_claims(risk), is_against_bonus))
         return false;
@@ -111,8 +111,8 @@ void set_area_premiums(RatingContext& rating) {
 }
 
 void settle_rating_age(RatingContext& rating) {
-    if (rating.driving_restriction != 'S') rate_on_likely_young_user(rating);
-    if (rating.firms_vehicle == 'Y' && rating.rating_age > 24)
+    if (!is_insured_and_spouse(rating)) rate_on_likely_young_user(rating);
+    if (is_firms_vehicle(rating) && rating.rating_age > 24)
         rating.rating_age = FIRMS_VEHICLE_RATING_AGE;
 }
 
@@ -132,7 +132,7 @@ void apply_rating_factors(RatingContext& rating) {
 
 void apply_class_of_use(RatingContext& rating) {
     const char use = rating.class_of_use;
-    if (use != '2' && use != '3' && !(use == '1' && rating.firms_vehicle == 'Y')) return;
+    if (use != '2' && use != '3' && !(use == '1' && is_firms_vehicle(rating))) return;
 
     const double loading = use == '3' ? CLASS_3_LOADING : CLASS_2_LOADING;
     apply_loading(rating, BD_CLASS_OF_USE, loading, WHOLE_POUNDS);
@@ -207,7 +207,7 @@ void apply_disability_factor(RatingContext& rating) {
 void rate_west_yorkshire(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
     rating.rating_age = rating.main_driver_age;
-    if (rating.driving_restriction != '1') rate_on_likely_young_user(rating);
+    if (!is_insured_only(rating)) rate_on_likely_young_user(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;
 

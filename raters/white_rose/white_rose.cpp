@@ -46,20 +46,19 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, is_three_wheeler(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if_over_value_limit(rating, 35'000, 4000);
     refuse_if(rating, rating.group_number > 18, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.driving_restriction == 'A' || has_fifth_driver(rating),
+    refuse_if(rating, allows_any_driver(rating) || has_fifth_driver(rating),
               STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.young_driver && youngest < 21 && rating.group_number > 12,
               STATUS_REFER_AGE_CAR_GROUP);
-    refuse_if(rating, rating.driving_restriction != '1' && youngest > 79,
-              STATUS_REFER_ADDITIONAL_DRIVER);
+    refuse_if(rating, !is_insured_only(rating) && youngest > 79, STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, rating.rating_age < 21 || rating.rating_age > 75, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, is_firms_vehicle_below_class_2(rating), STATUS_REFER_CLASS_OF_USE);
 }
 
 double introductory_ncd_percent(const Risk& risk) {
-    if (risk.disabled_driver || risk.firms_vehicle == 'Y') return 0;
-    if (risk.driving_restriction != 'S' &&
+    if (risk.disabled_driver || is_firms_vehicle(risk)) return 0;
+    if (!is_insured_and_spouse(risk) &&
         (any_driver(risk, aged_under(25)) || any_driver(risk, lacks_year_of_full_licence))) {
         return 0;
     }
@@ -94,11 +93,11 @@ void rate_white_rose(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
     choose_rating_age(rating);
     const std::optional<double> disability_factor = assess_disabilities(rating);
-    if (rating.left_hand_drive == 'Y') rating.group_number += LEFT_HAND_DRIVE_GROUPS;
+    if (is_left_hand_drive(rating)) rating.group_number += LEFT_HAND_DRIVE_GROUPS;
     check_acceptance(rating);
     if (is_refused(rating)) return;
 
-    if (rating.firms_vehicle == 'Y') {
+    if (is_firms_vehicle(rating)) {
         rating.rating_age = std::min(rating.rating_age, OLDEST_FIRMS_RATING_AGE);
     }
     set_premium_net_of_bonus(rating);

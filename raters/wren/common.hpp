@@ -20,7 +20,7 @@ inline double group_letter_excess(const RatingContext& rating) {
 }
 
 inline void apply_car_age(RatingContext& rating) {
-    if (rating.cover == 'C' && rating.car_age > 5)
+    if (is_comprehensive(rating) && rating.car_age > 5)
         apply_factor(rating, BD_CAR_AGE, OLDER_CAR_FACTOR);
 }
 

@@ -28,12 +28,12 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
     if (occupation == 'C') rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
     refuse_if(rating, occupation == 'B', STATUS_DECLINE_OCCUPATION);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.area_char > 'D', STATUS_REFER_RATING_AREA);
     refuse_if(rating, rating.group_number > 10, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, !is_insured_or_spouse_only(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.vehicle_value > 15'000, STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, is_unacceptable_body(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.self_employed == 'Y' && rating.body_type.starts_with("EST"),

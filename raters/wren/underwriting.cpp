@@ -14,7 +14,7 @@ void check_group_number(RatingContext& rating) {
         refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
         refuse_if(rating, rating.ncd_years < 2, STATUS_REFER_NCD_LEVEL);
     }
-    if (rating.cover != 'P') rating.excess = rate_lookup(group, GROUP_EXCESSES);
+    if (!is_third_party_only(rating)) rating.excess = rate_lookup(group, GROUP_EXCESSES);
 }
 
 void require_experienced_drivers(RatingContext& rating, int licence_years,
@@ -34,11 +34,11 @@ void check_group_letters(RatingContext& rating) {
         refuse_if(rating, rating.ncd_years < 2, STATUS_REFER_NCD_LEVEL);
         require_experienced_drivers(rating, 2, is_provisional);
     }
-    if (rating.cover == 'C') rating.excess = group_letter_excess(rating);
+    if (is_comprehensive(rating)) rating.excess = group_letter_excess(rating);
 }
 
 void check_angus_scheme(RatingContext& rating) {
-    refuse_if(rating, rating.firms_vehicle == 'Y', STATUS_DECLINE_FIRMS_VEHICLE);
+    refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, !installation_begins_with(rating, "wren_angus_installations"),
               STATUS_RESTRICTED_AVAILABILITY);
@@ -116,14 +116,14 @@ void check_acceptance(RatingContext& rating, Variant variant) {
     refuse_if(rating, is_referred_area(rating), STATUS_REFER_RATING_AREA);
     refuse_if(rating, group > 14, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, age < 18 || age > 70, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, rating.driving_restriction != '1' && youngest > 70, STATUS_REFER_DRIVER_AGE);
+    refuse_if(rating, !is_insured_only(rating) && youngest > 70, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, age > 50 && rating.main_licence_type == 'P', STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.main_occupation.starts_with(OCCUPATION_REFERRED_UNDER_30) && age < 30,
               STATUS_REFER_OCCUPATION_AGE);
     refuse_if(rating,
-              rating.left_hand_drive == 'Y' && (has_driver_under_25(rating) || has_learner(rating)),
+              is_left_hand_drive(rating) && (has_driver_under_25(rating) || has_learner(rating)),
               STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, age < 25 && group > 6, STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, rating.young_driver && youngest < 21 && group > 6,
@@ -141,7 +141,7 @@ void wren_conviction_loading(RatingContext& rating) {
     const std::optional<double> factor = factor_for_points(points, rating.ncd_years);
     if (!factor) return;
     stop_if(rating, rating.group_number > 9, STATUS_REFER_DRIVER_EXPERIENCE);
-    if (rating.cover == 'C') rating.excess += LOADED_RECORD_EXCESS;
+    if (is_comprehensive(rating)) rating.excess += LOADED_RECORD_EXCESS;
     apply_factor(rating, BD_CLAIMS_CONVICTIONS, *factor);
 }
 

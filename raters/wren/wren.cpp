@@ -46,7 +46,7 @@ void set_base_premium(RatingContext& rating, Variant variant) {
 }
 
 void add_high_value_charge(RatingContext& rating) {
-    if (rating.cover != 'C' || rating.vehicle_value <= VALUE_INCLUDED) return;
+    if (!is_comprehensive(rating) || rating.vehicle_value <= VALUE_INCLUDED) return;
     add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT,
                HIGH_VALUE_CHARGE.on(rating.vehicle_value - VALUE_INCLUDED));
 }
@@ -55,7 +55,7 @@ void add_high_value_charge(RatingContext& rating) {
 void apply_class_of_use(RatingContext& rating) {
     const char occupation = first_occupation_class(rating).first();
     const char use = rating.class_of_use;
-    if (rating.firms_vehicle == 'Y' && use == '1')
+    if (is_firms_vehicle(rating) && use == '1')
         apply_factor(rating, BD_CLASS_OF_USE, FIRM_CLASS_1_FACTOR);
     if (use == '2' || (occupation == 'A' && use != '3'))
         apply_factor(rating, BD_CLASS_OF_USE, CLASS_2_FACTOR);
@@ -67,8 +67,8 @@ void apply_vehicle_loadings(RatingContext& rating) {
     if (rating.self_employed == 'Y' && !is_social_use(rating) && !saloon)
         apply_factor(rating, BD_SELF_EMPLOYED_VEHICLE, SELF_EMPLOYED_FACTOR);
 
-    if (rating.left_hand_drive != 'Y') return;
-    if (rating.cover == 'C') {
+    if (!is_left_hand_drive(rating)) return;
+    if (is_comprehensive(rating)) {
         rating.excess += LEFT_HAND_DRIVE_EXCESS;
     } else {
         apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
@@ -89,22 +89,20 @@ void apply_young_drivers(RatingContext& rating, bool rated_on_youngest) {
 }
 
 bool car_bars_driver_discount(const RatingContext& rating) {
-    if (rating.driving_restriction == '1' && group_has_any(rating, "QHSTJK")) return false;
-    return rating.left_hand_drive == 'Y' || (IS_RATE_SET_B && group_has_any(rating, "QHSTJKWN"));
+    if (is_insured_only(rating) && group_has_any(rating, "QHSTJK")) return false;
+    return is_left_hand_drive(rating) || (IS_RATE_SET_B && group_has_any(rating, "QHSTJKWN"));
 }
 
 std::optional<double> driver_discount_factor(const RatingContext& rating) {
     if (car_bars_driver_discount(rating) || rating.main_licence_type != 'F') return std::nullopt;
-    if (rating.driving_restriction == '1')
-        return optional_factor(rating.rating_age, INSURED_ONLY_FACTORS);
-    if (rating.driving_restriction == 'S' && !rating.other_provisional &&
-        !has_driver_under_25(rating))
+    if (is_insured_only(rating)) return optional_factor(rating.rating_age, INSURED_ONLY_FACTORS);
+    if (is_insured_and_spouse(rating) && !rating.other_provisional && !has_driver_under_25(rating))
         return SPOUSE_FACTOR;
     return std::nullopt;
 }
 
 void apply_excess_discount(RatingContext& rating) {
-    if (rating.cover != 'C' || rating.rating_age < 25) return;
+    if (!is_comprehensive(rating) || rating.rating_age < 25) return;
     const int excess = whole_lookup(rating.voluntary_excess, VOLUNTARY_EXCESSES);
     rating.excess += excess;
     apply_factor(rating, BD_EXCESS_DISCOUNT, optional_factor(excess, VOLUNTARY_EXCESS_FACTORS));
@@ -117,7 +115,7 @@ bool is_preferred_risk(const RatingContext& rating) {
 }
 
 double introductory_ncd_percent(const Risk& risk) {
-    if (risk.main_driver_age < 30 || risk.firms_vehicle == 'Y') return 0;
+    if (risk.main_driver_age < 30 || is_firms_vehicle(risk)) return 0;
     if (has_named_driver_under(risk, 30)) return 0;
     if (has_learner(risk) || risk.main_licence_years < 1) return 0;
     if (risk.convictions_count > 0 || any_claim(risk, within_months(35, is_fault))) return 0;
@@ -154,7 +152,7 @@ void rate_wren(RatingContext& rating, Variant variant) {
     apply_car_age(rating);
     apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
     apply_excess_discount(rating);
-    if (rating.cover == 'T')
+    if (is_third_party_fire_and_theft(rating))
         add_pounds(rating, BD_TPFT, FIRE_THEFT_CHARGE.on(rating.vehicle_value));
     if (variant == Variant::STANDARD && is_preferred_risk(rating))
         apply_factor(rating, BD_SCHEME, PREFERRED_RISK_FACTOR);

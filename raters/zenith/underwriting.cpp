@@ -20,7 +20,7 @@ void apply_group_letter_terms(RatingContext& rating) {
 
 void check_drivers(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {
-        refuse_if(rating, rating.cover != 'C' && driver.age < 25, STATUS_REFER_AGE_COVER);
+        refuse_if(rating, !is_comprehensive(rating) && driver.age < 25, STATUS_REFER_AGE_COVER);
         refuse_if(rating, driver.age > 69, STATUS_REFER_DRIVER_AGE);
         refuse_if(rating, driver.age > 44 && lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
         refuse_if(rating, has_non_uk_licence(driver), STATUS_REFER_LICENCE_TYPE);
@@ -62,7 +62,7 @@ void check_car_and_use(RatingContext& rating) {
     refuse_if(rating, occupation == 'G' && rating.rating_age < 21, STATUS_REFER_OCCUPATION_AGE);
     refuse_if(rating, occupation == 'S' && is_business_use(rating), STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, group > 20, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if_over_value_limit(rating, 30'000, 3000);
     refuse_if(rating, rating.main_driver_age < 25 && rating.young_driver,
@@ -153,7 +153,7 @@ void zenith_incident_points(RatingContext& rating) {
     if (points < 6) return;
 
     stop_if(rating, points > 22, STATUS_REFER_CLAIMS);
-    if (rating.cover != 'P') rating.excess += rate_lookup(points, ZENITH_POINTS_EXCESS);
+    if (!is_third_party_only(rating)) rating.excess += rate_lookup(points, ZENITH_POINTS_EXCESS);
     apply_factor(rating, BD_CLAIMS_CONVICTIONS,
                  required_rate(rating, points, ZENITH_POINTS_FACTORS, NO_RATE_FOR_POINTS));
 }

@@ -26,8 +26,8 @@ void set_base_premium(RatingContext& rating, Variant variant) {
 }
 
 void charge_for_car_value(RatingContext& rating) {
-    if (rating.cover == 'C') add_value_charge(rating, VALUE_CHARGE);
-    if (rating.cover == 'T') {
+    if (is_comprehensive(rating)) add_value_charge(rating, VALUE_CHARGE);
+    if (is_third_party_fire_and_theft(rating)) {
         add_pounds(
             rating, BD_FIRE_THEFT_LOAD,
             std::max(rating.vehicle_value * FIRE_THEFT_SHARE_OF_VALUE, LEAST_FIRE_THEFT_LOAD));
@@ -36,7 +36,7 @@ void charge_for_car_value(RatingContext& rating) {
 
 // For the car, or failing that for the occupation.
 void apply_scheme_discount(RatingContext& rating) {
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     if (group_has(rating, '*') && rating.group_number < 14 && rating.firms_vehicle == 'N' &&
         !rating.young_driver && rating.rating_age > 24) {
         rating.restriction_code = RESTRICTION_SPECIAL_RATE;
@@ -61,9 +61,9 @@ void apply_driver_ages(RatingContext& rating, bool rated_on_youngest) {
 }
 
 void apply_left_hand_drive(RatingContext& rating) {
-    if (rating.left_hand_drive != 'Y') return;
+    if (!is_left_hand_drive(rating)) return;
     apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
-    if (rating.cover == 'C') rating.excess += LEFT_HAND_DRIVE_EXCESS;
+    if (is_comprehensive(rating)) rating.excess += LEFT_HAND_DRIVE_EXCESS;
 }
 
 // Some occupations pay for class 1 as for a higher class.
@@ -86,7 +86,7 @@ void apply_occupation_factor(RatingContext& rating) {
     double factor = 0;
     if (first_occupation_class(rating).first() == 'F') {
         factor = OCCUPATION_F_FACTOR;
-        if (rating.cover != 'P') rating.excess += OCCUPATION_F_EXCESS;
+        if (!is_third_party_only(rating)) rating.excess += OCCUPATION_F_EXCESS;
     }
     for (const DriverRecord& driver : additional_drivers(rating)) {
         if (driver.age < 25 && occupation_class(rating, driver).first() == 'J') {
@@ -99,7 +99,7 @@ void apply_occupation_factor(RatingContext& rating) {
 }
 
 void apply_car_age(RatingContext& rating) {
-    if (rating.cover != 'C') return;
+    if (!is_comprehensive(rating)) return;
     apply_factor(
         rating, BD_CAR_AGE,
         required_rate(rating, rating.car_age, ZENITH_CAR_AGE_FACTORS, NO_RATE_FOR_CAR_AGE));
@@ -116,12 +116,13 @@ std::optional<double> driver_discount_factor(const Risk& risk) {
 void add_compulsory_excesses(RatingContext& rating) {
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.main_driver_age,
                             lacks_year_of_full_licence);
-    if (rating.cover == 'C') rating.excess += rate_lookup(rating.area_number, ZENITH_AREA_EXCESS);
+    if (is_comprehensive(rating))
+        rating.excess += rate_lookup(rating.area_number, ZENITH_AREA_EXCESS);
 }
 
 void quote_protected_bonus(RatingContext& rating) {
     const bool recent_claim = rating.incidents_declared > 0 && any_claim(rating, within_months(11));
-    if (rating.cover != 'C' || rating.ncd_years < 4 || rating.rating_age < 25 ||
+    if (!is_comprehensive(rating) || rating.ncd_years < 4 || rating.rating_age < 25 ||
         rating.firms_vehicle != 'N' || recent_claim) {
         return;
     }
@@ -134,9 +135,10 @@ void rate_zenith(RatingContext& rating, Variant variant) {
     set_up_scheme(rating, SETUP_ROW);
     const bool rated_on_youngest = choose_rating_age(rating);
     underwrite(rating);
-    refuse_if(rating, variant == Variant::SILVER && rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, variant == Variant::SILVER && !is_comprehensive(rating),
+              STATUS_REFER_COVER_TYPE);
     if (is_refused(rating)) return;
-    if (rating.firms_vehicle == 'Y') rating.rating_age = FIRMS_RATING_AGE;
+    if (is_firms_vehicle(rating)) rating.rating_age = FIRMS_RATING_AGE;
 
     set_base_premium(rating, variant);
     charge_for_car_value(rating);

@@ -33,10 +33,10 @@ void check_acceptance(RatingContext& rating) {
     }
     refuse_if(rating, to_int(rating.vehicle_code) >= FIRST_COMMERCIAL_VEHICLE_CODE,
               STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
-    refuse_if(rating, rating.driving_restriction == 'A' || has_fourth_driver(rating),
+    refuse_if(rating, allows_any_driver(rating) || has_fourth_driver(rating),
               STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.ncd_years < 4, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, rating.main_driver_age < 50, STATUS_REFER_DRIVER_AGE);
@@ -44,8 +44,8 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.vehicle_value > 30'000, STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, rating.left_hand_drive == 'Y', STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     if (rating.incidents_declared > 0) zurich_claims_convictions(rating, CLAIMS_ALLOWED);
 }

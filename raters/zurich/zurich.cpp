@@ -80,25 +80,25 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, is_one_of(occupation, "QB"), STATUS_DECLINE_OCCUPATION);
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, has_incidents && rating.main_driver_age < 25, STATUS_REFER_CLAIMS);
-    refuse_if(rating, rating.cover != 'C', STATUS_REFER_COVER_TYPE);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.vehicle_value > 30'000, STATUS_REFER_VEHICLE_VALUE);
     if (rating.young_driver) check_young_drivers(rating);
     refuse_if(rating, rating.convictions_count > 1, STATUS_REFER_CONVICTIONS);
     refuse_if(rating, rating.rating_age > 70, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.car_age > 25, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, rating.driving_restriction == 'A' && is_rated_or_driven_under_25(rating),
+    refuse_if(rating, allows_any_driver(rating) && is_rated_or_driven_under_25(rating),
               STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if(rating, rating.rating_age < 25 && rating.group_number > 9,
               STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
-    refuse_if(rating, rating.owner == 'N', STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, min_years_resident(rating) < 5, STATUS_DECLINE_RESIDENCY);
     if (has_incidents) zurich_claims_convictions(rating, CLAIMS_ALLOWED);
 }
 
 void set_base_premium(RatingContext& rating) {
-    if (rating.firms_vehicle == 'Y' && rating.main_driver_age >= FIRMS_VEHICLE_RATING_AGE)
+    if (is_firms_vehicle(rating) && rating.main_driver_age >= FIRMS_VEHICLE_RATING_AGE)
         rating.rating_age = FIRMS_VEHICLE_RATING_AGE;
     const double premium = zurich_base_premium(rating);
     start_premium(rating, premium * required_rate(rating, rating.rating_age, ZURICH_AGE_FACTORS,
@@ -149,7 +149,7 @@ bool has_record_for_intro_ncd(const Risk& risk) {
 }
 
 double introductory_ncd_percent(RatingContext& rating) {
-    if (rating.firms_vehicle == 'Y' || !has_record_for_intro_ncd(rating)) return 0;
+    if (is_firms_vehicle(rating) || !has_record_for_intro_ncd(rating)) return 0;
     if (rating.company_car_experience == 'N') {
         if (rating.previous_insurance == 'Y' || any_driver(rating, aged_under(25))) return 0;
         if (any_driver(rating, lacks_year_of_full_licence)) return 0;
@@ -204,7 +204,7 @@ void rate_zurich(RatingContext& rating) {
     set_base_premium(rating);
     if (is_business_use(rating)) apply_business_use(rating);
     apply_group_letter_loads(rating);
-    if (rating.left_hand_drive == 'Y')
+    if (is_left_hand_drive(rating))
         apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
     apply_factor(rating, BD_YOUNG_DRIVER_LOAD, young_driver_factor(rating));
     apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));

@@ -6,6 +6,33 @@
 
 namespace {
 
+TEST(CarAnswers, OnlyTheLetterOfEachAnswerHolds) {
+    // A blank answer is neither yes nor no.
+    struct Case {
+        char left_hand_drive, firms_vehicle, owner, cover;
+        bool left_hand, firms, not_owner, comprehensive, fire_and_theft, third_party;
+    };
+    constexpr Case CASES[] = {
+        {'Y', 'Y', 'N', 'C', true, true, true, true, false, false},
+        {'N', 'N', 'Y', 'T', false, false, false, false, true, false},
+        {' ', ' ', ' ', 'P', false, false, false, false, false, true},
+        {'y', 'y', 'n', 'c', false, false, false, false, false, false},
+    };
+    auto risk = std::make_unique<Risk>();
+    for (const Case& c : CASES) {
+        risk->left_hand_drive = c.left_hand_drive;
+        risk->firms_vehicle = c.firms_vehicle;
+        risk->owner = c.owner;
+        risk->cover = c.cover;
+        EXPECT_EQ(is_left_hand_drive(*risk), c.left_hand) << c.left_hand_drive;
+        EXPECT_EQ(is_firms_vehicle(*risk), c.firms) << c.firms_vehicle;
+        EXPECT_EQ(proposer_is_not_owner(*risk), c.not_owner) << c.owner;
+        EXPECT_EQ(is_comprehensive(*risk), c.comprehensive) << c.cover;
+        EXPECT_EQ(is_third_party_fire_and_theft(*risk), c.fire_and_theft) << c.cover;
+        EXPECT_EQ(is_third_party_only(*risk), c.third_party) << c.cover;
+    }
+}
+
 TEST(HalfGroupColumn, EachHalfGroupHasTheColumnAfterItsGroup) {
     constexpr int ROW = 9;
     struct Case {

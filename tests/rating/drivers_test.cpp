@@ -7,6 +7,30 @@
 
 namespace {
 
+TEST(DrivingRestriction, EachLetterNamesItsDrivers) {
+    struct Case {
+        char restriction;
+        bool any, insured_and_spouse, insured_only;
+        int named;  // the count for which is_for_named_drivers holds, or 0
+    };
+    constexpr Case CASES[] = {
+        {'A', true, false, false, 0},  {'S', false, true, false, 0},  {'1', false, false, true, 1},
+        {'2', false, false, false, 2}, {'5', false, false, false, 5}, {' ', false, false, false, 0},
+        {'0', false, false, false, 0}, {'a', false, false, false, 0},
+    };
+    auto risk = std::make_unique<Risk>();
+    for (const Case& c : CASES) {
+        risk->driving_restriction = c.restriction;
+        EXPECT_EQ(allows_any_driver(*risk), c.any) << c.restriction;
+        EXPECT_EQ(is_insured_and_spouse(*risk), c.insured_and_spouse) << c.restriction;
+        EXPECT_EQ(is_insured_only(*risk), c.insured_only) << c.restriction;
+        for (int count = 1; count <= 5; ++count) {
+            EXPECT_EQ(is_for_named_drivers(*risk, count), count == c.named)
+                << c.restriction << count;
+        }
+    }
+}
+
 TEST(RefuseUnlessFullyLicensedFor, RefersOnTheLicenceTypeAndThenOnItsYears) {
     struct Case {
         char licence_type;
