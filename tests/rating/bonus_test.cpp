@@ -21,10 +21,10 @@ TEST(NcdByYearsOrIntroductory, TheYearsReadTheScaleAndNoneAskTheIntroductoryRule
         double percent;
         bool asked;
     };
+    // Nine years lie beyond the scale: no bonus, and no introductory one either.
     const Case cases[] = {
-        {0, 29, 25, true},  {0, 30, 35, true}, {1, 30, 30, false}, {3, 17, 50, false},
-        {8, 40, 60, false}, {9, 40, 0, false},  // beyond the scale: no bonus, and no introductory
-                                                // one either
+        {0, 29, 25, true},  {0, 30, 35, true},  {1, 30, 30, false},
+        {3, 17, 50, false}, {8, 40, 60, false}, {9, 40, 0, false},
     };
     auto rating = std::make_unique<RatingContext>();
     for (const Case& c : cases) {
