@@ -185,6 +185,11 @@ inline bool rate_on_youngest_driver(RatingContext& rating) {
     return true;
 }
 
+// Unless the insured alone may drive.
+inline void rate_on_youngest_when_others_may_drive(RatingContext& rating) {
+    if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
+}
+
 // An insurer's rating of one occupation: up to five letters or digits, often none.
 struct OccupationClass {
     std::string_view text;

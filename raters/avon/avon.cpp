@@ -7,7 +7,7 @@ namespace avon {
 namespace {
 
 void check_group_letters(RatingContext& rating) {
-    if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
+    rate_on_youngest_when_others_may_drive(rating);
     refuse_if(rating, rating.rating_age < 25 || rating.young_driver, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, group_has(rating, 'C') && is_comprehensive(rating) && rating.rating_age < 30,

@@ -11,7 +11,7 @@ void check_group_letters(RatingContext& rating) {
     refuse_if(rating, group_has_any(rating, "BC"), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, has_driver_under_25(rating), STATUS_REFER_DRIVER_AGE);
-    if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
+    rate_on_youngest_when_others_may_drive(rating);
 }
 
 void avon_35_incident_rules(RatingContext& rating) {

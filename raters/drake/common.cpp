@@ -15,7 +15,7 @@ void check_vehicle_value(RatingContext& rating) {
 
 void check_firms_vehicle(RatingContext& rating) {
     refuse_if(rating, is_one_of(rating.class_of_use, "XS1"), STATUS_REFER_OCCUPATION_USE);
-    if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
+    rate_on_youngest_when_others_may_drive(rating);
 }
 
 double grid_premium(RatingContext& rating, const CoverRates& rates) {

@@ -47,7 +47,7 @@ void apply_age_and_driving_record(RatingContext& rating) {
         loading = PERCENT_PER_POINT * eclipse_claims_convictions(rating);
         record_note(rating, BD_CLAIMS_CONVICTIONS, loading);
     }
-    if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
+    rate_on_youngest_when_others_may_drive(rating);
     const double factor =
         required_rate(rating, rating.rating_age, AGE_FACTORS, NO_RATE_FOR_DRIVER_AGE);
     apply_factor_unless_one(rating, BD_DRIVER_AGE, factor + loading / 100);

@@ -95,7 +95,7 @@ void rate_provident_young_lady_driver(RatingContext& rating) {
     check_acceptance(rating);
     if (is_refused(rating)) return;
 
-    if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
+    rate_on_youngest_when_others_may_drive(rating);
     set_base_premium(rating);
     apply_car_age(rating);
     apply_no_claims_discount(rating);

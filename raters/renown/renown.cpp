@@ -15,7 +15,7 @@ void use_local_area(RatingContext& rating) {
 
 void choose_rating_age(RatingContext& rating) {
     rating.rating_age = rating.main_driver_age;
-    if (!is_comprehensive(rating) && !is_insured_only(rating)) rate_on_youngest_driver(rating);
+    if (!is_comprehensive(rating)) rate_on_youngest_when_others_may_drive(rating);
 }
 
 bool is_qualified_class_b_or_t(const RatingContext& rating) {

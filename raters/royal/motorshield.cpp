@@ -13,7 +13,7 @@ bool is_high_group(const RatingContext& rating) {
 void check_high_group(RatingContext& rating) {
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     record_note(rating, BD_HIGHEST_RATED_DRIVER);
-    if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
+    rate_on_youngest_when_others_may_drive(rating);
 
     const auto is_rated_without_full_licence = [&](const DriverRecord& driver) {
         return driver.age == rating.rating_age && lacks_full_licence(driver);

@@ -31,6 +31,26 @@ TEST(DrivingRestriction, EachLetterNamesItsDrivers) {
     }
 }
 
+TEST(RateOnYoungestWhenOthersMayDrive, TakesAYoungerDriverUnlessTheInsuredDrivesAlone) {
+    struct Case {
+        char restriction;
+        int youngest_driver_age;
+        int rating_age;  // after, from 40
+    };
+    // A blank restriction lets others drive.
+    constexpr Case CASES[] = {
+        {'1', 19, 40}, {'A', 19, 19}, {'S', 39, 39}, {'2', 40, 40}, {'5', 52, 40}, {' ', 20, 20},
+    };
+    auto rating = std::make_unique<RatingContext>();
+    for (const Case& c : CASES) {
+        rating->driving_restriction = c.restriction;
+        rating->youngest_driver_age = c.youngest_driver_age;
+        rating->rating_age = 40;
+        rate_on_youngest_when_others_may_drive(*rating);
+        EXPECT_EQ(rating->rating_age, c.rating_age) << c.restriction << c.youngest_driver_age;
+    }
+}
+
 TEST(RefuseUnlessFullyLicensedFor, RefersOnTheLicenceTypeAndThenOnItsYears) {
     struct Case {
         char licence_type;
