@@ -77,6 +77,11 @@ inline auto convictions_within(const Risk& risk, int months) {
     return convictions(risk) | std::views::filter(within_months(months));
 }
 
+// The same, up to the first conviction that has no date.
+inline auto dated_convictions_within(const Risk& risk, int months) {
+    return dated_convictions(risk) | std::views::filter(within_months(months));
+}
+
 inline bool is_fault(const Claim& claim) {
     return claim.fault == 'Y';
 }

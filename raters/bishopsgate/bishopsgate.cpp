@@ -156,8 +156,7 @@ void apply_driver_discounts(RatingContext& rating) {
 
 bool record_allows_intro_ncd(const Risk& risk) {
     int speeding = 0;
-    for (const Conviction& conviction : dated_convictions(risk)) {
-        if (conviction.months_ago > 60) continue;
+    for (const Conviction& conviction : dated_convictions_within(risk, 60)) {
         if (!is_speeding(conviction) || conviction.months_ago <= 12) return false;
         ++speeding;
     }

@@ -93,8 +93,8 @@ int cloverleaf_incident_points(RatingContext& rating, const DriverRecord& driver
     int points = points_plan::claim_points(rating, driver);
     points += shared_conviction_points(rating);
     int speeding = 0;
-    for (const Conviction& conviction : convictions(rating)) {
-        if (conviction.months_ago > 60 || !belongs_to(conviction, driver)) continue;
+    for (const Conviction& conviction : convictions_within(rating, 60)) {
+        if (!belongs_to(conviction, driver)) continue;
         points += listed_offence_points(conviction);
         if (upper_case(conviction.offence_code).starts_with("SP") && ++speeding > 1)
             points += REPEATED_SPEEDING_POINTS;

@@ -44,8 +44,8 @@ void check_acceptance(RatingContext& rating) {
 int conviction_points(RatingContext& rating, const DriverRecord& driver) {
     int points = 0;
     int drink_offences = 0;
-    for (const Conviction& conviction : convictions(rating)) {
-        if (!belongs_to(conviction, driver) || conviction.months_ago > 36) continue;
+    for (const Conviction& conviction : convictions_within(rating, 36)) {
+        if (!belongs_to(conviction, driver)) continue;
         stop_if(rating, conviction.ban_months > 36, STATUS_DECLINE_DISQUALIFICATION);
         points +=
             find_offence_points(conviction, DRAKE_OFFENCE_POINTS).value_or(OTHER_OFFENCE_POINTS);

@@ -94,8 +94,8 @@ void set_base_premium(RatingContext& rating) {
 
 int conviction_points(RatingContext& rating, const DriverRecord& driver) {
     int total = 0;
-    for (const Conviction& conviction : convictions(rating)) {
-        if (!belongs_to(conviction, driver) || conviction.months_ago > 60) continue;
+    for (const Conviction& conviction : convictions_within(rating, 60)) {
+        if (!belongs_to(conviction, driver)) continue;
 
         const bool speeding = is_speeding(conviction);
         const int longest_ban = speeding && rating.convictions_count == 1 ? 1 : 0;

@@ -120,8 +120,7 @@ void check_driving_record(RatingContext& rating) {
 double gre_conviction_classes(const Risk& risk) {
     int minor = 0;
     int serious = 0;
-    for (const Conviction& conviction : dated_convictions(risk)) {
-        if (conviction.months_ago > 36) continue;
+    for (const Conviction& conviction : dated_convictions_within(risk, 36)) {
         const std::string code = base_offence(conviction);
         if (code_in_list(code, GRE_MINOR_OFFENCES)) ++minor;
         if (code_in_list(code, GRE_SERIOUS_OFFENCES)) ++serious;

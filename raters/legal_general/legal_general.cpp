@@ -187,8 +187,7 @@ double convictions_loading(RatingContext& rating) {
         int recent = 0;
     } minor, major;
 
-    for (const Conviction& conviction : dated_convictions(rating)) {
-        if (conviction.months_ago > 60) continue;
+    for (const Conviction& conviction : dated_convictions_within(rating, 60)) {
         const std::string code = base_offence(conviction);
         const bool is_minor = code_in_list(code, MINOR_OFFENCES);
         stop_if(rating, !is_minor && !code_in_list(code, MAJOR_OFFENCES), STATUS_REFER_CONVICTIONS);

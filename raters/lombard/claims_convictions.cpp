@@ -58,8 +58,7 @@ int offence_points(const Risk& risk, const Conviction& conviction) {
 int conviction_points(RatingContext& rating) {
     std::size_t counted = 0;
     int points = 0;
-    for (const Conviction& conviction : convictions(rating)) {
-        if (conviction.months_ago > MONTHS_COUNTED) continue;
+    for (const Conviction& conviction : convictions_within(rating, MONTHS_COUNTED)) {
         stop_if(rating, is_referred(rating, conviction), STATUS_REFER_CONVICTIONS);
         ++counted;
         points += offence_points(rating, conviction);

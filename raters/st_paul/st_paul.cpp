@@ -81,8 +81,8 @@ int offence_points(const Conviction& conviction) {
 
 int st_paul_claims_conviction_points(RatingContext& rating, const DriverRecord& driver) {
     int points = claim_points(rating, driver);
-    for (const Conviction& conviction : convictions(rating)) {
-        if (!belongs_to(conviction, driver) || conviction.months_ago > 48) continue;
+    for (const Conviction& conviction : convictions_within(rating, 48)) {
+        if (!belongs_to(conviction, driver)) continue;
         if (conviction.ban_months > 24) points += LONG_BAN_POINTS;
         points += offence_points(conviction);
     }
