@@ -9,6 +9,7 @@
 
 #include "lib/text/rate_table.hpp"
 #include "rating/risk.hpp"
+#include "rating/scheme.hpp"
 
 // The records in order, up to the first that names no driver.
 
@@ -135,6 +136,13 @@ constexpr auto offence_begins(CodeList beginnings) {
     return [beginnings](const Conviction& conviction) {
         return starts_with_any(conviction.offence_code, beginnings);
     };
+}
+
+// A conviction whose ban ran longer than so many months declines the risk at once; over 0 declines
+// any ban.
+inline void decline_if_banned_over(RatingContext& rating, const Conviction& conviction,
+                                   int months) {
+    stop_if(rating, conviction.ban_months > months, STATUS_DECLINE_DISQUALIFICATION);
 }
 
 // No conviction, or just one for speeding.

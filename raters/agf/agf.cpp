@@ -80,7 +80,7 @@ void check_conviction(RatingContext& rating, const Conviction& conviction) {
     stop_if(rating, starts_with_any(conviction.offence_code, REFUSED_AT_ANY_AGE),
             STATUS_REFER_CONVICTIONS);
     if (conviction.months_ago > 60) return;
-    stop_if(rating, conviction.ban_months > 0, STATUS_DECLINE_DISQUALIFICATION);
+    decline_if_banned_over(rating, conviction, 0);
     stop_if(rating, starts_with_any(conviction.offence_code, AGF_REFUSED_OFFENCES),
             STATUS_REFER_CONVICTIONS);
 }

@@ -36,7 +36,7 @@ int conviction_points(RatingContext& rating) {
     int points = 0;
     for (const Conviction& conviction : convictions_within(rating, 60)) {
         const std::string_view code = conviction.offence_code;
-        stop_if(rating, conviction.ban_months > 12, STATUS_DECLINE_DISQUALIFICATION);
+        decline_if_banned_over(rating, conviction, 12);
         if (rating.convictions_count == 1 && starts_with_any(code, FREE_WHEN_ALONE_OFFENCES)) break;
         stop_if(rating, starts_with_any(code, REFERRED_OFFENCES), STATUS_REFER_CONVICTIONS);
         points += offence_points(conviction);

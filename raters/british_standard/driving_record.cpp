@@ -28,7 +28,7 @@ void score_convictions(RatingContext& rating, DrivingRecord& record) {
     for (const Conviction& conviction : convictions(rating)) {
         const std::string_view code = conviction.offence_code;
         stop_if(rating, starts_with_any(code, REFERRED_OFFENCES), STATUS_REFER_CONVICTIONS);
-        stop_if(rating, conviction.ban_months > 18, STATUS_DECLINE_DISQUALIFICATION);
+        decline_if_banned_over(rating, conviction, 18);
         if (conviction.months_ago > 60) continue;
 
         const bool banned = conviction.ban_months > 0;

@@ -111,7 +111,7 @@ int westminster_incident_points(RatingContext& rating, const DriverRecord& drive
     int points = points_plan::claim_points(rating, driver);
     int speeding = 0;
     for (const Conviction& conviction : convictions_within(rating, 60)) {
-        stop_if(rating, conviction.ban_months > 0, STATUS_DECLINE_DISQUALIFICATION);
+        decline_if_banned_over(rating, conviction, 0);
         stop_if(rating, starts_with_any(conviction.offence_code, REFERRED_OFFENCES),
                 STATUS_REFER_CONVICTIONS);
         if (!belongs_to(conviction, driver) || (is_speeding(conviction) && ++speeding == 1))

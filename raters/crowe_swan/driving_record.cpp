@@ -54,7 +54,7 @@ int conviction_points(RatingContext& rating) {
     for (const Conviction& conviction : convictions(rating)) {
         const std::string_view offence = conviction.offence_code;
         if (conviction.months_ago > 132) continue;
-        stop_if(rating, conviction.ban_months > 12, STATUS_DECLINE_DISQUALIFICATION);
+        decline_if_banned_over(rating, conviction, 12);
         stop_if(rating, starts_with_any(offence, REFERRED_FOR_11_YEARS), STATUS_REFER_CONVICTIONS);
         if (conviction.months_ago > 60) continue;
         stop_if(rating, starts_with_any(offence, REFERRED_FOR_5_YEARS), STATUS_REFER_CONVICTIONS);

@@ -147,7 +147,7 @@ int conviction_points(RatingContext& rating) {
     int points = 0;
     int minor = 0;
     for (const Conviction& conviction : convictions(rating)) {
-        stop_if(rating, conviction.ban_months > 18, STATUS_DECLINE_DISQUALIFICATION);
+        decline_if_banned_over(rating, conviction, 18);
         if (conviction.months_ago > 59 || conviction.offence_code.starts_with("PL4")) continue;
         stop_if(rating, starts_with_any(conviction.offence_code, REFERRED_OFFENCES),
                 STATUS_REFER_CONVICTIONS);

@@ -46,7 +46,7 @@ int conviction_points(RatingContext& rating, const DriverRecord& driver) {
     int drink_offences = 0;
     for (const Conviction& conviction : convictions_within(rating, 36)) {
         if (!belongs_to(conviction, driver)) continue;
-        stop_if(rating, conviction.ban_months > 36, STATUS_DECLINE_DISQUALIFICATION);
+        decline_if_banned_over(rating, conviction, 36);
         points +=
             find_offence_points(conviction, DRAKE_OFFENCE_POINTS).value_or(OTHER_OFFENCE_POINTS);
         if (is_drink_driving(conviction)) ++drink_offences;

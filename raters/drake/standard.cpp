@@ -101,7 +101,7 @@ int conviction_points(RatingContext& rating, const DriverRecord& driver) {
         const int longest_ban = speeding && rating.convictions_count == 1 ? 1 : 0;
         const std::optional<int> points = find_offence_points(conviction, STANDARD_OFFENCE_POINTS);
         stop_if(rating, driver.age < 21 && !speeding, STATUS_REFER_CONVICTIONS);
-        stop_if(rating, conviction.ban_months > longest_ban, STATUS_DECLINE_DISQUALIFICATION);
+        decline_if_banned_over(rating, conviction, longest_ban);
         stop_if(rating, !points, STATUS_REFER_CONVICTIONS);
         total += points.value_or(0);
     }

@@ -144,7 +144,7 @@ double eagle_star_incident_loading(RatingContext& rating) {
             STATUS_REFER_CLAIMS);
 
     for (const Conviction& conviction : convictions_within(rating, 60)) {
-        stop_if(rating, conviction.ban_months > 0, STATUS_DECLINE_DISQUALIFICATION);
+        decline_if_banned_over(rating, conviction, 0);
         stop_if(rating, starts_with_any(conviction.offence_code, EAGLE_STAR_REFER_OFFENCES),
                 STATUS_REFER_CONVICTIONS);
     }

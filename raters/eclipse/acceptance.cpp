@@ -87,7 +87,7 @@ int convictions_points(RatingContext& rating) {
     int serious = 0;
     for (const Conviction& conviction : convictions(rating)) {
         const std::string& code = conviction.offence_code;
-        stop_if(rating, conviction.ban_months > 12, STATUS_DECLINE_DISQUALIFICATION);
+        decline_if_banned_over(rating, conviction, 12);
         if (rating.convictions_count == 1 && starts_with_any(code, OVERLOOKED_SINGLE_OFFENCES))
             return 0;
 

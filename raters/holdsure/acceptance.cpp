@@ -81,7 +81,7 @@ bool is_minor(const Conviction& conviction) {
 void holdsure_conviction_check(RatingContext& rating) {
     stop_if(rating, are_claims_referred(rating), STATUS_REFER_CLAIMS);
     for (const Conviction& conviction : convictions(rating)) {
-        stop_if(rating, conviction.ban_months > 0, STATUS_DECLINE_DISQUALIFICATION);
+        decline_if_banned_over(rating, conviction, 0);
         stop_if(rating, is_too_young_for(rating, conviction), STATUS_REFER_CONVICTIONS);
         stop_if(rating, conviction.accident == 'Y', STATUS_REFER_DRIVER_EXPERIENCE);
         stop_if(rating, !is_minor(conviction), STATUS_REFER_CONVICTIONS);

@@ -64,7 +64,7 @@ void check_design_convictions(RatingContext& rating) {
     for (const Conviction& conviction : convictions_within(rating, 60)) {
         rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
         if (conviction.offence_code.starts_with("UT")) ++unlawful_takings;
-        stop_if(rating, conviction.ban_months > 12, STATUS_DECLINE_DISQUALIFICATION);
+        decline_if_banned_over(rating, conviction, 12);
         stop_if(rating, unlawful_takings > 1, STATUS_REFER_CONVICTIONS);
     }
 }

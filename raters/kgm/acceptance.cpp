@@ -120,7 +120,7 @@ bool is_referred(const Conviction& conviction, int driver_age) {
 
 void check_convictions(RatingContext& rating) {
     for (const Conviction& conviction : convictions(rating)) {
-        stop_if(rating, conviction.ban_months > 0, STATUS_DECLINE_DISQUALIFICATION);
+        decline_if_banned_over(rating, conviction, 0);
         stop_if(rating, is_referred(conviction, driver_of(rating, conviction).age),
                 STATUS_REFER_CONVICTIONS);
     }

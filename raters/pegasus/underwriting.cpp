@@ -89,7 +89,7 @@ void check_occupation(RatingContext& rating, Variant variant) {
 void pegasus_careful_motorist_incidents(RatingContext& rating) {
     stop_if(rating, any_claim(rating, within_months(36)), STATUS_REFER_CLAIMS);
     for (const Conviction& conviction : convictions_within(rating, 60)) {
-        stop_if(rating, conviction.ban_months > 12, STATUS_DECLINE_DISQUALIFICATION);
+        decline_if_banned_over(rating, conviction, 12);
         stop_if(rating, !starts_with_any(conviction.offence_code, CAREFUL_MOTORIST_OFFENCES),
                 STATUS_REFER_CONVICTIONS);
     }

@@ -21,7 +21,7 @@ int claims_load(RatingContext& rating, const DriverRecord& driver) {
 // Anybody's ban loads every driver, once.
 int disqualification_load(RatingContext& rating) {
     for (const Conviction& conviction : convictions(rating)) {
-        stop_if(rating, conviction.ban_months > 36, STATUS_DECLINE_DISQUALIFICATION);
+        decline_if_banned_over(rating, conviction, 36);
         if (conviction.ban_months > 0 && conviction.months_ago < 36 &&
             !is_drink_driving(conviction))
             return DISQUALIFICATION_LOAD;

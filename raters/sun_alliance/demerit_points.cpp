@@ -42,7 +42,7 @@ int conviction_points(RatingContext& rating) {
     for (const Conviction& conviction : convictions(rating)) {
         stop_if(rating, conviction.offence_code.starts_with("UT"), STATUS_REFER_CONVICTIONS);
         if (conviction.months_ago > 60) continue;
-        stop_if(rating, conviction.ban_months > 36, STATUS_DECLINE_DISQUALIFICATION);
+        decline_if_banned_over(rating, conviction, 36);
         points += ban_points(conviction) + offence_points(conviction);
     }
     return points;

@@ -40,7 +40,7 @@ void zurich_claims_convictions(RatingContext& rating, int claims_allowed) {
     // Only the first conviction is looked at.
     if (rating.convictions_count == 0) return;
     const Conviction& first = rating.conviction_records.front();
-    stop_if(rating, first.ban_months > 0, STATUS_DECLINE_DISQUALIFICATION);
+    decline_if_banned_over(rating, first, 0);
     stop_if(rating, !starts_with_any(first.offence_code, "SP,TS"_codes), STATUS_REFER_CONVICTIONS);
 }
 

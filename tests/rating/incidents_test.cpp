@@ -62,4 +62,33 @@ TEST(DatedConvictionsWithin, StopAtTheFirstConvictionWithoutADate) {
     EXPECT_EQ(months_of(convictions_within(*risk, 60)), (std::vector<int>{24, 60, 0, 5}));
 }
 
+TEST(DeclineIfBannedOver, StopsOnABanLongerThanTheLimitAndKeepsTheFirstReason) {
+    struct Case {
+        int ban_months;
+        int limit;
+        bool declined;
+    };
+    // A ban of just the limit passes; over 0 declines any ban at all.
+    const Case cases[] = {
+        {0, 0, false}, {1, 0, true}, {12, 12, false}, {13, 12, true}, {36, 18, true},
+    };
+    auto rating = std::make_unique<RatingContext>();
+    for (const Case& c : cases) {
+        Conviction conviction;
+        conviction.ban_months = c.ban_months;
+        rating->stopped_for.reset();
+        decline_if_banned_over(*rating, conviction, c.limit);
+        EXPECT_EQ(rating->stopped_for == STATUS_DECLINE_DISQUALIFICATION, c.declined)
+            << c.ban_months << " over " << c.limit;
+        EXPECT_EQ(rating->status, STATUS_QUOTED);
+    }
+
+    // A rule that stopped rating earlier still gives the reason.
+    Conviction banned;
+    banned.ban_months = 24;
+    rating->stopped_for = STATUS_REFER_CLAIMS;
+    decline_if_banned_over(*rating, banned, 12);
+    EXPECT_EQ(rating->stopped_for, STATUS_REFER_CLAIMS);
+}
+
 }  // namespace
