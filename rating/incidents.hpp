@@ -145,6 +145,12 @@ inline void decline_if_banned_over(RatingContext& rating, const Conviction& conv
     stop_if(rating, conviction.ban_months > months, STATUS_DECLINE_DISQUALIFICATION);
 }
 
+// A conviction for an offence that begins as one of the list refers the risk at once.
+inline void refer_if_offence_listed(RatingContext& rating, const Conviction& conviction,
+                                    CodeList referred) {
+    stop_if(rating, starts_with_any(conviction.offence_code, referred), STATUS_REFER_CONVICTIONS);
+}
+
 // No conviction, or just one for speeding.
 inline bool has_nearly_clean_licence(const Risk& risk) {
     return risk.convictions_count == 0 ||

@@ -62,7 +62,7 @@ double convictions_loading(RatingContext& rating) {
     for (const Conviction& conviction : dated_convictions(rating)) {
         const std::string& code = conviction.offence_code;
         const bool banned = conviction.ban_months > 0;
-        stop_if(rating, starts_with_any(code, REFERRED_OFFENCES), STATUS_REFER_CONVICTIONS);
+        refer_if_offence_listed(rating, conviction, REFERRED_OFFENCES);
         stop_if(rating, banned && starts_with_any(code, OFFENCES_DECLINED_WITH_BAN),
                 STATUS_DECLINE_DISQUALIFICATION);
 

@@ -77,12 +77,10 @@ int personal_points(RatingContext& rating, const DriverRecord& driver) {
 }
 
 void check_conviction(RatingContext& rating, const Conviction& conviction) {
-    stop_if(rating, starts_with_any(conviction.offence_code, REFUSED_AT_ANY_AGE),
-            STATUS_REFER_CONVICTIONS);
+    refer_if_offence_listed(rating, conviction, REFUSED_AT_ANY_AGE);
     if (conviction.months_ago > 60) return;
     decline_if_banned_over(rating, conviction, 0);
-    stop_if(rating, starts_with_any(conviction.offence_code, AGF_REFUSED_OFFENCES),
-            STATUS_REFER_CONVICTIONS);
+    refer_if_offence_listed(rating, conviction, AGF_REFUSED_OFFENCES);
 }
 
 // Speeding counts for five years, but the first time is free; other offences count for three.

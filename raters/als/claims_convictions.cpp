@@ -38,7 +38,7 @@ int conviction_points(RatingContext& rating) {
         const std::string_view code = conviction.offence_code;
         decline_if_banned_over(rating, conviction, 12);
         if (rating.convictions_count == 1 && starts_with_any(code, FREE_WHEN_ALONE_OFFENCES)) break;
-        stop_if(rating, starts_with_any(code, REFERRED_OFFENCES), STATUS_REFER_CONVICTIONS);
+        refer_if_offence_listed(rating, conviction, REFERRED_OFFENCES);
         points += offence_points(conviction);
     }
     return points;

@@ -27,7 +27,7 @@ void score_claims(const Risk& risk, DrivingRecord& record) {
 void score_convictions(RatingContext& rating, DrivingRecord& record) {
     for (const Conviction& conviction : convictions(rating)) {
         const std::string_view code = conviction.offence_code;
-        stop_if(rating, starts_with_any(code, REFERRED_OFFENCES), STATUS_REFER_CONVICTIONS);
+        refer_if_offence_listed(rating, conviction, REFERRED_OFFENCES);
         decline_if_banned_over(rating, conviction, 18);
         if (conviction.months_ago > 60) continue;
 

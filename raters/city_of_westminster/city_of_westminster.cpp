@@ -112,8 +112,7 @@ int westminster_incident_points(RatingContext& rating, const DriverRecord& drive
     int speeding = 0;
     for (const Conviction& conviction : convictions_within(rating, 60)) {
         decline_if_banned_over(rating, conviction, 0);
-        stop_if(rating, starts_with_any(conviction.offence_code, REFERRED_OFFENCES),
-                STATUS_REFER_CONVICTIONS);
+        refer_if_offence_listed(rating, conviction, REFERRED_OFFENCES);
         if (!belongs_to(conviction, driver) || (is_speeding(conviction) && ++speeding == 1))
             continue;
         points += conviction.months_ago <= 36 ? points_plan::offence_points(conviction)

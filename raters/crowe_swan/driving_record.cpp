@@ -55,9 +55,9 @@ int conviction_points(RatingContext& rating) {
         const std::string_view offence = conviction.offence_code;
         if (conviction.months_ago > 132) continue;
         decline_if_banned_over(rating, conviction, 12);
-        stop_if(rating, starts_with_any(offence, REFERRED_FOR_11_YEARS), STATUS_REFER_CONVICTIONS);
+        refer_if_offence_listed(rating, conviction, REFERRED_FOR_11_YEARS);
         if (conviction.months_ago > 60) continue;
-        stop_if(rating, starts_with_any(offence, REFERRED_FOR_5_YEARS), STATUS_REFER_CONVICTIONS);
+        refer_if_offence_listed(rating, conviction, REFERRED_FOR_5_YEARS);
         if (conviction.months_ago <= 36) points += offence_points(rating, offence);
     }
     const int drink_driving = count_convictions(

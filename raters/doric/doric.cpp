@@ -149,8 +149,7 @@ int conviction_points(RatingContext& rating) {
     for (const Conviction& conviction : convictions(rating)) {
         decline_if_banned_over(rating, conviction, 18);
         if (conviction.months_ago > 59 || conviction.offence_code.starts_with("PL4")) continue;
-        stop_if(rating, starts_with_any(conviction.offence_code, REFERRED_OFFENCES),
-                STATUS_REFER_CONVICTIONS);
+        refer_if_offence_listed(rating, conviction, REFERRED_OFFENCES);
 
         if (conviction.accident == 'Y') points += ACCIDENT_POINTS;
         const std::optional<int> for_offence = offence_points(rating, conviction);

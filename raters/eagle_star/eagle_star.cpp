@@ -145,8 +145,7 @@ double eagle_star_incident_loading(RatingContext& rating) {
 
     for (const Conviction& conviction : convictions_within(rating, 60)) {
         decline_if_banned_over(rating, conviction, 0);
-        stop_if(rating, starts_with_any(conviction.offence_code, EAGLE_STAR_REFER_OFFENCES),
-                STATUS_REFER_CONVICTIONS);
+        refer_if_offence_listed(rating, conviction, EAGLE_STAR_REFER_OFFENCES);
     }
     const int points = penalty_points_within(rating, 36);
     stop_if(rating, recent_claims > 0 && points > 5 && rating.ncd_years == 0, STATUS_REFER_CLAIMS);

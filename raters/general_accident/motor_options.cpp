@@ -155,8 +155,7 @@ struct RecentConvictions {
 RecentConvictions assess_convictions(RatingContext& rating) {
     RecentConvictions recent;
     for (const Conviction& conviction : convictions(rating)) {
-        stop_if(rating, starts_with_any(conviction.offence_code, "D,I,U"_codes),
-                STATUS_REFER_CONVICTIONS);
+        refer_if_offence_listed(rating, conviction, "D,I,U"_codes);
         if (conviction.months_ago >= 60) continue;
         stop_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
 

@@ -31,7 +31,7 @@ Offences accepted_offences(RatingContext& rating) {
         const std::string_view code = conviction.offence_code;
         stop_if(rating, is_drink_driving(conviction) && rating.convictions_count > 1,
                 STATUS_REFER_CONVICTIONS);
-        stop_if(rating, starts_with_any(code, IBEX_REFER_OFFENCES), STATUS_REFER_CONVICTIONS);
+        refer_if_offence_listed(rating, conviction, IBEX_REFER_OFFENCES);
         stop_if(rating, conviction.months_ago <= 132 && conviction.ban_months > 18,
                 STATUS_DECLINE_DISQUALIFICATION);
         if (conviction.months_ago > 60) continue;

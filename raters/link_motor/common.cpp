@@ -47,7 +47,7 @@ int offence_points(RatingContext& rating, const Conviction& conviction) {
     if (is_provisional(driver_of(rating, conviction))) {
         return starts_with_any(code, LEARNER_OFFENCES) ? LEARNER_OFFENCE_POINTS : 0;
     }
-    stop_if(rating, starts_with_any(code, REFERRED_OFFENCES), STATUS_REFER_CONVICTIONS);
+    refer_if_offence_listed(rating, conviction, REFERRED_OFFENCES);
     if (conviction.months_ago > 36) return 0;
 
     for (const ConvictionPoints& points : CONVICTION_POINTS) {

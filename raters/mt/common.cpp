@@ -17,8 +17,7 @@ void check_convictions(RatingContext& rating) {
     int traffic_signs = 0;
     int others = 0;
     for (const Conviction& conviction : dated_convictions(rating)) {
-        stop_if(rating, starts_with_any(conviction.offence_code, MT_REFER_OFFENCES),
-                STATUS_REFER_CONVICTIONS);
+        refer_if_offence_listed(rating, conviction, MT_REFER_OFFENCES);
         if (conviction.months_ago > 36) continue;
 
         if (is_speeding(conviction)) {

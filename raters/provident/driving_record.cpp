@@ -26,7 +26,7 @@ int offence_points(RatingContext& rating) {
     int points = 0;
     for (const Conviction& conviction : convictions(rating)) {
         const std::string& code = conviction.offence_code;
-        stop_if(rating, starts_with_any(code, PROVIDENT_REFER_OFFENCES), STATUS_REFER_CONVICTIONS);
+        refer_if_offence_listed(rating, conviction, PROVIDENT_REFER_OFFENCES);
         if (starts_with_any(code, PROVIDENT_MAJOR_OFFENCES))
             points += points_by_date(conviction, MAJOR_OFFENCE_POINTS);
         if (starts_with_any(code, PROVIDENT_MINOR_OFFENCES))

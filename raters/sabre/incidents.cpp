@@ -40,7 +40,7 @@ int offences_load(RatingContext& rating, const DriverRecord& driver) {
                 STATUS_REFER_CONVICTIONS);
         if (!belongs_to(conviction, driver) || conviction.months_ago > 36) continue;
 
-        stop_if(rating, starts_with_any(code, REFERRED_OFFENCES), STATUS_REFER_CONVICTIONS);
+        refer_if_offence_listed(rating, conviction, REFERRED_OFFENCES);
         if (code.starts_with("DD")) ++dangerous;
         if (is_drink_driving(conviction)) ++drink;
         if (is_speeding(conviction)) ++speeding;

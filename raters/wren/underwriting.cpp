@@ -87,8 +87,7 @@ int offence_points(RatingContext& rating) {
     int points = 0;
     int speeding_offences = 0;
     for (const Conviction& conviction : dated_convictions(rating)) {
-        stop_if(rating, starts_with_any(conviction.offence_code, REFER_OFFENCES),
-                STATUS_REFER_CONVICTIONS);
+        refer_if_offence_listed(rating, conviction, REFER_OFFENCES);
         if (is_speeding(conviction) && ++speeding_offences == 1) continue;
         points += conviction.points;
     }

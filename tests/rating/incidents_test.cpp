@@ -91,4 +91,25 @@ TEST(DeclineIfBannedOver, StopsOnABanLongerThanTheLimitAndKeepsTheFirstReason) {
     EXPECT_EQ(rating->stopped_for, STATUS_REFER_CLAIMS);
 }
 
+TEST(ReferIfOffenceListed, StopsOnACodeThatBeginsAsOneOfTheList) {
+    struct Case {
+        const char* offence_code;
+        bool referred;
+    };
+    // A listed beginning takes in every code that starts with it, and only those.
+    const Case cases[] = {
+        {"DR10", true},  {"UT50", true}, {"IN10", true}, {"IN20", false},
+        {"SP30", false}, {"D", false},   {"", false},
+    };
+    auto rating = std::make_unique<RatingContext>();
+    for (const Case& c : cases) {
+        Conviction conviction;
+        conviction.offence_code = c.offence_code;
+        rating->stopped_for.reset();
+        refer_if_offence_listed(*rating, conviction, "DR,UT,IN1"_codes);
+        EXPECT_EQ(rating->stopped_for == STATUS_REFER_CONVICTIONS, c.referred) << c.offence_code;
+        EXPECT_EQ(rating->status, STATUS_QUOTED);
+    }
+}
+
 }  // namespace
