@@ -21,8 +21,7 @@ void check_sister_drivers(RatingContext& rating, std::span<const DriverRecord> d
                           DriverMinimums least) {
     for (const DriverRecord& driver : drivers) {
         refuse_if(rating, driver.age < least.age || driver.age > 69, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < least.licence_years, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, least.licence_years);
     }
 }
 

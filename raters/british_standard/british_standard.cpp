@@ -13,8 +13,7 @@ void check_letters_u_v_w(RatingContext& rating) {
     const int least_licence_years = group_has(rating, 'W') ? 2 : 1;
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < least_age, STATUS_REFER_UNACCEPTABLE_VEHICLE);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < least_licence_years, STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, least_licence_years);
     }
 }
 

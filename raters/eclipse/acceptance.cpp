@@ -23,9 +23,7 @@ void check_group_letters(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, (letter_a && driver.age < 30) || (over_25s_only && driver.age < 25),
                   STATUS_REFER_UNACCEPTABLE_VEHICLE);
-        refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-        refuse_if(rating, driver.licence_years < (letter_a || letter_b ? 2 : 1),
-                  STATUS_REFER_LICENCE_YEARS);
+        refuse_unless_fully_licensed_for(rating, driver, letter_a || letter_b ? 2 : 1);
     }
     refuse_if(rating, (letter_a && rating.ncd_years < 3) || (letter_b && rating.ncd_years < 2),
               STATUS_REFER_NCD_LEVEL);

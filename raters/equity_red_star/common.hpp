@@ -22,8 +22,7 @@ inline void check_owner_and_car(RatingContext& rating) {
 // What the net-premium schemes ask of a driver.
 inline void check_experienced_driver(RatingContext& rating, const DriverRecord& driver) {
     refuse_if(rating, driver.age < 30, STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, driver.licence_years < 3, STATUS_REFER_LICENCE_YEARS);
+    refuse_unless_fully_licensed_for(rating, driver, 3);
 }
 
 inline bool is_counted(const Claim& claim) {
