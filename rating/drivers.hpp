@@ -185,7 +185,7 @@ inline bool rate_on_youngest_driver(RatingContext& rating) {
     return true;
 }
 
-// Unless the insured alone may drive.
+// The same, unless the insured alone may drive. A blank restriction lets others drive.
 inline void rate_on_youngest_when_others_may_drive(RatingContext& rating) {
     if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
 }
