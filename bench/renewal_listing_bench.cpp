@@ -7,9 +7,13 @@
 
 #include "bench/bench.hpp"
 #include "bench/random_names.hpp"
+#include "lib/config/user_details.hpp"
+#include "lib/database/database.hpp"
 #include "lib/text/text.hpp"
 #include "platform/failure.hpp"
 #include "records/client_database.hpp"
+#include "records/occupation_ratings.hpp"
+#include "records/rate_version.hpp"
 #include "records/scheme_results.hpp"
 #include "records/scheme_switches.hpp"
 #include "tests/support/installation.hpp"
@@ -21,7 +25,9 @@ namespace {
 constexpr int CLIENTS_PER_POLICY_DUE = 10;
 constexpr char KEYS_FILE[] = "KEYS";
 
-// The office has no menu, so the run ends where it would return to it.
+// The office has no menu, so the run ends where it would return to it. It has the files that
+// every office has: a name missing from the folder is looked for by letter case among all the
+// listing's print files, which would be timed as well.
 void furnish(const ScratchOffice& office, int client_count) {
     write_configuration(office);
     link_programs(office);
@@ -29,6 +35,10 @@ void furnish(const ScratchOffice& office, int client_count) {
     lay_out_renewals_office(office);
     print_to_files(office);
     write_scheme_switches({std::string(SCHEME_COUNT, 'Y')});
+    write_user_details({.name = "Bench Office"});
+    write_rate_version(12);
+    office.write("SETTINGS.DAT", "");
+    db_create({OCCUPATION_DATABASE}, "Occupations");
     office.write(KEYS_FILE, "Y\r\r010426\r300426\r");
 
     RandomNames names;
