@@ -152,16 +152,23 @@ std::optional<DbIndexEntry> DbIndex::search(LockedPair& pair, std::size_t bucket
 }
 
 // Whether the chains remembered, if any, were read from the file as it stands. Memory begins
-// afresh when they were not.
+// afresh when they were not; the file kept open still serves while it is the one held.
 bool DbIndex::remembers_file_of(LockedPair& pair) {
     const FileState now{pair.index_identity(), pair.free_blocks()};
     if (kept_open_ && now == read_from_) return true;
 
+    const auto is_held_file = [&](const platform::FileIdentity& file) {
+        return file.device == now.identity.device && file.inode == now.identity.inode;
+    };
+    if (kept_open_ && is_held_file(read_from_.identity)) {
+        chains_.clear();
+        read_from_ = now;
+        return true;
+    }
+
     forget();
     std::optional<platform::File> file = platform::File::open(pair.index().file().name());
-    if (!file) return false;
-    const platform::FileIdentity kept = file->identity();
-    if (kept.device != now.identity.device || kept.inode != now.identity.inode) return false;
+    if (!file || !is_held_file(file->identity())) return false;
 
     std::deque<DbIndex*>& others = indexes_kept_open();
     if (others.size() >= MOST_KEPT_OPEN) others.front()->forget();
