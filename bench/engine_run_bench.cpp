@@ -17,8 +17,8 @@ constexpr char RATE_SET_A[] = PROGRAM_DIRECTORY "/RATEA";
 constexpr char RATE_SET_B[] = PROGRAM_DIRECTORY "/RATEB";
 
 // Runs it to its end without a terminal, and gives its peak memory in kilobytes. It fails to hand
-// over, which is no failure here. Not posix_spawn,
-// whose child is charged with all of its parent's memory.
+// over, which is no failure here. Not posix_spawn, whose child is charged with all of its parent's
+// memory.
 long run(const char* program, const char* mode = "qent-QA") {
     const pid_t child = fork();
     if (child == 0) {
