@@ -61,7 +61,8 @@ inline bool is_worth_over(const Risk& risk, int comprehensive_limit, int fire_an
 // Fire and theft has a limit of its own, often the lower; third party only is held to the same
 // limit as comprehensive.
 inline bool is_over_value_limit(const Risk& risk, int limit, int fire_and_theft_limit) {
-    return risk.vehicle_value > (risk.cover == 'T' ? fire_and_theft_limit : limit);
+    return risk.vehicle_value >
+           (is_third_party_fire_and_theft(risk) ? fire_and_theft_limit : limit);
 }
 
 inline void refuse_if_over_value_limit(RatingContext& rating, int limit, int fire_and_theft_limit) {

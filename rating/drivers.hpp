@@ -137,8 +137,8 @@ inline bool is_insured_or_spouse_only(const Risk& risk) {
 // Other restrictions earn none.
 inline std::optional<double> driver_discount_for_restriction(const Risk& risk, double insured_only,
                                                              double insured_and_spouse) {
-    if (risk.driving_restriction == '1') return insured_only;
-    if (risk.driving_restriction == 'S') return insured_and_spouse;
+    if (is_insured_only(risk)) return insured_only;
+    if (is_insured_and_spouse(risk)) return insured_and_spouse;
     return std::nullopt;
 }
 
