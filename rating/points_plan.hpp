@@ -41,8 +41,8 @@ inline bool is_married_man(const Risk& risk, const DriverRecord& driver) {
 inline int claim_points(RatingContext& rating, const DriverRecord& driver) {
     int counted = 0;
     int points = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (claim.months_ago > 35 || !belongs_to(claim, driver)) continue;
+    for (const Claim& claim : claims_within(rating, 35)) {
+        if (!belongs_to(claim, driver)) continue;
         ++counted;
         note_if(rating, is_fire_or_theft(claim) && !is_third_party_only(rating),
                 STATUS_NOTE_CLAIMS);

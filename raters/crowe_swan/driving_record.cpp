@@ -51,9 +51,8 @@ int offence_points(const Risk& risk, std::string_view offence) {
 
 int conviction_points(RatingContext& rating) {
     int points = 0;
-    for (const Conviction& conviction : convictions(rating)) {
+    for (const Conviction& conviction : convictions_within(rating, 132)) {
         const std::string_view offence = conviction.offence_code;
-        if (conviction.months_ago > 132) continue;
         decline_if_banned_over(rating, conviction, 12);
         refer_if_offence_listed(rating, conviction, REFERRED_FOR_11_YEARS);
         if (conviction.months_ago > 60) continue;

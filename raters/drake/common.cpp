@@ -28,8 +28,8 @@ double grid_premium(RatingContext& rating, const CoverRates& rates) {
 int claim_points(RatingContext& rating, const DriverRecord& driver, int most_thefts) {
     int thefts = 0;
     int faults = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (!belongs_to(claim, driver) || claim.months_ago > 36) continue;
+    for (const Claim& claim : claims_within(rating, 36)) {
+        if (!belongs_to(claim, driver)) continue;
         if (is_theft(claim)) ++thefts;
         if (is_fault(claim)) ++faults;
     }
