@@ -206,13 +206,13 @@ void apply_excess_discount(RatingContext& rating) {
 }
 
 double introductory_ncd_percent(const Risk& risk) {
-    const auto claims_within = [&](int months) {
+    const auto counted_claims_within = [&](int months) {
         return std::ranges::count_if(dated_claims(risk), within_months(months, is_not_windscreen));
     };
-    if (claims_within(12) > 1 || claims_within(36) > 2) return 0;
+    if (counted_claims_within(12) > 1 || counted_claims_within(36) > 2) return 0;
     if (lacks_year_of_full_licence(main_driver_of(risk))) return LOWER_INTRO_NCD;
     if (risk.main_driver_age < 26 || has_named_driver_under(risk, 26)) return LOWER_INTRO_NCD;
-    const bool clean = penalty_points_within(risk, 36) < 6 && claims_within(12) == 0;
+    const bool clean = penalty_points_within(risk, 36) < 6 && counted_claims_within(12) == 0;
     return clean && is_comprehensive(risk) ? HIGHER_INTRO_NCD : LOWER_INTRO_NCD;
 }
 
