@@ -92,7 +92,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, age > 79 || rating.youngest_driver_age > 79, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, occupation_conflicts_with_use(rating), STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, rating.main_licence_type == 'P' && age >= 60, STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, is_value_too_high(rating, 20'000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 20'000, FIRE_THEFT_VALUE_LIMIT);
     refuse_if(rating, is_three_wheeler(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, !bishopsgate_disability_loading(rating), STATUS_DECLINE_DISABILITY);
     refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);

@@ -89,10 +89,6 @@ void set_occupation_endorsement(RatingContext& rating) {
     if (occupation.holds('Q')) rating.endorsement_code = ENDORSEMENT_NO_AIRSIDE_COVER;
 }
 
-bool is_value_too_high(const Risk& risk, int limit) {
-    return is_over_value_limit(risk, limit, 3000);
-}
-
 bool is_too_old_for_cover(const Risk& risk) {
     return risk.car_age > 20 && !is_third_party_only(risk);
 }

@@ -7,6 +7,9 @@ namespace bishopsgate {
 
 inline constexpr int SETUP_ROW = 2;
 
+// Every scheme holds fire and theft cover to this value.
+inline constexpr int FIRE_THEFT_VALUE_LIMIT = 3000;
+
 // The base amount with its factors for area, car group and age, in whole pounds.
 double bishopsgate_base_premium(RatingContext& rating, const BaseAmounts& base, int age, char sex);
 
@@ -14,7 +17,6 @@ double bishopsgate_base_premium(RatingContext& rating, const BaseAmounts& base, 
 void start_from_base_premium(RatingContext& rating, double premium);
 
 void set_occupation_endorsement(RatingContext& rating);
-bool is_value_too_high(const Risk& risk, int limit);
 bool is_too_old_for_cover(const Risk& risk);
 bool has_claim_against_bonus(const Risk& risk);
 

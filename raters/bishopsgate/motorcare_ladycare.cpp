@@ -51,7 +51,7 @@ void check_spouse_and_car(RatingContext& rating, const Eligibility& least) {
     refuse_if(rating, with_spouse && rating.youngest_driver_age < least.spouse_age,
               STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, is_three_wheeler(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, is_value_too_high(rating, 10'000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 10'000, FIRE_THEFT_VALUE_LIMIT);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, is_business_use(rating), STATUS_REFER_CLASS_OF_USE);
 }
