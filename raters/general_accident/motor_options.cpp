@@ -117,10 +117,7 @@ std::optional<Bonus> general_accident_motor_options_ncd(RatingContext& rating) {
 }
 
 Bonus earned_bonus(const Risk& risk) {
-    const auto costs_top_step = [](const Claim& claim) {
-        return is_fault(claim) || is_theft(claim);
-    };
-    if (risk.ncd_years >= 5 && !any_claim(risk, within_months(60, costs_top_step)))
+    if (risk.ncd_years >= 5 && !any_claim(risk, within_months(60, is_fault_or_theft)))
         return FIVE_CLEAN_YEARS_BONUS;
     return {.percent = rate_lookup(risk.ncd_years, GA_OPTIONS_NCD_PERCENT),
             .points = rate_lookup(risk.ncd_years, GA_OPTIONS_NCD_POINTS)};
