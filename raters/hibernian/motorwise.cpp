@@ -14,8 +14,6 @@ bool needs_vehicle_terms(const RatingContext& rating) {
 }
 
 void check_acceptance(RatingContext& rating) {
-    const char restriction = rating.driving_restriction;
-
     refuse_if(rating, needs_vehicle_terms(rating), STATUS_VEHICLE_TERMS);
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < 30 || driver.age > 70, STATUS_REFER_DRIVER_AGE);
@@ -27,8 +25,8 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, is_third_party_only(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.main_driver_age < 40 || rating.main_driver_age > 70,
               STATUS_REFER_DRIVER_AGE);
-    refuse_if(rating, restriction == 'A', STATUS_ANY_DRIVER_NOT_ALLOWED);
-    refuse_if(rating, is_one_of(restriction, "45"), STATUS_REFER_NUMBER_OF_DRIVERS);
+    refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);
+    refuse_if(rating, is_one_of(rating.driving_restriction, "45"), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, rating.ncd_years < 3, STATUS_REFER_NCD_LEVEL);
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.car_age > 15, STATUS_REFER_CAR_AGE);
@@ -37,7 +35,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
-    refuse_if(rating, is_third_party_fire_and_theft(rating) && restriction == 'A',
+    refuse_if(rating, is_third_party_fire_and_theft(rating) && allows_any_driver(rating),
               STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if_over_value_limit(rating, 25'000, 5000);
 }
