@@ -33,7 +33,7 @@ std::optional<double> iron_trades_incident_load(const Risk& risk) {
     int at_fault = 0;
     int others = 0;
     for (const Claim& claim : dated_claims(risk)) {
-        if (claim.months_ago > 48 || !is_not_windscreen(claim)) continue;
+        if (claim.months_ago > 48 || is_windscreen(claim)) continue;
         ++(may_be_fault_fire_or_theft(claim) ? at_fault : others);
     }
     if (at_fault + others > 2) return std::nullopt;

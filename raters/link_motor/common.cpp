@@ -30,7 +30,7 @@ int claims_points(RatingContext& rating) {
     const ClaimPoints* scale = &FIRST_CLAIM_POINTS;
     int points = 0;
     for (const Claim& claim : claims(rating)) {
-        if (!is_not_windscreen(claim)) continue;
+        if (is_windscreen(claim)) continue;
         stop_if(rating, claim.claim_value > LARGEST_CLAIM, STATUS_REFER_CLAIMS);
         if (claim.months_ago > 36) continue;
 

@@ -97,8 +97,8 @@ using DrivingRecords = std::array<DrivingRecord, MAX_DRIVERS>;
 bool tally_claims(const Risk& risk, Variant variant, DrivingRecords& records) {
     const int months = variant == Variant::OPTION ? 60 : 36;
     const int least_licence_years = variant == Variant::OPTION ? 3 : 5;
-    for (const Claim& claim : claims(risk)) {
-        if (claim.months_ago > months || !is_not_windscreen(claim)) continue;
+    for (const Claim& claim : claims_within(risk, months)) {
+        if (is_windscreen(claim)) continue;
         const DriverRecord& driver = driver_of(risk, claim);
         if (claim.claim_type == 'I' || driver.age < 25) return false;
         if (lacks_full_licence(driver) || driver.licence_years < least_licence_years) return false;
@@ -215,7 +215,7 @@ bool has_reinstated_bonus(const Risk& risk) {
 
     std::array<int, MAX_DRIVERS> claims_by_driver{};
     for (const Claim& claim : claims(risk)) {
-        if (!is_not_windscreen(claim)) continue;
+        if (is_windscreen(claim)) continue;
         if (claim.months_ago > 12 || !may_be_fault_fire_or_theft(claim)) return false;
         if (++claims_by_driver[claim.driver_slot] > 1) return false;
     }

@@ -18,8 +18,7 @@ int claim_points(RatingContext& rating) {
     int counted = 0;
     int points = 0;
     const PointsScale* small_claim_points = &FIRST_SMALL_CLAIM_POINTS;
-    for (const Claim& claim : claims(rating)) {
-        if (claim.months_ago > MONTHS_COUNTED) continue;
+    for (const Claim& claim : claims_within(rating, MONTHS_COUNTED)) {
         if (!may_be_fault(claim) || is_windscreen(claim)) continue;
 
         stop_if(rating, is_provisional(driver_of(rating, claim)), STATUS_REFER_CLAIMS);
