@@ -63,9 +63,8 @@ bool has_claim_within_36_months(const Risk& risk) {
 double nig_starter_ncd(RatingContext& rating) {
     if (has_claim_within_36_months(rating) || rating.convictions_count > 0) return 0;
     if (any_driver(rating, is_provisional) || any_driver(rating, aged_under(19))) return 0;
-    rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    return rate_lookup(rating.main_driver_age,
-                       by_cover(rating, NIG_STARTER_NCD_COMPREHENSIVE, NIG_STARTER_NCD_OTHER));
+    const RateTable scale = by_cover(rating, NIG_STARTER_NCD_COMPREHENSIVE, NIG_STARTER_NCD_OTHER);
+    return grant_on_sight_of_licence(rating, rate_lookup(rating.main_driver_age, scale));
 }
 
 bool may_protect_bonus(const RatingContext& rating) {

@@ -149,10 +149,10 @@ double introductory_ncd_percent(RatingContext& rating) {
     if (any_conviction(rating, is_not_speeding) || count_convictions(rating, within_months(36)) > 1)
         return 0;
 
-    rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
     const bool with_spouse = is_insured_and_spouse(rating) && !rating.other_provisional &&
                              rating.drivers[1].licence_years > 2;
-    return is_insured_only(rating) || with_spouse ? HIGHER_INTRO_NCD : INTRO_NCD;
+    return grant_on_sight_of_licence(
+        rating, is_insured_only(rating) || with_spouse ? HIGHER_INTRO_NCD : INTRO_NCD);
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
