@@ -8,10 +8,6 @@ void set_occupation_endorsement(RatingContext& rating) {
     if (occupation.holds('Q')) rating.endorsement_code = ENDORSEMENT_NO_AIRSIDE_COVER;
 }
 
-bool is_value_too_high(const Risk& risk, int limit) {
-    return is_over_value_limit(risk, limit, 5000);
-}
-
 bool has_claim_against_protection(const Risk& risk) {
     return any_claim(risk, within_months(24, is_fault));
 }

@@ -8,7 +8,6 @@ namespace northern_star {
 inline constexpr int SETUP_ROW = 18;
 
 void set_occupation_endorsement(RatingContext& rating);
-bool is_value_too_high(const Risk& risk, int limit);
 bool has_claim_against_protection(const Risk& risk);
 
 // The base amount with its factors for car group, cover, area and rating age.

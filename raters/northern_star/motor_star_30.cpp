@@ -23,7 +23,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, is_third_party_only(rating), STATUS_REFER_COVER_TYPE);
     refuse_if(rating, rating.area_number > 4, STATUS_REFER_RATING_AREA);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
-    refuse_if(rating, is_value_too_high(rating, 15'000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 15'000, 5000);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, rating.main_licence_type == 'P', STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, rating.main_licence_years < 1, STATUS_REFER_LICENCE_YEARS);

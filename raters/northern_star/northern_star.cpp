@@ -94,7 +94,7 @@ void check_record_and_car(RatingContext& rating) {
     refuse_if(rating, has_serious_conviction(rating), STATUS_REFER_CONVICTIONS);
     refuse_if(rating, rating.claims_count > 0 && northern_star_claims_refer(rating),
               STATUS_REFER_CLAIMS);
-    refuse_if(rating, is_value_too_high(rating, 24'000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 24'000, 5000);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.main_driver_age < 25 && allows_any_driver(rating),
               STATUS_ANY_DRIVER_NOT_ALLOWED);
