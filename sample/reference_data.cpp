@@ -126,15 +126,13 @@ std::vector<SampleOccupation> parse_occupations(std::string_view text) {
 
 std::vector<SampleList> parse_lists(std::string_view text) {
     std::vector<SampleList> lists;
-    for (const std::string& line : split(text, '\n')) {
-        const std::string kept = sys_rtrim(line);
-        if (kept.starts_with('#') || is_blank(kept)) continue;
-        if (kept.starts_with('[') && kept.ends_with(']')) {
-            lists.push_back({kept.substr(1, kept.size() - 2)});
+    for (const std::string& line : source_lines(text)) {
+        if (line.starts_with('[') && line.ends_with(']')) {
+            lists.push_back({line.substr(1, line.size() - 2)});
         } else if (lists.empty()) {
-            throw Failure("A list line comes before the name of its list:", kept);
+            throw Failure("A list line comes before the name of its list:", line);
         } else {
-            lists.back().lines.push_back(kept);
+            lists.back().lines.push_back(line);
         }
     }
     return lists;
