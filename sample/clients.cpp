@@ -5,7 +5,9 @@
 #include "platform/failure.hpp"
 #include "records/client_database.hpp"
 #include "records/db_counter_file.hpp"
+#include "records/postcodes.hpp"
 #include "records/requote.hpp"
+#include "records/vehicles.hpp"
 #include "sample/sources.hpp"
 
 namespace {

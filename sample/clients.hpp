@@ -1,14 +1,14 @@
 // The sample clients: who they are, their saved quotes, and the policies that some became.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lib/text/dates.hpp"
 #include "records/client_record.hpp"
-#include "records/postcodes.hpp"
-#include "records/vehicles.hpp"
+#include "records/proposal_file.hpp"
 
 // The answers of a sole driver who owns the car, garaged, for social use and comprehensive
 // cover, with no claims or convictions; a sector and a car that the office does not have are a

@@ -1,7 +1,6 @@
 // Lays out a whole office from the sample sources, with the suite's own code for every file.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -29,7 +29,6 @@ public:
     explicit SampleSources(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     std::string read(const std::string& name) const;
-    const std::filesystem::path& folder() const { return folder_; }
 
 private:
     std::filesystem::path folder_;
