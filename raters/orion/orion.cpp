@@ -136,8 +136,8 @@ int claims_points(RatingContext& rating) {
                 count_claims(rating, within_months(36)) > 2,
             STATUS_REFER_CLAIMS);
     int total = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (claim.months_ago <= 36) total += doubled_under_21(rating, claim, claim_points(claim));
+    for (const Claim& claim : claims_within(rating, 36)) {
+        total += doubled_under_21(rating, claim, claim_points(claim));
     }
     return total;
 }

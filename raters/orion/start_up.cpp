@@ -78,9 +78,7 @@ void orion_start_up_incident_points(RatingContext& rating) {
             STATUS_REFER_CONVICTIONS);
 
     int points = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (claim.months_ago <= 36) points += start_up_claim_points(claim);
-    }
+    for (const Claim& claim : claims_within(rating, 36)) points += start_up_claim_points(claim);
     for (const Conviction& conviction : convictions(rating)) {
         points += find_offence_points(conviction, OFFENCE_POINTS).value_or(0);
     }

@@ -136,8 +136,8 @@ struct Penalty {
 Penalty claims_penalty(RatingContext& rating) {
     int count = 0;
     int cost = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (claim.months_ago > 36 || !may_be_fault_fire_or_theft(claim)) continue;
+    for (const Claim& claim : claims_within(rating, 36)) {
+        if (!may_be_fault_fire_or_theft(claim)) continue;
         ++count;
         cost += claim.claim_value;
     }

@@ -8,8 +8,8 @@ namespace {
 int claims_load(RatingContext& rating, const DriverRecord& driver) {
     int thefts = 0;
     int accidents = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (!belongs_to(claim, driver) || claim.months_ago >= 36 || !may_be_fault(claim)) continue;
+    for (const Claim& claim : claims_within(rating, 35)) {
+        if (!belongs_to(claim, driver) || !may_be_fault(claim)) continue;
         if (is_theft(claim)) ++thefts;
         if (claim.claim_type == 'A') ++accidents;
     }

@@ -161,8 +161,8 @@ void apply_vehicle_loadings(RatingContext& rating) {
 
 void check_claims(RatingContext& rating) {
     int counted = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (claim.months_ago > 36 || !may_be_fault_fire_or_theft(claim)) continue;
+    for (const Claim& claim : claims_within(rating, 36)) {
+        if (!may_be_fault_fire_or_theft(claim)) continue;
         const int largest = is_theft(claim) ? LARGEST_THEFT_CLAIM : LARGEST_CLAIM;
         stop_if(rating, claim.claim_value > largest, STATUS_REFER_CLAIMS_COST);
         ++counted;

@@ -62,8 +62,8 @@ bool excludes_driving_other_cars(const RatingContext& rating) {
 int claim_points(RatingContext& rating, const DriverRecord& driver) {
     int points = 0;
     int thefts = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (!belongs_to(claim, driver) || claim.months_ago > 36) continue;
+    for (const Claim& claim : claims_within(rating, 36)) {
+        if (!belongs_to(claim, driver)) continue;
         if (is_theft(claim)) ++thefts;
         if (!may_be_fault(claim)) continue;
         stop_if(rating, claim.claim_value > 5000, STATUS_REFER_CLAIMS);

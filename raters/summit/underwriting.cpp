@@ -92,9 +92,7 @@ int conviction_points(RatingContext& rating) {
 
 void apply_claims_cost_terms(RatingContext& rating) {
     int cost = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (claim.months_ago <= 36) cost += claim.claim_value;
-    }
+    for (const Claim& claim : claims_within(rating, 36)) cost += claim.claim_value;
     if (cost <= LARGEST_UNLOADED_CLAIMS_COST) return;
     if (is_comprehensive(rating)) rating.excess += CLAIMS_COST_EXCESS;
     apply_factor(rating, BD_CLAIMS_COST_LOAD, CLAIMS_COST_FACTOR);

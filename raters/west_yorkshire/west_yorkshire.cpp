@@ -143,8 +143,8 @@ void apply_class_of_use(RatingContext& rating) {
 double claims_load(RatingContext& rating) {
     int small = 0;
     int large = 0;
-    for (const Claim& claim : claims(rating)) {
-        if (claim.months_ago > 36 || !(may_be_fault(claim) || is_theft(claim))) continue;
+    for (const Claim& claim : claims_within(rating, 36)) {
+        if (!(may_be_fault(claim) || is_theft(claim))) continue;
         ++(claim.claim_value < LARGE_CLAIM ? small : large);
     }
     const double load =
