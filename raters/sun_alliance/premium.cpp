@@ -51,6 +51,11 @@ bool earns_introductory_bonus(const Risk& risk) {
            min_years_resident(risk) >= 3;
 }
 
+double introductory_ncd_percent(RatingContext& rating, bool has_demerits) {
+    if (has_demerits || !earns_introductory_bonus(rating)) return 0;
+    return grant_on_sight_of_licence(rating, INTRO_NCD);
+}
+
 }  // namespace
 
 void set_base_premium(RatingContext& rating, const BaseGrids& grids) {
@@ -203,11 +208,8 @@ double minimum_premium(const Risk& risk) {
 
 // The step is recorded even without a bonus, and shows the premium after the minimum.
 void apply_no_claims_discount(RatingContext& rating, bool has_demerits, double minimum) {
-    double percent = rate_lookup(rating.ncd_years, NCD_SCALE);
-    if (rating.ncd_years == 0 && !has_demerits && earns_introductory_bonus(rating)) {
-        percent = INTRO_NCD;
-        rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
-    }
+    const double percent =
+        ncd_by_years_or_introductory(rating, NCD_SCALE, introductory_ncd_percent, has_demerits);
     rating.premium =
         std::max(round_to_step(less_percent(rating.premium, percent), WHOLE_POUNDS), minimum);
     rating.ncd_percent = -percent;
