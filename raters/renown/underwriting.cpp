@@ -5,14 +5,10 @@ namespace {
 
 constexpr int FIRST_HIGH_GROUP = 15;
 
-void check_experience(RatingContext& rating, const DriverRecord& driver) {
-    refuse_unless_fully_licensed_for(rating, driver, 3);
-}
-
 void check_high_group_drivers(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < 30, STATUS_REFER_AGE_CAR_GROUP);
-        check_experience(rating, driver);
+        refuse_unless_fully_licensed_for(rating, driver, 3);
     }
 }
 
@@ -95,7 +91,7 @@ void check_senior_acceptance(RatingContext& rating) {
     for (const DriverRecord& driver : std::span(rating.drivers).first(2)) {
         if (!driver.present) continue;
         refuse_if(rating, driver.age < 50, STATUS_REFER_DRIVER_AGE);
-        check_experience(rating, driver);
+        refuse_unless_fully_licensed_for(rating, driver, 3);
     }
 }
 
