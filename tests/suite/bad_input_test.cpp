@@ -112,7 +112,7 @@ protected:
     ~BadInput() override { EXPECT_EQ(stored_records(), records_before); }
 
     // The work files that the engine hands to the results program, from one real run.
-    void write_work_files() const {
+    void write_work_files() {
         static std::map<std::string, std::string> work_files;
         static std::vector<std::string> results_arguments;
         if (work_files.empty()) {
@@ -178,7 +178,7 @@ protected:
     }
 
     ScratchOffice office;
-    mutable std::vector<std::string> results;  // the results program's arguments
+    std::vector<std::string> results;  // the results program's arguments
     static constexpr std::size_t CLIENT_WORD = 3;
     StoredRecords records_before;
 };
