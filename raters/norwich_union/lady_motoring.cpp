@@ -33,7 +33,8 @@ std::optional<SchemeStatus> record_refusal(const RatingContext& rating,
                                            const DrivingRecord& record) {
     if (record.claims_counted() > 1) return STATUS_REFER_CLAIMS;
     if (const auto refusal = record.refusal(rating.group_number)) return refusal;
-    if (record.total_points() <= MOST_FREE_POINTS) return std::nullopt;
+    // Claim points weigh only against drink-driving; the limit holds conviction points alone.
+    if (record.conviction_points() <= MOST_FREE_POINTS) return std::nullopt;
     return group_has_any(rating, "BD") ? STATUS_REFER_CONVICTIONS : STATUS_REFER_DRIVER_EXPERIENCE;
 }
 

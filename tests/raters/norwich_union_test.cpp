@@ -177,10 +177,11 @@ TEST(NuLadyMotoring, Acceptance) {
         {"one of them a windscreen", woman().claim({}).claim({.type = 'W'}), STATUS_QUOTED},
         {"30 points", woman().conviction({}).conviction({"CD10", 20}),
          STATUS_REFER_DRIVER_EXPERIENCE},
-        // A claim of 15 points and a speeding conviction of 10 come to 25; a conviction that came
-        // of the only claim cancels the claim's points, and leaves 10.
-        {"a claim and a conviction", woman().claim({}).conviction({}).conviction({"SP30", 30}),
-         STATUS_REFER_DRIVER_EXPERIENCE},
+        // Only conviction points meet the limit: a claim's 15 points are not added to a speeding
+        // conviction's 10, whether or not the conviction came of the claim.
+        {"a claim and a conviction", woman().claim({}).conviction({}), STATUS_QUOTED},
+        {"a claim and two convictions", woman().claim({}).conviction({}).conviction({"SP30", 30}),
+         STATUS_QUOTED},
         {"a conviction from the claim", woman().claim({}).conviction({.accident = 'Y'})
              .conviction({"SP30", 30}), STATUS_QUOTED},
         {"aiding a refused offence", woman().conviction({"UT52"}), STATUS_REFER_CONVICTIONS},
