@@ -14,3 +14,10 @@ public:
     Failure(const std::string& what_failed, const std::string& file)
         : std::runtime_error(what_failed + " " + file) {}
 };
+
+// A fault after which the program must not go on, not even from the menu: it is shown on a cleared
+// screen and the program ends. It is no Failure, so that nothing that deals with one carries on.
+class FatalFailure : public std::runtime_error {
+public:
+    explicit FatalFailure(const std::string& message) : std::runtime_error(message) {}
+};

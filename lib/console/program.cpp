@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "lib/config/config.hpp"
+#include "lib/console/console.hpp"
 #include "lib/console/key_reader.hpp"
 #include "lib/console/window.hpp"
 #include "lib/forms/error_box.hpp"
@@ -14,10 +16,20 @@
 
 namespace {
 
+constexpr Position FATAL_MESSAGE_AT{11, 12};
+
 int give_up(const std::exception& failure) {
     platform::release_terminal();
     std::fprintf(stderr, "%s\n", failure.what());
     return EXIT_FAILURE;
+}
+
+void show_fatal_and_wait(std::string_view message) {
+    con_fill(WHOLE_SCREEN, suite_config().colours.normal);
+    con_cursor_hide();
+    con_put_cells(FATAL_MESSAGE_AT, message, suite_config().colours.alert);
+    platform::discard_typed_ahead();
+    con_wait_key();
 }
 
 }  // namespace
@@ -39,6 +51,9 @@ int run_program(int argc, char** argv, const std::string& current_program,
     try {
         body(Arguments(argv + std::min(argc, 1), argv + argc));
         return EXIT_SUCCESS;
+    } catch (const FatalFailure& failure) {
+        if (platform::has_terminal()) show_fatal_and_wait(failure.what());
+        return give_up(failure);
     } catch (const std::exception& failure) {
         if (platform::has_terminal()) {
             show_error_and_wait(failure.what());

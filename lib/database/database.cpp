@@ -9,10 +9,12 @@
 #include "lib/database/record_blocks.hpp"
 #include "lib/text/dates.hpp"
 #include "lib/text/text.hpp"
+#include "platform/failure.hpp"
 
 namespace {
 
 constexpr char LOCK_FILE[] = "DB.LOK";
+// A write without a key is a fault in the program, which must end before it writes anything else.
 constexpr char WRITE_WITHOUT_KEY[] = "WARNING - Error writing data please report to Support Line";
 constexpr char LEADING_LINE_TYPE = 'A';
 
@@ -86,6 +88,8 @@ struct Database::State {
                move_to(entry);
     }
 
+    // Never writes blind over a record that another station has deleted, nor reports it only in a
+    // status that nobody reads.
     std::size_t current_data_block(LockedPair& pair) {
         const auto entry = on_record ? index.first_from(pair, key) : std::nullopt;
         if (!entry || entry->key != key) throw Failure("The record is not in", paths.index);
@@ -95,7 +99,7 @@ struct Database::State {
     // Under the key that was just looked for in vain. False, with nothing added, when the chain
     // read afresh holds the key after all, which a remembered chain should never hide.
     bool add(LockedPair& pair, std::string_view text) {
-        if (key.empty()) throw Failure(WRITE_WITHOUT_KEY);
+        if (key.empty()) throw FatalFailure(WRITE_WITHOUT_KEY);
         if (key.size() > DB_LONGEST_KEY || key[DB_DELETED_MARK_OFFSET] == DB_DELETED_MARK) {
             throw Failure("The key cannot be stored in", paths.index);
         }
@@ -145,7 +149,7 @@ std::string Database::db_read() {
 }
 
 void Database::db_write(std::string_view text) {
-    if (state_->key.empty()) throw Failure(WRITE_WITHOUT_KEY);
+    if (state_->key.empty()) throw FatalFailure(WRITE_WITHOUT_KEY);
     const auto pair = state_->hold();
     PairChange change = pair->new_change();
     db_write_data(*pair, change, state_->current_data_block(*pair), text);

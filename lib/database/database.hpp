@@ -2,7 +2,7 @@
 //
 // Every operation opens and locks the pair, so it sees the others' last writes. A change is made
 // whole or not at all; one that cannot be made, and a damaged pair, throw a Failure naming the
-// file.
+// file. A record written without a key throws a FatalFailure.
 //
 //     std::optional<Database> clients = db_open({suite_config().data_dir + "CLIENT"});
 //     const DbLock lock = clients->db_begin();

@@ -169,6 +169,19 @@ TEST_F(Terminal, ShowsAFailureAndReturnsToTheMenu) {
     EXPECT_TRUE(session.wait_for("Started OBUREX.EXE <>"));
 }
 
+TEST_F(Terminal, AWriteWithoutAKeyIsShownOnAClearedScreenAndEndsTheProgram) {
+    TerminalSession& session = start();
+    session.type("w");
+    ASSERT_TRUE(session.wait_for("WARNING"));
+    EXPECT_EQ(session.text_at(11, 12, 58),
+              "WARNING - Error writing data please report to Support Line");
+    EXPECT_EQ(session.attribute_at(11, 12), 20);
+    EXPECT_FALSE(session.shows("Started QENT"));
+    session.type("{Enter}");
+    EXPECT_EQ(session.wait_for_exit(), 1);
+    EXPECT_TRUE(session.is_restored());
+}
+
 TEST_F(Terminal, SaysInOneLineThatTheConfigurationHasGone) {
     TerminalSession& session = start();
     fs::remove("CCONF.DAT");

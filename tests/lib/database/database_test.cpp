@@ -164,7 +164,8 @@ TEST_F(DatabaseTest, FindingByPrefixNeverLetsOneRecordStandForAnother) {
     EXPECT_THROW(db.db_write("too late"), Failure);
     EXPECT_FALSE(db.db_delete());
     EXPECT_EQ(text_of("SMITHSON"), "son");
-    EXPECT_THAT([&] { db.db_store("", "no key"); }, ThrowsMessage<Failure>(HasSubstr("WARNING")));
+    EXPECT_THAT([&] { db.db_store("", "no key"); },
+                ThrowsMessage<FatalFailure>(HasSubstr("WARNING")));
 }
 
 TEST_F(DatabaseTest, TheWalkGoesByBucketAndStaysOnTheLastRecord) {

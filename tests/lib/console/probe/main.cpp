@@ -4,6 +4,7 @@
 #include "lib/config/config.hpp"
 #include "lib/console/key_reader.hpp"
 #include "lib/console/program.hpp"
+#include "lib/database/database.hpp"
 #include "lib/forms/error_box.hpp"
 #include "lib/forms/frames.hpp"
 #include "lib/forms/texts.hpp"
@@ -27,6 +28,7 @@ void obey(KeyEvent key) {
     if (key == 'C') key_reader().idle_clock = {71, 1};
     if (key == 'F') throw Failure("Cannot write", "QUOTES.DDD");
     if (key == 'M') key_reader().current_program = MAIN_MENU;
+    if (key == 'W') db_open_or_create({"PROBE"}, "Probe").db_store("", "no key");
 }
 
 void probe(const std::string& name, const Arguments& arguments) {
