@@ -95,6 +95,7 @@ void Chain::insert(PairChange& change, std::string_view key, std::size_t data_bl
     bytes.insert(position, entry_bytes(key, data_block));
 
     std::vector<std::size_t> blocks = blocks_;
+    // Any byte that does not fit takes a new block, a zero too, so that no entry is cut short.
     while (blocks.size() < db_blocks_for(bytes.size())) blocks.push_back(change.free.index++);
 
     // The block before the entry is written too: it may have to link to a new one.
