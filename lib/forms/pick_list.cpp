@@ -50,8 +50,7 @@ public:
             case KEY_HOME: return move_to(0);
             case KEY_END: return turn_to(last_page(), list_.height - 1);
             case KEY_PAGE_UP: return turn_to(std::max(first_ - list_.height, 0), bar_row());
-            case KEY_PAGE_DOWN:
-                return turn_to(std::min(first_ + list_.height, last_page()), bar_row());
+            case KEY_PAGE_DOWN: return page_down();
             default:
                 if (!is_extended(key)) pick_jump_letter(upper_case(character_of(key)));
         }
@@ -60,6 +59,12 @@ public:
 private:
     int bar_row() const { return current_ - first_; }
     int last_page() const { return std::max(count_ - list_.height, 0); }
+
+    // Once the last page is in view, PgDn can only take the bar to the last item.
+    void page_down() {
+        if (first_ >= last_page()) return move_to(count_ - 1);
+        turn_to(std::min(first_ + list_.height, last_page()), bar_row());
+    }
 
     // Scrolls no further than is needed to show the item.
     void move_to(int item) {
