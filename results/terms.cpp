@@ -88,28 +88,46 @@ constexpr SchemeNote SCHEME_NOTES[] = {
      " NOTE: RESTRICTED COVER CONTRACT - Refer to underwriting notes"},
 };
 
-// Should every row under the label be taken, a note goes on the label's own row, after it.
 constexpr int MESSAGES_LABEL_ROW = 16;
 constexpr int AFTER_MESSAGES_LABEL = 14;
+constexpr int FRAME_LINE_ROW = 22;
 
-// A note whose own row is taken moves to a free one, so that it hides no term and no other note.
-void place_note(std::vector<TermsMessage>& messages, TermsMessage note) {
-    for (const int row : {note.row, 21, 20, 19, 17, 22}) {
-        if (std::ranges::find(messages, row, &TermsMessage::row) == messages.end()) {
-            note.row = row;
-            messages.push_back(note);
-            return;
-        }
+// Where a note goes when a term holds its own row, best first. The frame line under the messages
+// is the last resort; should every row be taken, the note goes beside the label over another.
+constexpr int FREE_ROWS[] = {21, 20, 19, 17, MESSAGES_LABEL_ROW, FRAME_LINE_ROW};
+
+bool holds(const std::vector<int>& rows, int row) {
+    return std::ranges::find(rows, row) != rows.end();
+}
+
+void move_to_free_row(TermsMessage& note, std::vector<int>& taken) {
+    const auto* free_row =
+        std::ranges::find_if(FREE_ROWS, [&taken](int row) { return !holds(taken, row); });
+    note.row = free_row == std::ranges::end(FREE_ROWS) ? MESSAGES_LABEL_ROW : *free_row;
+    if (note.row == MESSAGES_LABEL_ROW) note.column = std::max(note.column, AFTER_MESSAGES_LABEL);
+    taken.push_back(note.row);
+}
+
+// A note keeps its own row unless a term holds it, so that one that moves pushes out no other.
+void place_notes(std::vector<TermsMessage>& messages, std::vector<TermsMessage> notes) {
+    std::vector<int> term_rows;
+    for (const TermsMessage& term : messages) term_rows.push_back(term.row);
+
+    std::vector<int> taken = term_rows;
+    for (const TermsMessage& note : notes) {
+        if (!holds(term_rows, note.row)) taken.push_back(note.row);
     }
-    note.row = MESSAGES_LABEL_ROW;
-    note.column = std::max(note.column, AFTER_MESSAGES_LABEL);
-    messages.push_back(note);
+    for (TermsMessage& note : notes) {
+        if (holds(term_rows, note.row)) move_to_free_row(note, taken);
+    }
+    messages.insert(messages.end(), notes.begin(), notes.end());
 }
 
 }  // namespace
 
 std::vector<std::string> build_terms_lines(const ResultsRow& row, const ProposalSummary& proposal) {
     std::vector<std::string> lines;
+    // A code without words leaves no gap, so that the terms after it are still shown and printed.
     const auto add = [&lines](std::string_view text) {
         if (!text.empty()) lines.emplace_back(text);
     };
@@ -146,13 +164,15 @@ std::vector<TermsMessage> terms_messages(const ResultsRow& row, const ProposalSu
         messages.push_back({TERMS_COLUMN, screen_row++, line});
     }
 
+    std::vector<TermsMessage> notes;
     const std::string excess(excess_note(row.scheme_no, proposal.cover_letter));
-    if (!excess.empty()) place_note(messages, {TERMS_COLUMN, EXCESS_NOTE_ROW, excess});
+    if (!excess.empty()) notes.push_back({TERMS_COLUMN, EXCESS_NOTE_ROW, excess});
     for (const SchemeNote& note : SCHEME_NOTES) {
         if (number_in_list(row.scheme_no, note.schemes)) {
-            place_note(messages, {note.column, note.row, std::string(note.text)});
+            notes.push_back({note.column, note.row, std::string(note.text)});
         }
     }
+    place_notes(messages, std::move(notes));
     return messages;
 }
 

@@ -5,6 +5,10 @@
 #include "results/rating_area.hpp"
 #include "tests/support/engine_output.hpp"
 
+void PrintTo(const TermsMessage& message, std::ostream* out) {
+    *out << message.column << "," << message.row << " \"" << message.text << "\"";
+}
+
 namespace {
 
 using testing::ElementsAre;
@@ -82,21 +86,44 @@ TEST_F(TermsTest, ASchemeHasOneExcessNote) {
     EXPECT_EQ(excess_note(41, 'C'), "");
 }
 
-TEST_F(TermsTest, ANoteNeverCoversATerm) {
-    const auto rows_of = [this](const ResultsRow& row) {
-        std::vector<int> rows;
-        for (const TermsMessage& message : terms_messages(row, proposal))
-            rows.push_back(message.row);
-        return rows;
-    };
-    EXPECT_THAT(rows_of({.scheme_no = 154}), ElementsAre(18, 21, 20, 19));
-    const ResultsRow crowded{.scheme_no = 154, .restriction_code = 1, .endorsement_code = 1};
-    EXPECT_THAT(rows_of(crowded), ElementsAre(18, 19, 20, 21, 17, 22));
+class TermsNotesTest : public TermsTest {
+protected:
+    std::vector<TermsMessage> notes_of(const ResultsRow& row) const {
+        const std::vector<TermsMessage> messages = terms_messages(row, proposal);
+        const auto terms = static_cast<long>(build_terms_lines(row, proposal).size());
+        return {messages.begin() + terms, messages.end()};
+    }
 
-    // With a fourth term the last note goes beside the heading, clear of the other two.
+    std::vector<int> rows_of(const ResultsRow& row) const {
+        std::vector<int> rows;
+        for (const TermsMessage& note : notes_of(row)) rows.push_back(note.row);
+        return rows;
+    }
+};
+
+TEST_F(TermsNotesTest, ANoteLeavesItsRowOnlyForATermAndPushesOutNoOther) {
+    const std::string excess = "\234100 Fire & Theft excess applies if not garaged at time";
+    const std::string lion = "--> REFER ANY PART TIME OCCUPATION TO LION <--";
+    const ResultsRow lion_row{.scheme_no = 91, .restriction_code = 1, .endorsement_code = 1};
+    EXPECT_THAT(notes_of(lion_row),
+                ElementsAre(TermsMessage{4, 21, excess}, TermsMessage{16, 17, lion}));
+
+    // A fourth term takes the excess note's row, and the note goes beside the label, so that the
+    // other keeps its row and stays off the frame line.
     proposal.body_type = "C'VRT";
-    EXPECT_THAT(rows_of(crowded), ElementsAre(18, 19, 20, 21, 17, 22, 16));
-    EXPECT_EQ(terms_messages(crowded, proposal).back().column, 14);
+    EXPECT_THAT(notes_of(lion_row),
+                ElementsAre(TermsMessage{14, 16, excess}, TermsMessage{16, 17, lion}));
+}
+
+TEST_F(TermsNotesTest, NotesThatMeetTermsTakeTheRowsStillFree) {
+    EXPECT_THAT(rows_of({.scheme_no = 154}), ElementsAre(21, 20, 19));
+    const ResultsRow crowded{.scheme_no = 154, .restriction_code = 1, .endorsement_code = 1};
+    EXPECT_THAT(rows_of(crowded), ElementsAre(21, 17, 16));
+
+    // Three notes to move, with only the label's row and the one under it free: the frame line
+    // takes the third.
+    proposal.body_type = "C'VRT";
+    EXPECT_THAT(rows_of(crowded), ElementsAre(17, 16, 22));
 }
 
 TEST_F(TermsTest, OnlyTheExcessNotesDependOnTheCover) {
