@@ -65,6 +65,7 @@ Division provincial_plan(double premium, double factor, int payments) {
 // Zurich's table gives the month's payment for the whole pounds, and a little more for the pence.
 Division zurich_plan(double premium, double monthly_factor, int /*payments*/) {
     constexpr RateTable PENCE_BANDS = "0=25,.02,26=50,.04,51=75,.06,76=99,.08"_rates;
+    // Rounded, as 437.26 is held a shade under and would fall into the band below.
     const auto pence = std::llround(premium * 100);
     const double month =
         round_to_multiple(monthly_factor * static_cast<double>(pence / 100), PENNY) +

@@ -41,6 +41,10 @@ std::string month_total(Database& book, Date date) {
     return book.db_find_exact(total_key(date)) ? book.db_read() : "";
 }
 
+// The items are kept under the client's key, so a later policy adds its line to the record
+// rather than writing over an earlier one's. A line does not name its policy: the accounts program
+// sees the first policy's file reference in the heading, then an open item a line with its date,
+// amount, collected and debit note, the note that the item has in its policy's own ledger record.
 void post_item(const Ledger& ledger, std::string_view kind, const PaymentLine& item,
                const Posting& posting) {
     if (item.amount == 0) return;

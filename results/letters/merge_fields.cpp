@@ -125,6 +125,7 @@ std::string quote_words(std::string_view code, const std::string& value) {
     // The first character is the driver's marital status.
     if (is_among(code, SEX_CODES)) return char_at(value, 1) == 'F' ? "female" : "male";
     if (value.empty()) return value;
+    // By the whole code, letter and all: C08 is a clerk, where its number alone would be none.
     if (is_among(code, OCCUPATION_CODES)) return occupation_description(value).value_or(value);
     if (is_among(code, DISABILITY_CODES)) return disability_description(value).value_or(value);
     if (code == "cref") return lookup_car_description(value);
