@@ -34,9 +34,16 @@ char edit_address(CurrentClient& client, AddressFormField first_field) {
                     {4, 9, "Address correct (Y or N)"}});
 
     FormItemList fields = address_fields(client);
-    const ScopedValue lower_case(key_reader().no_caps, true);
     sys_show_texts(fields);
-    sys_form_edit(fields, {.first_field = first_field, .accept = {}});
+
+    // The address is kept as typed; the answer comes in capitals, as every answer does.
+    bool& as_typed = key_reader().no_caps;
+    const ScopedValue lower_case(as_typed, first_field != ANSWER);
+    const auto case_of_next_field = [&](int field_index, KeyEvent key) {
+        as_typed = sys_form_step(field_index, key) != ANSWER;
+        return true;
+    };
+    sys_form_edit(fields, {.first_field = first_field, .accept = case_of_next_field});
 
     for (FormItem& field : fields) replace_double_quotes(field.text);
     for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) {
@@ -44,7 +51,7 @@ char edit_address(CurrentClient& client, AddressFormField first_field) {
     }
     client.postcode = fields[POSTCODE].text;
     client.telephone = fields[TELEPHONE].text;
-    return upper_case(fields[ANSWER].text.front());
+    return fields[ANSWER].text.front();
 }
 
 void refuse_long_address(CurrentClient& client) {

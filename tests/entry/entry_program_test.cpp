@@ -89,6 +89,21 @@ TEST_F(Entry, NamesakesAreOfferedInTurnAndThenANewClient) {
     EXPECT_EQ(read_db_counts(), (DbCounterFile{1, 1}));
 }
 
+TEST_F(Entry, TheAddressIsKeptAsTypedAndItsAnswerComesInCapitals) {
+    add_smith("First St");
+    console.type("SMITH{Enter}J{Enter}n")
+        .then([&] { EXPECT_TRUE(console.shows("(Y or N) N")); })
+        .type("{Enter}Rose Cottage{Enter*7}y")
+        .then([&] {
+            EXPECT_TRUE(console.shows("Rose Cottage"));
+            EXPECT_TRUE(console.shows("(Y or N) Y"));
+        });
+    // Up to the telephone, which is kept as typed, and back to the answer.
+    run("{Up}x{Enter}y");
+    EXPECT_TRUE(console.shows("(Y or N) Y"));
+    EXPECT_TRUE(console.shows("Tel: x"));
+}
+
 TEST_F(Entry, ANewQuoteGoesAfterOneThatAnotherStationHasSavedMeanwhile) {
     const ClientKey key = add_smith("First St", 2);
     console.type("?SM{Enter*3}Y{Enter}4{Enter}" + TO_CAR + TO_END_MENU).then([&] {

@@ -38,7 +38,8 @@ TEST_F(ProposalEntry, ANewClientIsQuotedAndFoundAgainWithTheSameAnswers) {
     const ProposalFile first = quote({
         {"Create new database Y/N", "y"},
         {"Enter surname of proposer", "o\"neill{Enter}p j{Enter}"},
-        {"NEW Address:-", "4 Mill Lane{Enter}Ash{Enter*4}GU12 4AB{Enter}01252 1234{Enter}y{Enter}"},
+        {"NEW Address:-", "4 Mill Lane{Enter}Ash{Enter*4}GU12 4AB{Enter}01252 1234{Enter}y"},
+        {"(Y or N) Y", "{Enter}"},
         {"Operator's details:-", "ann{Enter}"},
         {"Enter full rating area", "{Enter}2{Enter*2}45{Enter*4}5{Enter*2}2{Enter}"},
         {"Driver details", "PAT{Enter*7}"},
