@@ -26,15 +26,24 @@ std::string aged_years(const std::string& figure, int years) {
     return format_text("%2d", std::min(to_int(figure) + years, MOST_YEARS));
 }
 
-bool is_present(const DriverEntry& driver) {
+// The drivers' figures are walked down to the first driver who is not there: for a re-quote the
+// first without a sex entered, for a renewal the first without an age.
+using DriverTest = bool (*)(const DriverEntry&);
+
+bool has_sex(const DriverEntry& driver) {
+    return !is_blank(driver.sex);
+}
+
+bool has_age(const DriverEntry& driver) {
     return !is_blank(driver.age);
 }
 
 // Calls visit(figure, the same figure of `other`, how it ages) for each figure that grows by the
 // year.
-void for_each_ageing_figure(ProposalFile& answers, const ProposalFile& other, auto visit) {
+void for_each_ageing_figure(ProposalFile& answers, const ProposalFile& other, DriverTest is_there,
+                            auto visit) {
     visit(answers.years_ncd, other.years_ncd, aged_ncd);
-    for (int index = 0; index < MAX_DRIVERS && is_present(answers.drivers[index]); ++index) {
+    for (int index = 0; index < MAX_DRIVERS && is_there(answers.drivers[index]); ++index) {
         DriverEntry& driver = answers.drivers[index];
         const DriverEntry& other_driver = other.drivers[index];
         visit(driver.licence_years, other_driver.licence_years, aged_years);
@@ -45,12 +54,12 @@ void for_each_ageing_figure(ProposalFile& answers, const ProposalFile& other, au
     }
 }
 
-ProposalFile aged_by(const ProposalFile& stored, int years) {
+ProposalFile aged_by(const ProposalFile& stored, int years, DriverTest is_there) {
     ProposalFile answers = stored;
     if (years == 0) return answers;
-    for_each_ageing_figure(answers, stored, [&](std::string& figure, const auto& was, auto aged) {
-        figure = aged(was, years);
-    });
+    for_each_ageing_figure(
+        answers, stored, is_there,
+        [&](std::string& figure, const auto& was, auto aged) { figure = aged(was, years); });
     return answers;
 }
 
@@ -60,7 +69,7 @@ std::optional<ProposalFile> made_younger_by(ProposalFile answers, const Proposal
     if (years == 0) return answers;
 
     bool possible = true;
-    for_each_ageing_figure(answers, stored, [&](std::string& figure, const auto& was, auto aged) {
+    const auto put_back = [&](std::string& figure, const auto& was, auto aged) {
         if (to_int(figure) == to_int(aged(was, years))) {
             figure = was;
         } else if (to_int(figure) >= years) {
@@ -68,7 +77,8 @@ std::optional<ProposalFile> made_younger_by(ProposalFile answers, const Proposal
         } else {
             possible = false;
         }
-    });
+    };
+    for_each_ageing_figure(answers, stored, has_sex, put_back);
     return possible ? std::optional(answers) : std::nullopt;
 }
 
@@ -111,22 +121,23 @@ ProposalFile restore_saved_quote(const QuoteEntry& entry, Date now) {
         if (is_blank(driver.dob)) break;
         driver.age = format_text("%2d", std::clamp(age_from_date(driver.dob, now), 0, MOST_YEARS));
     }
-    return aged_by(answers, whole_years_since(entry.get(QUOTE_DATE), now));
+    return aged_by(answers, whole_years_since(entry.get(QUOTE_DATE), now), has_sex);
 }
 
 ProposalFile unpack_policy_quote(const QuoteEntry& entry, Date now) {
     const int years = whole_years_since(entry.get(QUOTE_DATE), now);
-    ProposalFile answers = aged_by(tidied_answers(entry), years);
+    ProposalFile answers = aged_by(tidied_answers(entry), years, has_age);
     if (years == 0) return answers;
 
-    for_each_ageing_figure(
-        answers, answers, [](std::string& figure, const auto&, auto) { figure = trimmed(figure); });
+    for_each_ageing_figure(answers, answers, has_age, [](std::string& figure, const auto&, auto) {
+        figure = trimmed(figure);
+    });
 
     // Unlike the other figures, the ages were brought up to date whenever the entry was saved.
     const std::string last_quoted = entry.get(QUOTE_LAST_QUOTED);
     const int years_older = is_blank(last_quoted) ? years : whole_years_since(last_quoted, now);
     for (DriverEntry& driver : answers.drivers) {
-        if (!is_present(driver)) break;
+        if (!has_age(driver)) break;
         driver.age = trimmed(aged_years(driver.age, years_older));
     }
     return answers;

@@ -104,6 +104,40 @@ TEST_F(Entry, TheAddressIsKeptAsTypedAndItsAnswerComesInCapitals) {
     EXPECT_TRUE(console.shows("Tel: x"));
 }
 
+TEST_F(Entry, ARequoteAgesEveryDriverDownToTheFirstWithoutASex) {
+    const ClientKey key = add_smith("First St");
+    const Date two_years_ago{current_date().year - 2, 1, 1};
+    change_saved_quote({key, 0}, [&](SavedQuote& saved) {
+        ProposalFile answers = stored_answers(saved.entry);
+        // The second driver's sex is entered, but not yet her age.
+        DriverEntry& second = answers.drivers[1];
+        second.sex = "SF";
+        second.licence_years = " 3";
+        second.residency_years = "10";
+        DriverEntry& third = answers.drivers[2];
+        third.sex = "SM";
+        third.age = "20";
+        third.licence_years = " 2";
+        third.disability = "03-";
+        third.disability_years = " 1";
+        third.residency_years = "20";
+        store_answers(saved.entry, answers);
+        saved.entry.set(QUOTE_DATE, ddmmyy(two_years_ago));
+    });
+    run("NN1", vary(key, 0));
+
+    const auto sent = proposal().drivers;
+    EXPECT_EQ(sent[0].licence_years + sent[1].licence_years + sent[2].licence_years, "22 5 4");
+    EXPECT_EQ(sent[1].residency_years + sent[2].residency_years, "1222");
+    EXPECT_EQ(sent[2].disability_years, " 3");
+
+    const QuoteEntry entry = read_client(key)->quotes.at(0);
+    const auto kept = stored_answers(entry).drivers;
+    EXPECT_EQ(kept[0].licence_years + kept[1].licence_years + kept[2].licence_years, "20 3 2");
+    EXPECT_EQ(kept[2].disability_years, " 1");
+    EXPECT_EQ(entry.get(QUOTE_DATE), ddmmyy(two_years_ago));
+}
+
 TEST_F(Entry, ANewQuoteGoesAfterOneThatAnotherStationHasSavedMeanwhile) {
     const ClientKey key = add_smith("First St", 2);
     console.type("?SM{Enter*3}Y{Enter}4{Enter}" + TO_CAR + TO_END_MENU).then([&] {

@@ -41,6 +41,12 @@ TEST_F(RenewalProposal, IsAgedOnceByTheWholeYearsSinceItsQuote) {
     ProposalFile answers = ordinary_proposal();
     answers.years_ncd = "7";
     answers.drivers[0].licence_years = "#6";
+    // The second driver has a sex entered but no age: nobody from her on is aged.
+    answers.drivers[1].sex = "SF";
+    answers.drivers[1].licence_years = "4 ";
+    answers.drivers[2].sex = "SM";
+    answers.drivers[2].age = "20";
+    answers.drivers[2].licence_years = "2 ";
 
     EXPECT_EQ(renewed(answers, 11).drivers[0].licence_years, "#6");
     EXPECT_EQ(renewed(answers, 13).years_ncd, "8");
@@ -49,6 +55,8 @@ TEST_F(RenewalProposal, IsAgedOnceByTheWholeYearsSinceItsQuote) {
     EXPECT_EQ(later.years_ncd, "9");
     EXPECT_EQ(later.drivers[0].age, "48");
     EXPECT_EQ(later.drivers[0].licence_years, "3");
+    EXPECT_EQ(later.drivers[1].licence_years + later.drivers[2].licence_years, "4 2 ");
+    EXPECT_EQ(later.drivers[2].age, "20");
 }
 
 TEST_F(RenewalProposal, ACarOrPostcodeThatIsNotFoundHasNoCodes) {
