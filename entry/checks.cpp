@@ -17,6 +17,7 @@ bool has_slashes(std::string_view date) {
 // Day 00 passes: it stands for a day that nobody remembers.
 bool is_calendar_date(std::string_view field) {
     std::string digits = sys_rtrim(field);
+    // A date shown with its slashes may have been typed over, so it is checked too.
     if (has_slashes(digits)) std::erase(digits, '/');
     if (digits.size() != 6 || !std::ranges::all_of(digits, is_digit)) return false;
 

@@ -22,6 +22,7 @@ std::vector<ClientRecord> clients_to_list(std::string_view typed) {
 }
 
 [[noreturn]] void report_no_match() {
+    // Framed close round the message, which is wider than the loading notice's box.
     const Box box({19, 9, 60, 11}, GREEN_ON_RED);
     box.write({20, 10}, " No match found - press key to continue ");
     sys_get_key();

@@ -14,7 +14,7 @@
 
 inline constexpr char INSURER_CODE_FILE[] = "CCODE.DAT";
 
-// The insurer index of a policy whose insurer has no scheme.
+// The insurer index of a policy whose insurer has no scheme: one past the last, as 150 is a scheme.
 inline constexpr int NO_INSURER_INDEX = SCHEME_COUNT;
 
 // The fields are held without their trailing blanks.

@@ -224,7 +224,11 @@ TEST_F(Entry, AQuestionMarkAloneListsEveryClient) {
 
 TEST_F(Entry, ASearchWithoutAMatchStartsAfresh) {
     add_smith("First St");
-    console.type("?S{Enter*2}").then([&] { EXPECT_TRUE(console.shows("No match found")); });
+    console.type("?S{Enter*2}").then([&] {
+        const std::string side(1, suite_config().frame_chars.vertical);
+        EXPECT_EQ(console.text_at(19, 10, 42),
+                  side + " No match found - press key to continue " + side);
+    });
     run("{Enter}");
     EXPECT_EQ(console.started, (StartedProgram{"QENT.EXE", {""}}));
 }

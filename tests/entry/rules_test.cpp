@@ -29,7 +29,8 @@ TEST(DateChecks, TakeOnlyDaysOfTheCalendar) {
         {"000324", "00/03/24"},  {"", ""},
         {"310493", "refused"},   {"290293", "refused"},
         {"011393", "refused"},   {"0102", "refused"},
-        {"01022024", "refused"}, {"45/03/81", "refused"}};
+        {"01022024", "refused"}, {"45/03/81", "refused"},
+        {"31/04/93", "refused"}};
     for (const auto& [typed, left] : cases) EXPECT_EQ(after_check(check_date_ddmmyy, typed), left);
 }
 
