@@ -16,7 +16,6 @@ namespace {
 constexpr std::chrono::milliseconds IDLE_INTERVAL{200};
 constexpr std::chrono::seconds TIMED_LAUNCH_DELAY{300};
 
-constexpr Position FREE_MEMORY_POSITION{65, 23};
 constexpr int FREE_MEMORY_WIDTH = 14;
 
 bool is_shown(Position position) {
@@ -101,7 +100,8 @@ void sys_before_leave() {
 }
 
 void sys_show_free_memory() {
-    con_put_cells(FREE_MEMORY_POSITION,
+    if (!is_shown(key_reader().free_memory)) return;
+    con_put_cells(key_reader().free_memory,
                   sys_pad(std::to_string(platform::free_memory()), FREE_MEMORY_WIDTH),
                   suite_config().colours.bright);
 }

@@ -19,6 +19,8 @@ inline constexpr char NO_ABORT[] = "NOABORT";
 inline constexpr Position NOWHERE{};
 // Of the date on the top line, which the clock keeps true past midnight.
 inline constexpr Position DATE_POSITION{2, 1};
+// Of the main menu's free memory.
+inline constexpr Position FREE_MEMORY_POSITION{65, 23};
 
 // Set a member for good, or for a scope with ScopedValue.
 struct KeyReader {
@@ -26,6 +28,7 @@ struct KeyReader {
     bool no_caps = false;            // letters come as typed, not as capitals
     KeyEvent pushed_key = KEY_NONE;  // comes before any real key, untouched
     Position idle_clock = NOWHERE;
+    Position free_memory = FREE_MEMORY_POSITION;  // shown while the main menu waits
     Position insert_indicator = NOWHERE;
     bool insert_mode = false;
     std::function<void()> sys_client_return_hook;
@@ -38,7 +41,8 @@ KeyEvent sys_get_key();
 // Calls the leave hook, if the current program is one of those that return to a client's record.
 void sys_before_leave();
 
-// The menu's idle actions and the clock, which sys_get_key calls.
+// What sys_get_key shows while it waits: the main menu's free memory and the clock. Neither is
+// shown while its position is NOWHERE.
 void sys_show_free_memory();
 void sys_show_clock();
 

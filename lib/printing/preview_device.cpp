@@ -136,6 +136,7 @@ private:
     const SavedArea covered_;
     const SavedCursor cursor_;
     const ScopedValue<Position> no_clock_{key_reader().idle_clock, NOWHERE};
+    const ScopedValue<Position> no_free_memory_{key_reader().free_memory, NOWHERE};
     const ScopedValue<Position> no_insert_indicator_{key_reader().insert_indicator, NOWHERE};
     const ScopedValue<int> no_printer_kind_{printer_kind_col, 0};
 

@@ -1,4 +1,5 @@
 #include "lib/console/console.hpp"
+#include "lib/console/key_reader.hpp"
 #include "lib/printing/page_preview.hpp"
 #include "tests/lib/printing/printing_test.hpp"
 
@@ -9,6 +10,7 @@ using platform::Point;
 using Preview = PrintingTest;
 
 TEST_F(Preview, ShowsTwentyTwoRowsAtATimeAndThenPutsTheScreenBack) {
+    key_reader().current_program = MAIN_MENU;
     con_put_cells({1, 1}, "The program's screen", ATTRIBUTE_PLAIN);
     job.header_text = "Head";
     start(PRINTER_SCREEN);
