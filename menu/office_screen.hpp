@@ -17,6 +17,7 @@ struct MenuStyle {
     Attribute bar;
 };
 
+// The utility menu's bar is cyan: the usual bar's black moved to the background is black on black.
 inline constexpr MenuStyle MAIN_MENU_STYLE{.items = 0x2F, .bar = 0x70};     // on green
 inline constexpr MenuStyle UTILITY_MENU_STYLE{.items = 0x70, .bar = 0x30};  // on white
 inline constexpr MenuStyle SUB_MENU_STYLE{.items = 0x30, .bar = 0x70};      // on cyan

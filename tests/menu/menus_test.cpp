@@ -4,6 +4,7 @@
 #include "lib/console/key_reader.hpp"
 #include "menu/main_menu.hpp"
 #include "records/work_files.hpp"
+#include "tests/support/installation.hpp"
 #include "tests/support/scripted_console.hpp"
 
 namespace {
@@ -44,6 +45,18 @@ TEST_F(Menus, TheseRoadsLeadBackToTheMainMenu) {
     EXPECT_TRUE(console.type("Q").run(run_menu));
 }
 
+TEST_F(Menus, ADiscIsFormattedOrErasedOnlyOnEnterOrItsDigit) {
+    for (const char* name : {"FORMAT", "ERASE"}) write_stub_program(office, name);
+    for (const char* keys : {"9{Up*5}{Esc}", "9{Up*5}x", "9{Up*4}{Esc}", "9{Up*4}{Right}"}) {
+        console.type(keys).run(run_menu);
+        EXPECT_FALSE(office.has("FORMAT.ARGS") || office.has("ERASE.ARGS")) << keys;
+    }
+    console.type("9{Up*5}{Enter}").run(run_menu);
+    console.type("92").run(run_menu);
+    EXPECT_EQ(office.read("FORMAT.ARGS"), "A:\n");
+    EXPECT_EQ(office.read("ERASE.ARGS"), "A:*.*\n");
+}
+
 TEST_F(Menus, AProgramThatIsMissingLeavesItsMenuShowing) {
     console.starts_fail = true;
     console.type("121").run(run_menu);
@@ -70,6 +83,9 @@ TEST_F(Menus, ColoursAreTheMenusOwnOnlyOnAColourDisplay) {
     EXPECT_EQ(console.attribute_at(25, 7), 0x2F);
     EXPECT_EQ(console.attribute_at(25, 8), 0x70);
     EXPECT_EQ(suite_config().colours.menu, COLOUR_SCHEME.menu);
+    console.type("9").run(run_menu);
+    EXPECT_EQ(console.attribute_at(21, 8), 0x70);
+    EXPECT_EQ(console.attribute_at(21, 13), 0x30);
 
     suite_config().display_type = DISPLAY_MONOCHROME;
     suite_config().colours = MONOCHROME_SCHEME;
