@@ -140,6 +140,7 @@ void LetterEditing::delete_line() {
 }
 
 void LetterEditing::merge(std::span<const std::string> lines) {
+    // A merged line is cut at the width, not a character short of it.
     const std::size_t room = lines_.size() - std::max(letter().lines.size(), line_);
     std::size_t line = line_;
     for (const std::string& text : lines.first(std::min(lines.size(), room))) {

@@ -61,6 +61,7 @@ void print_screen_as_a_job() try {
 
 }  // namespace
 
+// Through the job's own device, whichever kind it is, never straight to the first parallel port.
 void sys_print_screen(bool own_job) {
     if (!own_job) return print_screen_as_a_job();
     if (PrintDevice* device = PrintDevice::running()) print_screen_on(*device);
