@@ -126,10 +126,14 @@ TEST_P(NewUser, QuotesComparesPrintsAcceptsRenewsAndLeavesTheTerminalAsItWas) {
     ASSERT_TRUE(read_to_the_end(session, "MOTOR OUTPUT UTILITIES"));
     EXPECT_THAT(print_files(office), testing::IsEmpty());
 
+    // The print file is there from the job's start, and holds the letter once the job ends.
     session.type("{F4}{Down}{Enter}3");
-    ASSERT_TRUE(session.wait_until([&] { return !print_files(office).empty(); }));
+    const auto printed = [&] {
+        const std::vector<std::string> files = print_files(office);
+        return !files.empty() && office.read(files.front()).find("JP GARNER") != std::string::npos;
+    };
+    ASSERT_TRUE(session.wait_until(printed));
     ASSERT_TRUE(session.wait_for("MOTOR OUTPUT UTILITIES"));
-    EXPECT_THAT(office.read(print_files(office).front()), HasSubstr("JP GARNER"));
 
     // The cheapest, accepted into the client's record.
     const Date today = current_date();
