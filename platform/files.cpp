@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -277,6 +278,21 @@ std::optional<File> File::open(std::string_view name) {
     return file;
 }
 
+std::optional<File> File::open_as_spelt(std::string_view name) {
+    const std::string path = literal_path(name);
+    std::optional<File> file = FileOpener::open_path(path, O_RDWR, name);
+    if (!file && !is_missing(errno)) file = FileOpener::open_path(path, O_RDONLY, name);
+    if (!file && !is_missing(errno)) fail("Cannot open", name);
+    return file;
+}
+
+File File::create_as_spelt(std::string_view name) {
+    std::optional<File> file =
+        FileOpener::open_path(literal_path(name), O_RDWR | O_CREAT | O_TRUNC, name);
+    if (!file) fail("Cannot create", name);
+    return std::move(*file);
+}
+
 File File::open_or_create(std::string_view name) {
     std::optional<File> file = open(name);
     if (!file) file = FileOpener::open_path(host_path(name), O_RDWR | O_CREAT, name);
@@ -321,7 +337,9 @@ void File::write(std::size_t offset, std::string_view bytes) {
     const bool struck = write_fault != nullptr &&
                         name_.find(write_fault->name_part_) != std::string::npos &&
                         write_fault->writes_allowed_-- == 0;
-    if (struck) bytes.remove_suffix(bytes.size() / 2);
+    if (struck && write_fault->kind_ != WriteFault::DEATH_AFTER) {
+        bytes.remove_suffix(bytes.size() / 2);
+    }
 
     while (!bytes.empty()) {
         const ssize_t count =
@@ -330,6 +348,7 @@ void File::write(std::size_t offset, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(count));
         offset += static_cast<std::size_t>(count);
     }
+    if (struck && write_fault->kind_ != WriteFault::FULL_DISK) raise(SIGKILL);
     if (struck) fail("Cannot write", name_, ENOSPC);
 }
 
@@ -341,6 +360,10 @@ void File::truncate(std::size_t size) {
 // Closing any copy of the descriptor sends a network file's bytes, and costs a local one nothing.
 void File::flush() {
     if (close(dup(descriptor_)) != 0) fail("Cannot write", name_);
+}
+
+void File::sync() {
+    if (fdatasync(descriptor_) != 0) fail("Cannot write", name_);
 }
 
 // The lock belongs to this open file and not to the process, so that closing another File of the
@@ -356,8 +379,20 @@ void File::lock_byte(std::size_t offset) {
     }
 }
 
-WriteFault::WriteFault(std::string name_part, int writes_allowed)
-    : name_part_(std::move(name_part)), writes_allowed_(writes_allowed) {
+void sync_folder_of(std::string_view name) {
+    const std::string path = literal_path(name);
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) fail("Cannot write", name);
+    const int synced = fsync(descriptor);
+    const int error = errno;
+    close(descriptor);
+    if (synced != 0) fail("Cannot write", name, error);
+}
+
+WriteFault::WriteFault(std::string name_part, int writes_allowed, Kind kind)
+    : name_part_(std::move(name_part)), writes_allowed_(writes_allowed), kind_(kind) {
     write_fault = this;
 }
 

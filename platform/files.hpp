@@ -78,6 +78,10 @@ class File {
 public:
     // Nothing when it is missing. A file that may not be written is opened for reading alone.
     static std::optional<File> open(std::string_view name);
+    // The same for a name spelt just as on the disk, which costs no search when it is missing.
+    static std::optional<File> open_as_spelt(std::string_view name);
+    // Creates the file, or empties it when it is there.
+    static File create_as_spelt(std::string_view name);
     static File open_or_create(std::string_view name);
 
     File(File&& other) noexcept;
@@ -100,6 +104,9 @@ public:
     // A shared directory may find its disk full only now.
     void flush();
 
+    // Puts what was written on the disk itself, where a power cut cannot take it back.
+    void sync();
+
     // Sleeps until no other station or File holds the byte, then holds it for as long as this
     // object lives. Files opened for reading alone keep out writers but not each other.
     void lock_byte(std::size_t offset);
@@ -115,11 +122,17 @@ private:
     friend class FileOpener;
 };
 
-// For tests: while it lives, one write fails half way as on a full disk. That is the write to a
-// file whose name holds `name_part` that comes after `writes_allowed` such writes.
+// Puts the names that were made or removed in the folder of `name` on the disk itself.
+void sync_folder_of(std::string_view name);
+
+// For tests: while it lives, one write fails half way as on a full disk, or the process dies there
+// as if killed or switched off: with half of the write made, or just after the whole of it. That is
+// the write to a file whose name holds `name_part` that comes after `writes_allowed` such writes.
 class WriteFault {
 public:
-    explicit WriteFault(std::string name_part = "", int writes_allowed = 0);
+    enum Kind { FULL_DISK, DEATH_HALF_WAY, DEATH_AFTER };
+
+    explicit WriteFault(std::string name_part = "", int writes_allowed = 0, Kind kind = FULL_DISK);
     ~WriteFault();
     WriteFault(const WriteFault&) = delete;
     WriteFault& operator=(const WriteFault&) = delete;
@@ -129,6 +142,7 @@ public:
 private:
     std::string name_part_;
     int writes_allowed_;
+    Kind kind_;
 
     friend class File;
 };

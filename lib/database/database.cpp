@@ -5,6 +5,7 @@
 #include "lib/config/config.hpp"
 #include "lib/database/format.hpp"
 #include "lib/database/index.hpp"
+#include "lib/database/journal.hpp"
 #include "lib/database/locked_pair.hpp"
 #include "lib/database/record_blocks.hpp"
 #include "lib/text/dates.hpp"
@@ -26,7 +27,8 @@ std::string filled_key(std::string_view key) {
 
 PairPaths paths_of(const DbFilePair& pair) {
     const std::string name = sys_rtrim(pair.name);
-    return {platform::host_path(name + pair.ext1), platform::host_path(name + pair.ext2)};
+    const std::string index = platform::host_path(name + pair.ext1);
+    return {index, platform::host_path(name + pair.ext2), db_journal_name(index)};
 }
 
 // Filled with blanks to a whole number of lines.

@@ -1,10 +1,10 @@
 #include "lib/database/locked_pair.hpp"
 
 #include <map>
-#include <ranges>
 
 #include "lib/config/config.hpp"
 #include "lib/database/format.hpp"
+#include "lib/database/journal.hpp"
 
 namespace {
 
@@ -16,41 +16,31 @@ std::size_t next_serial() {
     return ++serials;
 }
 
-// Writes to one file that can be taken back.
-class UndoableWrites {
-public:
-    explicit UndoableWrites(platform::File& file) : file_(file), old_size_(file.size()) {}
-
-    std::size_t old_size() const { return old_size_; }
-
-    void write_beyond_end(const std::vector<PairChange::Write>& writes) {
-        for (const PairChange::Write& write : writes) {
-            if (write.offset >= old_size_) file_.write(write.offset, write.bytes);
-        }
-        file_.flush();
+// The writes that go beyond the end of a file, where nothing is overwritten.
+void write_beyond_end(platform::File& file, const FileBefore& before,
+                      const std::vector<PairChange::Write>& writes) {
+    for (const PairChange::Write& write : writes) {
+        if (write.offset >= before.size) file.write(write.offset, write.bytes);
     }
+    file.flush();
+}
 
-    void write_in_place(const std::vector<PairChange::Write>& writes) {
-        for (const PairChange::Write& write : writes) {
-            if (write.offset >= old_size_) continue;
-            overwritten_.push_back({write.offset, file_.read(write.offset, write.bytes.size())});
-            file_.write(write.offset, write.bytes);
-        }
-        file_.flush();
+void write_in_place(platform::File& file, const FileBefore& before,
+                    const std::vector<PairChange::Write>& writes) {
+    for (const PairChange::Write& write : writes) {
+        if (write.offset < before.size) file.write(write.offset, write.bytes);
     }
+    file.flush();
+}
 
-    void undo() {
-        for (const PairChange::Write& old : std::views::reverse(overwritten_)) {
-            file_.write(old.offset, old.bytes);
-        }
-        file_.truncate(old_size_);
+FileBefore state_before(const platform::File& file, const std::vector<PairChange::Write>& writes) {
+    FileBefore before{.size = file.size()};
+    for (const PairChange::Write& write : writes) {
+        if (write.offset >= before.size) continue;
+        before.overwritten.push_back({write.offset, file.read(write.offset, write.bytes.size())});
     }
-
-private:
-    platform::File& file_;
-    std::size_t old_size_;
-    std::vector<PairChange::Write> overwritten_;
-};
+    return before;
+}
 
 void check_room(BlockFile& blocks, std::size_t size, std::size_t free_before,
                 std::size_t free_after) {
@@ -96,18 +86,30 @@ std::shared_ptr<LockedPair> LockedPair::hold(const PairPaths& paths,
     if (opened && !opened->index.opened_in_this_process()) opened.reset();
     if (!opened) opened = open_pair(paths);
     if (!opened) throw Failure("Cannot find", paths.index);
-    held = pair = std::make_shared<LockedPair>(std::move(*opened));
+    held = pair = std::make_shared<LockedPair>(std::move(*opened), paths.journal);
     opened.reset();
     return pair;
 }
 
-LockedPair::LockedPair(OpenedPair files)
-    : index_(std::move(files.index)), data_(std::move(files.data)) {
+LockedPair::LockedPair(OpenedPair files, std::string journal)
+    : index_(std::move(files.index)), data_(std::move(files.data)), journal_(std::move(journal)) {
     if (suite_config().locks_databases()) {
         index_.file().lock_byte(0);
         data_.file().lock_byte(0);
     }
+    put_back_unfinished_change();
     read_front();
+}
+
+// Only a holder that may write the pair can put it right; any other leaves it to the next one.
+void LockedPair::put_back_unfinished_change() {
+    const std::optional<platform::File> journal = platform::File::open_as_spelt(journal_);
+    if (!journal) return;
+    const std::optional<PairBefore> before = db_parse_journal(journal->read(0, journal->size()));
+    const bool may_write = index_.file().is_writable() && data_.file().is_writable();
+    if (before && !may_write) throw Failure("Cannot put back the unfinished change to", journal_);
+    if (before) db_put_back(index_.file(), data_.file(), *before);
+    if (may_write) db_remove_journal(journal_);
 }
 
 void LockedPair::read_front() {
@@ -127,29 +129,47 @@ std::size_t LockedPair::first_chain_block(std::size_t bucket) const {
 }
 
 // The files grow first, so that a full disk is met before anything is overwritten; and new blocks
-// are counted before anything links to them, so that a power cut cannot have them given out twice.
+// are counted before anything links to them, so that they are never given out twice.
+// The journal lets the next holder undo all of it when this station dies half way.
 void LockedPair::commit(const PairChange& change) {
-    UndoableWrites to_index(index_.file());
-    UndoableWrites to_data(data_.file());
-    check_room(index_, to_index.old_size(), free_blocks().index, change.free.index);
-    check_room(data_, to_data.old_size(), free_blocks().data, change.free.data);
+    std::vector<PairChange::Write> counters;
+    if (change.free != free_blocks()) {
+        counters.push_back({DbHeader::FREE_INDEX_BLOCK.offset,
+                            db_word(change.free.index) + db_word(change.free.data)});
+    }
+    std::vector<PairChange::Write> index_in_place = counters;
+    index_in_place.insert(index_in_place.end(), change.index_writes.begin(),
+                          change.index_writes.end());
+    const PairBefore before{.index = state_before(index_.file(), index_in_place),
+                            .data = state_before(data_.file(), change.data_writes)};
+    check_room(index_, before.index.size, free_blocks().index, change.free.index);
+    check_room(data_, before.data.size, free_blocks().data, change.free.data);
 
     if (!signal_hold_) signal_hold_.emplace();
     index_.forget_what_was_read();
     data_.forget_what_was_read();
+    db_write_journal(journal_, before);
     try {
-        to_data.write_beyond_end(change.data_writes);
-        to_index.write_beyond_end(change.index_writes);
-        if (change.free != free_blocks()) {
-            to_index.write_in_place({{DbHeader::FREE_INDEX_BLOCK.offset,
-                                      db_word(change.free.index) + db_word(change.free.data)}});
-        }
-        to_data.write_in_place(change.data_writes);
-        to_index.write_in_place(change.index_writes);
+        write_beyond_end(data_.file(), before.data, change.data_writes);
+        write_beyond_end(index_.file(), before.index, change.index_writes);
+        write_in_place(index_.file(), before.index, counters);
+        write_in_place(data_.file(), before.data, change.data_writes);
+        write_in_place(index_.file(), before.index, change.index_writes);
+        data_.file().sync();
+        index_.file().sync();
     } catch (const Failure&) {
-        to_index.undo();
-        to_data.undo();
+        put_back_or_leave_the_journal(before);
         throw;
     }
+    db_remove_journal(journal_);
     read_front();
+}
+
+// What cannot be put back now is put back by the next holder, from the journal.
+void LockedPair::put_back_or_leave_the_journal(const PairBefore& before) {
+    try {
+        db_put_back(index_.file(), data_.file(), before);
+        db_remove_journal(journal_);
+    } catch (const Failure&) {
+    }
 }

@@ -1,5 +1,5 @@
 // A database's two files while they are open and locked: blocks that are checked as they are read,
-// and changes that are made whole or not at all.
+// and changes that are made whole or not at all, even by a station that dies while making one.
 #pragma once
 
 #include <cstddef>
@@ -13,9 +13,12 @@
 #include "platform/files.hpp"
 #include "platform/signal_hold.hpp"
 
+struct PairBefore;
+
 struct PairPaths {
     std::string index;
     std::string data;
+    std::string journal;  // while a change is being made
 };
 
 // The two files, opened but not yet locked.
@@ -69,7 +72,8 @@ public:
     static std::shared_ptr<LockedPair> hold(const PairPaths& paths,
                                             std::optional<OpenedPair>& opened);
 
-    explicit LockedPair(OpenedPair files);
+    // Puts back a change that another holder left unfinished.
+    LockedPair(OpenedPair files, std::string journal);
 
     // Different for every hold and after every change: what was read under one serial is still so.
     std::size_t serial() const { return serial_; }
@@ -87,12 +91,15 @@ public:
     void commit(const PairChange& change);
 
 private:
+    void put_back_unfinished_change();
+    void put_back_or_leave_the_journal(const PairBefore& before);
     void read_front();
 
     // From the first change on, so that all the changes under one lock are made together.
     std::optional<platform::SignalHold> signal_hold_;
     BlockFile index_;
     BlockFile data_;
+    std::string journal_;
     std::string front_;
     std::size_t serial_ = 0;
     platform::FileIdentity index_identity_;

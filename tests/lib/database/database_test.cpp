@@ -243,6 +243,7 @@ TEST_F(DatabaseTest, AChangeThatFailsAtAnyOfItsWritesChangesNothing) {
             } catch (const Failure& failure) {
                 ASSERT_THAT(failure.what(), HasSubstr("CLIENT.DB"));
                 ASSERT_EQ(both_files(), before);
+                ASSERT_FALSE(office.has("CLIENT.DBJ"));
             }
         }
         EXPECT_EQ(text_of(key), std::string(300, 'x'));
