@@ -12,12 +12,14 @@ namespace {
 constexpr int CLIENT_COUNT = 10'000;
 
 // Each has one saved quote.
-std::vector<ClientKey> add_clients() {
+std::vector<ClientKey> add_clients(Stopwatch& adding) {
     RandomNames names;
     create_client_database();
     std::vector<ClientKey> keys;
     for (int client = 0; client < CLIENT_COUNT; ++client) {
-        keys.push_back(add_client({.key = {names.surname(), names.initial()}, .quotes = {{}}}));
+        adding.time([&] {
+            keys.push_back(add_client({.key = {names.surname(), names.initial()}, .quotes = {{}}}));
+        });
     }
     return keys;
 }
@@ -33,9 +35,10 @@ void open_lock_and_close() {
 }  // namespace
 
 Figure bench_client_search() {
+    Stopwatch adding;
     Stopwatch search;
     Stopwatch bare;
-    for (const ClientKey& key : add_clients()) {
+    for (const ClientKey& key : add_clients(adding)) {
         search.time([&] {
             if (!read_client(key)) throw Failure("Cannot find", key.surname);
         });
@@ -46,6 +49,7 @@ Figure bench_client_search() {
     std::fprintf(stderr, "Finding and reading one client among %d, each in turn\n", CLIENT_COUNT);
     std::fprintf(stderr, "  time               %8.1f us\n", search.median_microseconds());
     std::fprintf(stderr, "  open, lock, close  %8.1f us\n", bare.median_microseconds());
+    std::fprintf(stderr, "  adding a client    %8.1f us\n", adding.median_microseconds());
     return {.measure =
                 "Finding and reading a client among 10,000, beside opening, locking and "
                 "closing the two files",
