@@ -217,9 +217,19 @@ void append_file(std::string_view name, std::string_view bytes) {
     }
 }
 
+// The file is written aside and linked in whole, so that a station that dies while writing it
+// leaves no part of it under its name. Where the disk has no links it is written in place.
 bool create_new_file(std::string_view name, std::string_view bytes) {
     const SignalHold hold;
-    return write_new_file(host_path(name), name, bytes);
+    const std::string path = host_path(name);
+    const std::string draft = path + "." + sys_unique_name();
+    if (!write_new_file(draft, name, bytes)) fail("Cannot write", name, EEXIST);
+    const bool linked = link(draft.c_str(), path.c_str()) == 0;
+    const int error = errno;
+    unlink(draft.c_str());
+    if (linked || error == EEXIST) return linked;
+    if (error == EPERM || error == EOPNOTSUPP) return write_new_file(path, name, bytes);
+    fail("Cannot write", name, error);
 }
 
 void remove_file(std::string_view name) {

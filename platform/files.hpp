@@ -40,7 +40,7 @@ void replace_text_file(std::string_view name, std::string_view text);
 // Adds all of the bytes or none, to a file that is created if need be.
 void append_file(std::string_view name, std::string_view bytes);
 
-// False, with nothing written, when the name is taken.
+// False, with nothing written, when the name is taken. Others find the whole file or none.
 [[nodiscard]] bool create_new_file(std::string_view name, std::string_view bytes = {});
 
 // A missing file is no failure.

@@ -166,6 +166,31 @@ TEST_F(JournalTest, AStationThatDiesPuttingBackAChangeLeavesItForTheNext) {
     EXPECT_FALSE(office.has(JOURNAL));
 }
 
+TEST_F(JournalTest, AStationThatDiesCreatingAPairLeavesItToTheNext) {
+    for (const auto death :
+         {platform::WriteFault::DEATH_HALF_WAY, platform::WriteFault::DEATH_AFTER}) {
+        for (int writes = 0;; ++writes) {
+            SCOPED_TRACE("at write " + std::to_string(writes));
+            std::filesystem::remove("NEW.DB1");
+            std::filesystem::remove("NEW.DB2");
+            const pid_t station = fork();
+            if (station == 0) {
+                const platform::WriteFault fault("NEW.DB", writes, death);
+                db_open_or_create({"NEW"}, "New");
+                _exit(0);
+            }
+            int status = -1;
+            waitpid(station, &status, 0);
+            Database next = db_open_or_create({"NEW"}, "New");
+            EXPECT_EQ(next.db_header_text(), "New");
+            next.db_store("SMITH", "whole");
+            Database reader = db_open({"NEW"}).value();
+            EXPECT_TRUE(reader.db_find("SMITH") && reader.db_read() == "whole");
+            if (WIFEXITED(status)) break;
+        }
+    }
+}
+
 TEST(Journal, OnlyAWholeJournalIsRead) {
     const PairBefore before{
         .index = {.size = 1664, .overwritten = {{1532, "\x0e\x00\x03\x00"s}, {1536, "chain"}}},
