@@ -26,8 +26,11 @@ constexpr std::string_view LEAVE_SCREEN =
 constexpr char MODE_VARIABLE[] = "DROVANTINE_TERMINAL";
 constexpr char INPUT_VARIABLE[] = "DROVANTINE_TYPED";
 
-constexpr int FATAL_SIGNALS[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGABRT, SIGSEGV, SIGBUS,
-                                 SIGFPE, SIGILL, SIGTRAP, SIGALRM, SIGUSR1, SIGUSR2};
+// Each signal that would end the program, with the real-time ones besides. The file-size limit's
+// is not among them, as the suite ignores it (begin_suite_program).
+constexpr int FATAL_SIGNALS[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGABRT, SIGSEGV, SIGBUS,
+                                 SIGFPE,  SIGILL,  SIGTRAP, SIGSYS,  SIGPIPE, SIGALRM, SIGVTALRM,
+                                 SIGPROF, SIGXCPU, SIGUSR1, SIGUSR2, SIGIO,   SIGPWR,  SIGSTKFLT};
 
 // The signal handlers use these.
 termios found_mode;
@@ -101,6 +104,7 @@ void guard_every_ending() {
     usual_cursor = is_linux_console() ? "\x1b[?0c" : "\x1b[0 q";
     provide_signal_stack();
     for (const int signal : FATAL_SIGNALS) handle(signal, on_fatal_signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) handle(signal, on_fatal_signal);
     for (const int signal : {SIGTSTP, SIGCONT, SIGWINCH}) handle(signal, on_job_signal);
     std::atexit(leave);
 }
