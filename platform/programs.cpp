@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -104,15 +105,16 @@ private:
     bool was_taken_ = terminal_is_taken();
 };
 
-// While we wait, the interrupt keys are meant for the other program.
-class IgnoredSignal {
+class SignalAction {
 public:
-    explicit IgnoredSignal(int signal) : signal_(signal) {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigaction(signal_, &ignore, &previous_);
+    SignalAction(int signal, void (*handler)(int)) : signal_(signal) {
+        struct sigaction action {};
+        action.sa_handler = handler;
+        sigaction(signal_, &action, &previous_);
     }
-    ~IgnoredSignal() { sigaction(signal_, &previous_, nullptr); }
+    ~SignalAction() { sigaction(signal_, &previous_, nullptr); }
+    SignalAction(const SignalAction&) = delete;
+    SignalAction& operator=(const SignalAction&) = delete;
 
 private:
     int signal_;
@@ -121,14 +123,13 @@ private:
 
 std::optional<pid_t> spawn(const std::string& path, const std::vector<char*>& arguments,
                            const posix_spawn_file_actions_t* files = nullptr) {
-    sigset_t interrupts;
-    sigemptyset(&interrupts);
-    sigaddset(&interrupts, SIGINT);
-    sigaddset(&interrupts, SIGQUIT);
+    sigset_t usual;
+    sigemptyset(&usual);
+    for (const int signal : {SIGINT, SIGQUIT, SIGXFSZ}) sigaddset(&usual, signal);
 
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    posix_spawnattr_setsigdefault(&attributes, &interrupts);
+    posix_spawnattr_setsigdefault(&attributes, &usual);
     const sigset_t mask = SignalHold::mask_outside_holds();
     posix_spawnattr_setsigmask(&attributes, &mask);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
@@ -151,6 +152,10 @@ std::optional<int> exit_status(std::optional<pid_t> child) {
 
 }  // namespace
 
+void begin_suite_program() {
+    signal(SIGXFSZ, SIG_IGN);
+}
+
 void replace_program(const std::string& name, const std::vector<std::string>& arguments) {
     if (stand_in) return stand_in->replace_program(name, arguments);
 
@@ -170,6 +175,7 @@ void replace_program(const std::string& name, const std::vector<std::string>& ar
         start();
     } else {
         const TerminalLoan loan;
+        const SignalAction usual_file_size_limit(SIGXFSZ, SIG_DFL);
         start();
     }
 }
@@ -179,8 +185,9 @@ std::optional<int> run_and_wait(const std::string& name,
     if (name.empty()) return std::nullopt;
 
     const TerminalLoan loan;
-    const IgnoredSignal interrupt(SIGINT);
-    const IgnoredSignal quit(SIGQUIT);
+    // While we wait, the interrupt keys are meant for the other program.
+    const SignalAction interrupt(SIGINT, SIG_IGN);
+    const SignalAction quit(SIGQUIT, SIG_IGN);
     sys_close_files();
     return exit_status(spawn(find_program(name).value_or(name), argument_vector(name, arguments)));
 }

@@ -12,6 +12,12 @@
 
 namespace platform {
 
+// First of all in a program of the suite: a write beyond the file-size limit fails like any other
+// write, so that the program can say so and clear away what it was writing, in place of being
+// ended with its terminal and files as they stood. The programs of the suite inherit this from one
+// another; any other program is started with the limit's usual effect.
+void begin_suite_program();
+
 // Replaces this program, so no destructor runs. It returns only if the start fails.
 void replace_program(const std::string& name, const std::vector<std::string>& arguments);
 

@@ -36,6 +36,7 @@ void show_fatal_and_wait(std::string_view message) {
 
 int run_program(int argc, char** argv, const std::string& current_program,
                 const std::function<void(const Arguments&)>& body) {
+    platform::begin_suite_program();
     try {
         cfg_load();
     } catch (const std::exception& failure) {
