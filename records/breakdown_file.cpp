@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "lib/text/numbers.hpp"
+#include "platform/failure.hpp"
 #include "platform/files.hpp"
+#include "records/written_amount.hpp"
 
 namespace {
 
@@ -42,24 +44,31 @@ std::optional<int> take_code(std::string_view& text) {
     return to_int(code);
 }
 
-// A large amount is wider than its column, so only its two decimals show where it ends.
+// A large amount is wider than its column, so only its two decimals show where it ends. The
+// blanks that pad it to its column follow it.
 std::optional<double> take_amount(std::string_view& text) {
     constexpr std::size_t POINT_AND_DECIMALS = 3;
     const std::size_t point = text.find('.');
     if (slice(text, point).size() < POINT_AND_DECIMALS) return std::nullopt;
     const std::string_view amount = text.substr(0, point + POINT_AND_DECIMALS);
+    if (!is_written_amount(amount)) return std::nullopt;
     text.remove_prefix(amount.size());
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
     return to_real(amount);
 }
 
-Breakdown parse_steps(std::string_view text) {
+// A running premium is never negative, though a step's value may be.
+std::optional<Breakdown> parse_steps(std::string_view text) {
+    const std::vector<std::string> items = split(text, ',');
+    if (items.size() > MAX_BREAKDOWN_STEPS) return std::nullopt;
+
     Breakdown steps;
-    for (const std::string& item : split(text, ',')) {
+    for (const std::string& item : items) {
         std::string_view rest = item;
         const auto code = take_code(rest);
-        const auto value = take_amount(rest);
-        const auto running = take_amount(rest);
-        if (!code || !value || !running) return {};
+        const auto value = code ? take_amount(rest) : std::nullopt;
+        const auto running = value ? take_amount(rest) : std::nullopt;
+        if (!running || *running < 0 || !rest.empty()) return std::nullopt;
         steps.add({static_cast<BreakdownCode>(*code), *value, *running});
     }
     return steps;
@@ -79,12 +88,16 @@ std::string breakdown_text(const BreakdownTable& breakdowns) {
     return text;
 }
 
-BreakdownTable parse_breakdowns(std::string_view text) {
+std::optional<BreakdownTable> parse_breakdowns(std::string_view text) {
     BreakdownTable breakdowns;
-    for (const std::string& line : split(text, '\n')) {
-        std::string_view rest = line;
-        const auto scheme_no = take_code(rest);
-        if (scheme_no && *scheme_no < SCHEME_COUNT) breakdowns[*scheme_no] = parse_steps(rest);
+    for (std::string_view line : split(text, '\n')) {
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.empty()) continue;
+        const auto scheme_no = take_code(line);
+        if (!scheme_no || *scheme_no >= SCHEME_COUNT) return std::nullopt;
+        const auto steps = parse_steps(line);
+        if (!steps) return std::nullopt;
+        breakdowns[*scheme_no] = *steps;
     }
     return breakdowns;
 }
@@ -94,5 +107,7 @@ void save_breakdown_file(const std::string& name, const BreakdownTable& breakdow
 }
 
 BreakdownTable load_breakdown_file(const std::string& name) {
-    return parse_breakdowns(platform::read_file(name).value_or(""));
+    const auto breakdowns = parse_breakdowns(platform::read_file(name).value_or(""));
+    if (!breakdowns) throw Failure("Damaged breakdown file", name);
+    return *breakdowns;
 }

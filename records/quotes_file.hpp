@@ -13,8 +13,9 @@
 
 std::string quotes_text(const ResultsTable& results);
 
-// Nothing unless every line is whole and names a scheme. The codes and the status may be any
-// number.
+// Nothing unless every line is whole, names a scheme and holds only figures that the engine can
+// write: no negative premium or excess, no excess above 9999 pounds and no NCD beyond 100 percent.
+// A premium may be as large as it comes. The codes and the status may be any number.
 std::optional<ResultsTable> parse_quotes(std::string_view text);
 
 // Both throw Failure.

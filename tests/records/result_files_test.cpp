@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "lib/text/text.hpp"
 #include "platform/failure.hpp"
@@ -32,19 +33,64 @@ TEST(QuotesFile, AMissingOrDamagedOneIsAFailure) {
 
     const std::string whole = quotes_text({});
     const std::string other_lines = whole.substr(whole.find('\n'));
+    const std::string fine = "  250.00,  275.00,-60.00,0.00,5.00,100.00,0.00,150.00,0.00,0.00,";
+    const auto with = [&](int column, std::string_view figure) {
+        std::vector<std::string> figures = split(fine, ',');
+        figures[column] = figure;
+        std::string line;
+        for (int place = 0; place < 10; ++place) line += figures[place] + ",";
+        return line + other_lines;
+    };
+    const std::string digits_39(39, '9');
     for (const std::string& text : {
              std::string(),
              other_lines.substr(1),
              whole.substr(0, whole.size() - 2),
              "1.00,2.00," + other_lines,
-             "1.00,    ,0,0,0,0,0,0,0,0," + other_lines,
-             "1.00, nan,0,0,0,0,0,0,0,0," + other_lines,
-             "1.00,2.00,0,0,175,0,0,0,0,0," + other_lines,
-             "1.00,2.00,0,0,-1,0,0,0,0,0," + other_lines,
+             with(1, "    "),
+             with(1, " nan"),
+             with(4, "175.00"),
+             with(4, "-1.00"),
+             // Not as the engine writes a figure.
+             with(0, "250"),
+             with(0, "250.5"),
+             with(0, "250.005"),
+             with(0, "25-0.00"),
+             with(0, "+250.00"),
+             with(0, "250.00 "),
+             // Figures that the engine never writes.
+             with(0, "-250.00"),
+             with(1, "-0.01"),
+             with(2, "-100.01"),
+             with(2, "100.01"),
+             with(5, "-50.00"),
+             with(5, "10000.00"),
+             with(5, digits_39 + ".00"),
+             with(7, "-1.00"),
+             with(7, "9999.01"),
          }) {
         office.write("QUOTES.DDD", text);
-        EXPECT_THROW(load_quotes_file("QUOTES.DDD"), Failure) << text.substr(0, 30);
+        EXPECT_THAT(
+            [] { load_quotes_file("QUOTES.DDD"); },
+            testing::ThrowsMessage<Failure>(testing::StrEq("Damaged quotes file QUOTES.DDD")))
+            << text.substr(0, 70);
     }
+}
+
+// A premium has no limit: for a few insurers each point of a points plan multiplies it.
+TEST(QuotesFile, ReadsEveryFigureThatTheEngineCanWrite) {
+    const std::string other_lines = quotes_text({}).substr(quotes_text({}).find('\n'));
+    const std::string widest =
+        "123456789012345678901234567890123456789.00,    0.00,-100.00,0.00,174.00,9999.00,"
+        "0.00,9999.00,99.00,-15.00,";
+    const auto results = parse_quotes(widest + other_lines);
+    ASSERT_TRUE(results);
+    EXPECT_DOUBLE_EQ((*results)[0].premium, 1.2345678901234568e38);
+    EXPECT_EQ((*results)[0].ncd_percent, -100);
+    EXPECT_EQ((*results)[0].protected_excess, 9999);
+
+    EXPECT_TRUE(
+        parse_quotes("    0.00,    0.00,100.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00," + other_lines));
 }
 
 TEST(BreakdownFile, HasALineForEachSchemeWithSteps) {
@@ -64,8 +110,8 @@ TEST(BreakdownFile, ReadsBackWideAmountsAndEveryScheme) {
     BreakdownTable breakdowns;
     for (int scheme = 0; scheme < SCHEME_COUNT; ++scheme) {
         for (int step = 0; step < MAX_BREAKDOWN_STEPS; ++step) {
-            breakdowns[scheme].add(
-                {static_cast<BreakdownCode>(83 + step), amounts[step % 8], amounts[scheme % 8]});
+            breakdowns[scheme].add({static_cast<BreakdownCode>(83 + step), amounts[step % 8],
+                                    std::abs(amounts[scheme % 8])});
         }
     }
 
@@ -77,20 +123,37 @@ TEST(BreakdownFile, ReadsBackWideAmountsAndEveryScheme) {
     }
 }
 
-TEST(BreakdownFile, ADamagedLineCostsOnlyItsOwnSteps) {
-    const BreakdownTable read = parse_breakdowns(
-        "001001150.00150.00 ,016-60.0\r\n"
-        "999001150.00150.00 \r\n"
-        "rubbish\r\n"
-        "002001150.00151.00 \r\n");
-
-    EXPECT_TRUE(read[0].empty());
-    EXPECT_TRUE(read[1].empty());
-    ASSERT_EQ(read[2].size(), 1);
-    EXPECT_EQ(*read[2].begin(), (BreakdownStep{BD_BASE_PREMIUM, 150, 151}));
-
+TEST(BreakdownFile, ALineThatTheEngineCouldNotHaveWrittenIsAFailure) {
     const ScratchOffice office;
     EXPECT_TRUE(load_breakdown_file("BREAKDWN.DDD")[2].empty());
+
+    std::string twenty_one_steps = "002";
+    for (int step = 0; step < 21; ++step) twenty_one_steps += "001150.00150.00 ,";
+    twenty_one_steps.back() = '\r';
+    const std::string damaged_lines[] = {
+        "rubbish\r",
+        "002\r",
+        "999001150.00150.00 \r",
+        "002001150.00150.00 ,016-60.0\r",
+        "002001150.00150.00 ,\r",
+        "002001 150.00150.00 \r",
+        "002001150.0 150.00 \r",
+        "002001150.00150.00 x\r",
+        "002001150.00+150.00\r",
+        "002001150.00-150.00\r",
+        twenty_one_steps,
+    };
+    for (const std::string& line : damaged_lines) {
+        office.write("BREAKDWN.DDD", "001001150.00150.00 \r\n" + line + "\n");
+        EXPECT_THAT(
+            [] { load_breakdown_file("BREAKDWN.DDD"); },
+            testing::ThrowsMessage<Failure>(testing::StrEq("Damaged breakdown file BREAKDWN.DDD")))
+            << line;
+    }
+
+    office.write("BREAKDWN.DDD", "001001150.00150.00 \n002016-60.000.00   \n");
+    EXPECT_EQ(*load_breakdown_file("BREAKDWN.DDD")[2].begin(),
+              (BreakdownStep{BD_NO_CLAIMS_BONUS, -60, 0}));
 }
 
 }  // namespace
