@@ -7,6 +7,7 @@
 #include "lib/text/numbers.hpp"
 #include "lib/text/text.hpp"
 #include "results/code_texts.hpp"
+#include "results/figures.hpp"
 
 namespace {
 
@@ -62,8 +63,10 @@ std::vector<BreakdownRow> breakdown_rows(const Breakdown& breakdown) {
         const BreakdownCode next =
             place + 1 < steps.size() ? steps[place + 1].code : BreakdownCode{};
         if (is_set_off(step.code)) rows.emplace_back();
-        rows.push_back({std::string(breakdown_label(step.code)), value_text(step, next, units),
-                        step.running != 0 ? money_text(step.running, 5) : ""});
+        const std::string running = step.running != 0 ? money_text(step.running, 5) : "";
+        rows.push_back({std::string(breakdown_label(step.code)),
+                        in_column(value_text(step, next, units), BREAKDOWN_FIGURE_WIDTH),
+                        in_column(running, BREAKDOWN_FIGURE_WIDTH)});
     }
     while (rows.size() > MOST_BREAKDOWN_ROWS) rows.erase(std::ranges::find(rows, BreakdownRow{}));
     return rows;

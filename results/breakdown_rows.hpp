@@ -9,6 +9,9 @@
 
 inline constexpr std::size_t MOST_BREAKDOWN_ROWS = 12;
 
+// As much of a step's value, or of its running premium, as its column in the window holds.
+inline constexpr std::size_t BREAKDOWN_FIGURE_WIDTH = 12;
+
 // All empty for the blank row that sets off the step after it.
 struct BreakdownRow {
     std::string label;

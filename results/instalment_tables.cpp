@@ -3,10 +3,12 @@
 #include "lib/config/config.hpp"
 #include "lib/forms/texts.hpp"
 #include "lib/text/numbers.hpp"
+#include "results/figures.hpp"
 #include "results/instalments.hpp"
 
 namespace {
 
+// A figure may be as wide as the blanks before the next column allow.
 struct Columns {
     int deposit;
     int payments;
@@ -15,6 +17,10 @@ struct Columns {
     int total;
     int apr;
 };
+
+std::string figure(double amount, int column, int next_column) {
+    return in_column(money_text(amount, 5), next_column - column - 1);
+}
 
 constexpr Columns ON_SCREEN{25, 38, 41, 44, 56, 70};
 constexpr Columns ON_PAPER{31, 42, 45, 48, 56, 67};
@@ -29,11 +35,12 @@ Instalments instalments_of(const ResultsState& state) {
 
 FormItemList lay_out(const InstalmentFigures& figures, const Columns& columns, int row = 0) {
     return {
-        {columns.deposit, row, figures.deposit > 0 ? money_text(figures.deposit, 5) : ""},
+        {columns.deposit, row,
+         figures.deposit > 0 ? figure(figures.deposit, columns.deposit, columns.payments) : ""},
         {columns.payments, row, std::to_string(figures.payments)},
         {columns.times, row, "x"},
-        {columns.instalment, row, money_text(figures.instalment, 5)},
-        {columns.total, row, money_text(figures.total, 5)},
+        {columns.instalment, row, figure(figures.instalment, columns.instalment, columns.total)},
+        {columns.total, row, figure(figures.total, columns.total, columns.apr)},
         {columns.apr, row, std::string(figures.apr)},
     };
 }

@@ -8,6 +8,7 @@
 #include "lib/forms/frames.hpp"
 #include "lib/text/dates.hpp"
 #include "lib/text/numbers.hpp"
+#include "results/figures.hpp"
 
 namespace {
 
@@ -15,6 +16,22 @@ constexpr int MONTHS_IN_YEAR = 12;
 constexpr double USUAL_SURCHARGE = 25;
 
 constexpr Area CALCULATOR{20, 10, 59, 23};
+
+// Where each figure begins, and how wide it may be before it meets the next or the frame.
+struct FigureField {
+    int column;
+    int row;
+    std::size_t width;
+};
+
+constexpr FigureField PREMIUM{16, 5, 13};
+constexpr FigureField PROTECTED_PREMIUM{30, 5, 9};
+constexpr FigureField ADJUSTMENT{17, 8, 13};
+constexpr FigureField PROTECTED_ADJUSTMENT{31, 8, 8};
+
+void show_figure(const FigureField& field, double amount) {
+    sys_show_text({field.column, field.row, in_column(money_text(amount, 5), field.width)});
+}
 
 const FormItemList LABELS = {
     {10, 1, "Pro-rata Calculator"}, {3, 3, "Month       Premium      Protected"},
@@ -76,17 +93,17 @@ void run_pro_rata_calculator(const ResultsRow& row) {
 
     const int month = current_date().month;
     const bool has_protected = row.protected_premium > 0;
-    sys_show_texts({{5, 5, format_text("%02d", month)}, {16, 5, money_text(row.premium, 5)}});
-    if (has_protected) sys_show_text({30, 5, money_text(row.protected_premium, 5)});
+    sys_show_text({5, 5, format_text("%02d", month)});
+    show_figure(PREMIUM, row.premium);
+    if (has_protected) show_figure(PROTECTED_PREMIUM, row.protected_premium);
 
     const FormItemList fields = ask_about_policy();
     const int months = months_left(to_int(fields[START_MONTH].text), month);
     const auto adjustment = [&](double premium) {
-        return money_text(pro_rata_adjustment(premium, to_real(fields[START_PREMIUM].text), months),
-                          5);
+        return pro_rata_adjustment(premium, to_real(fields[START_PREMIUM].text), months);
     };
-    sys_show_text({17, 8, adjustment(row.premium)});
-    if (has_protected) sys_show_text({31, 8, adjustment(row.protected_premium)});
+    show_figure(ADJUSTMENT, adjustment(row.premium));
+    if (has_protected) show_figure(PROTECTED_ADJUSTMENT, adjustment(row.protected_premium));
 
     con_cursor_hide();
     sys_get_key();

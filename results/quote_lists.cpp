@@ -1,6 +1,5 @@
 #include "results/quote_lists.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "lib/config/config.hpp"
@@ -8,6 +7,7 @@
 #include "lib/text/text.hpp"
 #include "records/scheme_names.hpp"
 #include "results/code_texts.hpp"
+#include "results/figures.hpp"
 
 namespace {
 
@@ -79,18 +79,21 @@ bool is_referred(const ResultsRow& row) {
 
 constexpr std::size_t QUOTE_LINE_WIDTH = 74;
 
+// A figure stands at the right of its column, and may take the blanks before it up to the column's
+// width. The longest name ends where the excess column begins; a referred one runs on under it.
 struct FigureColumn {
     double ResultsRow::*figure;
-    std::size_t end;  // a figure that is too wide grows to the left
-    int width;
+    std::size_t end;
+    std::size_t width;
+    int least_width;
     int decimals;
 };
 
 constexpr FigureColumn FIGURE_COLUMNS[] = {
-    {&ResultsRow::excess, 38, 3, 0},
-    {&ResultsRow::premium, 51, 7, 2},
-    {&ResultsRow::protected_premium, 64, 7, 2},
-    {&ResultsRow::protected_excess, 73, 3, 0},
+    {&ResultsRow::excess, 38, 4, 3, 0},
+    {&ResultsRow::premium, 51, 11, 7, 2},
+    {&ResultsRow::protected_premium, 64, 11, 7, 2},
+    {&ResultsRow::protected_excess, 73, 4, 3, 0},
 };
 
 constexpr std::size_t REFER_NAME_WIDTH = 30;
@@ -144,8 +147,9 @@ std::string quote_list_line(const Quotation& quotation) {
     for (const FigureColumn& column : FIGURE_COLUMNS) {
         const double figure = quotation.row.*column.figure;
         if (figure == 0) continue;
-        const std::string text = format_text("%*.*f", column.width, column.decimals, figure);
-        line.replace(column.end - std::min(text.size(), column.end), text.size(), text);
+        const std::string text = in_column(
+            format_text("%*.*f", column.least_width, column.decimals, figure), column.width);
+        line.replace(column.end - text.size(), text.size(), text);
     }
     return line;
 }

@@ -11,6 +11,7 @@
 #include "results/acceptance/accept_quotation.hpp"
 #include "results/breakdown_screen.hpp"
 #include "results/descriptions.hpp"
+#include "results/figures.hpp"
 #include "results/instalment_tables.hpp"
 #include "results/leaving.hpp"
 #include "results/letters/client_notes.hpp"
@@ -48,6 +49,7 @@ const FormItemList LABELS = {
 constexpr std::size_t CAR_BOX_WIDTH = 30;
 constexpr std::size_t CLIENT_NAME_WIDTH = 32;
 constexpr Position INSERT_INDICATOR{70, 1};
+constexpr std::size_t PREMIUM_WIDTH = 16;  // a blank short of why instalments are not offered
 
 enum QuoteItem { BREAKDOWN, CALCULATOR, ACCEPT, SELECT, NOTES, PRINT, UNDERWRITING, QUIT };
 
@@ -104,8 +106,11 @@ void show_group_and_area(int scheme_no, const ProposalSummary& proposal) {
 }
 
 void show_premiums(const ResultsRow& row) {
-    sys_show_text({6, 12, money_text(row.premium, 5)});
-    if (row.protected_premium > 0) sys_show_text({6, 13, money_text(row.protected_premium, 5)});
+    const auto figure = [](double premium) {
+        return in_column(money_text(premium, 5), PREMIUM_WIDTH);
+    };
+    sys_show_text({6, 12, figure(row.premium)});
+    if (row.protected_premium > 0) sys_show_text({6, 13, figure(row.protected_premium)});
 }
 
 // It stays for as long as the screen does.

@@ -41,6 +41,16 @@ TEST(BreakdownRows, PointsRunUntilTheyAreTotalledOrTurnedIntoAPremium) {
                 ElementsAre("Base points||", "Garage|+5.00 %|"));
 }
 
+TEST(BreakdownRows, AFigureTooWideForItsColumnFillsItWithStars) {
+    EXPECT_THAT(rows_of({{BD_BASE_PREMIUM, 0, 123456789.12},
+                         {BD_FACTOR, 1.15, 1234567890.12},
+                         {BD_POUND_COMING, 0, 0},
+                         {BD_WINDSCREEN, 123456789.5, 0},
+                         {BD_NO_CLAIMS_BONUS, -1234.5, 0}}),
+                ElementsAre("Base premium||123456789.12", "Factor|1.15|************",
+                            "Windscreen|************|", "No claims bonus|-1234.50 %|"));
+}
+
 TEST(BreakdownRows, TheTwelfthStepIsShownEvenIfABlankRowMustGo) {
     std::vector<BreakdownStep> steps(11, {BD_GARAGE, 5, 100});
     steps.push_back({BD_PROTECTED_BONUS, 10, 110});

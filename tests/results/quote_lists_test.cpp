@@ -50,6 +50,16 @@ TEST(QuoteLists, FiguresKeepTheirColumnsAndAreNeverCut) {
               "SABRE -> REFER                    1000     12345.67");
     EXPECT_EQ(line({.status = STATUS_NOTE_VEHICLE_USE}), "SABRE");
     EXPECT_EQ(line({.status = STATUS_QUOTED_YOUNG_DRIVER}), "SABRE");
+
+    // The widest excess beside the longest name, and premiums of eleven characters and more.
+    const Quotation widest{{.premium = 12345678.9,
+                            .protected_premium = 123456789.5,
+                            .excess = 9999,
+                            .protected_excess = 9999},
+                           "ITT LONDON & EDINBURGH - VIGILANT\252",
+                           ""};
+    EXPECT_EQ(quote_list_line(widest),
+              "ITT LONDON & EDINBURGH - VIGILANT\2529999  12345678.90  ***********     9999 ");
 }
 
 TEST(QuoteLists, EverySchemeWithoutAPremiumIsReferredInOrderOfName) {

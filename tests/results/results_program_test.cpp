@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "lib/config/config.hpp"
 #include "lib/console/window.hpp"
 #include "lib/text/dates.hpp"
@@ -29,8 +31,11 @@ const ResultsRow HOLDSURE{.premium = 312.5, .scheme_no = 155};
 
 class ResultsProgramTest : public ConsoleTest {
 protected:
-    void run(std::string_view keys) {
+    // `doctor` may change the engine's files before the program reads them.
+    void run(
+        std::string_view keys, const std::function<void()>& doctor = [] {}) {
         const Arguments arguments = arguments_of(engine.write());
+        doctor();
         console.started.reset();
         console.type(keys);
         console.run([&] { results_main(arguments); });
@@ -203,6 +208,52 @@ TEST_F(ResultsProgramTest, ProRataIsForTheMonthsLeft) {
 
 TEST_F(ResultsProgramTest, ASchemeWithoutStepsHasNoBreakdownWindow) {
     run("S{Enter}B");
+    EXPECT_TRUE(console.shows("Breakdown  Calculator  Accept"));
+}
+
+TEST_F(ResultsProgramTest, TheWidestFiguresStayInsideTheirColumns) {
+    const std::string stars(40, '*');
+    const auto stars_of = [&](std::size_t width) { return stars.substr(0, width); };
+    engine.rows = {{.premium = 1.5e29,
+                    .protected_premium = 12345678.9,
+                    .ncd_percent = -100,
+                    .scheme_no = 2,
+                    .excess = 9999,
+                    .protected_excess = 9999}};
+    engine.breakdowns[2].add({BD_BASE_PREMIUM, 0, 1.5e29});
+
+    run("");
+    EXPECT_EQ(inside_frame(10), " BISHOPSGATE~" + std::string(22, ' ') + "9999  " + stars_of(11) +
+                                    "  12345678.90     9999");
+
+    run("S{Enter}");
+    EXPECT_EQ(inside_frame(7),
+              " Year        2019    Value      4500  \xba NCD               -100%");
+    EXPECT_EQ(inside_frame(9), " Excess      9999    Protected  9999  \xba Add. drivers <25  No");
+    EXPECT_EQ(inside_frame(12), "    " + stars_of(16) + "   " + stars_of(12) + " 10 x  " +
+                                    stars_of(11) + " " + stars_of(13) + " 23.5");
+    EXPECT_EQ(console.text_at(6, 13, 17), "12345678.90      ");
+
+    const int month = current_date().month;
+    run(format_text("S{Enter}C%d{Enter}0{Enter}", month));
+    EXPECT_EQ(console.text_at(20, 15, 40), format_text("\xba    %02d         ", month) +
+                                               stars_of(13) + " " + stars_of(9) + "\xba");
+    EXPECT_EQ(console.text_at(20, 18, 40),
+              "\xba  Adjustment    " + stars_of(13) + " " + stars_of(8) + "\xba");
+
+    run("S{Enter}B");
+    EXPECT_EQ(console.text_at(13, 13, 57),
+              "\xba      Base premium" + std::string(25, ' ') + stars_of(12) + "\xba");
+}
+
+TEST_F(ResultsProgramTest, ADamagedBreakdownFileIsSaidToBeSoAndNothingIsDrawnFromIt) {
+    engine.breakdowns[2].add({BD_BASE_PREMIUM, 0, 600});
+    console.type("S{Enter}B").then([this] {
+        EXPECT_TRUE(console.shows("Damaged breakdown file BREAKDWN.DDD"));
+        EXPECT_FALSE(console.shows("Premium breakdown"));
+    });
+    run(" ", [this] { office.write("BREAKDWN.DDD", "002001600.00-600.00\r\n"); });
+    EXPECT_FALSE(console.shows("Damaged breakdown file"));
     EXPECT_TRUE(console.shows("Breakdown  Calculator  Accept"));
 }
 
