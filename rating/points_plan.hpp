@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "rating/kit.hpp"
 
@@ -20,6 +21,16 @@ inline double premium_for(double points, double base_amount) {
 // A marked car is two groups lower when its own damage is not covered.
 inline void lower_group_off_comprehensive(RatingContext& rating) {
     if (!is_comprehensive(rating) && rating.group_number > 2) rating.group_number -= 2;
+}
+
+// Sets the scheme up and checks acceptance, a car whose group holds one of the marks lowered
+// first. False when the risk is refused.
+inline bool accepts(RatingContext& rating, int setup_row, std::string_view marks,
+                    void (*check_acceptance)(RatingContext&)) {
+    set_up_scheme(rating, setup_row);
+    if (group_has_any(rating, marks)) lower_group_off_comprehensive(rating);
+    check_acceptance(rating);
+    return !is_refused(rating);
 }
 
 inline bool every_allowed_driver_is_a_learner(const Risk& risk) {
@@ -86,6 +97,38 @@ struct DriverScores {
     }
 };
 
+// Scores every present driver: first the claims and convictions, whose count may stop the scheme,
+// then the driver's own points.
+inline DriverScores score_drivers(RatingContext& rating, const auto& incident_points,
+                                  const auto& personal_points) {
+    DriverScores scores;
+    for (const DriverRecord& driver : present_drivers(rating)) {
+        const int for_incidents = incident_points(rating, driver);
+        scores.add(driver, personal_points(rating, driver), for_incidents);
+    }
+    return scores;
+}
+
+// The total of points, which begins with the highest score.
+struct Total {
+    Total(RatingContext& rating, const DriverScores& driver_scores)
+        : scores(driver_scores), points(rating) {
+        points.add(BD_BASE_POINTS, scores.highest);
+    }
+
+    DriverScores scores;
+    RunningTotal points;
+    int more_when_protected = 0;  // see take_voluntary_excess
+};
+
+// The points for the car's group and year and for its area, under one cover.
+template <typename AreaTable = LetterRateTable>
+struct CarPoints {
+    RateTable group;
+    RateTable car_year;
+    AreaTable area;
+};
+
 // The points off by band of total excess, for a compulsory excess of 0, 50, 100, 150 and more.
 using ExcessDiscountPoints = std::array<RateTable, 5>;
 
@@ -100,20 +143,21 @@ inline int excess_discount_points(const ExcessDiscountPoints& tables, int compul
 }
 
 // Adds the voluntary excess to the compulsory one and takes its points off. The protected bonus has
-// a higher compulsory excess and so earns less: gives the points by which it is the dearer.
-inline int take_voluntary_excess(RatingContext& rating, RunningTotal& points,
-                                 const ExcessDiscountPoints& tables) {
+// a higher compulsory excess and so earns less: the total keeps the points by which it is the
+// dearer.
+inline void take_voluntary_excess(RatingContext& rating, Total& total,
+                                  const ExcessDiscountPoints& tables) {
     constexpr int LARGEST_VOLUNTARY_EXCESS = 250;
-    if (!is_comprehensive(rating) || rating.voluntary_excess < EXCESS_STEP) return 0;
+    if (!is_comprehensive(rating) || rating.voluntary_excess < EXCESS_STEP) return;
 
     const int compulsory = static_cast<int>(rating.excess);
     const int voluntary =
         std::min(rating.voluntary_excess / EXCESS_STEP * EXCESS_STEP, LARGEST_VOLUNTARY_EXCESS);
     const int points_off = excess_discount_points(tables, compulsory, voluntary);
-    points.add_unless_zero(BD_EXCESS_DISCOUNT, -points_off);
+    total.points.add_unless_zero(BD_EXCESS_DISCOUNT, -points_off);
     rating.excess += voluntary;
-    return points_off -
-           excess_discount_points(tables, compulsory + PROTECTED_EXTRA_EXCESS, voluntary);
+    total.more_when_protected =
+        points_off - excess_discount_points(tables, compulsory + PROTECTED_EXTRA_EXCESS, voluntary);
 }
 
 inline bool may_protect_bonus(const Risk& risk, const IncidentPoints& incidents) {
@@ -125,6 +169,15 @@ inline bool may_protect_bonus(const Risk& risk, const IncidentPoints& incidents)
 inline void offer_protection(RatingContext& rating, double protected_premium) {
     offer_protected_bonus(rating, protected_premium, 0, PROTECTED_EXTRA_EXCESS);
     if (!is_comprehensive(rating)) rating.protected_excess = 0;
+}
+
+// Prices the total, and then the protected bonus on its own points when the records allow it.
+inline void price(RatingContext& rating, const Total& total,
+                  void (*set_premium)(RatingContext&, double points),
+                  void (*quote_protected_bonus)(RatingContext&, double points)) {
+    set_premium(rating, total.points.value());
+    if (may_protect_bonus(rating, total.scores.incidents))
+        quote_protected_bonus(rating, total.points.value() + total.more_when_protected);
 }
 
 }  // namespace points_plan

@@ -101,10 +101,8 @@ int agf_conviction_classes(RatingContext& rating, const DriverRecord& driver) {
 
 DriverScores score_drivers(RatingContext& rating) {
     record_note(rating, BD_HIGHEST_RATED_DRIVER);
-    DriverScores scores;
-    for (const DriverRecord& driver : present_drivers(rating)) {
-        scores.add(driver, personal_points(rating, driver), agf_conviction_classes(rating, driver));
-    }
+    const DriverScores scores =
+        points_plan::score_drivers(rating, agf_conviction_classes, personal_points);
     record_note(rating, BD_DRIVER_NUMBER, scores.rated_slot + 1);
     return scores;
 }
@@ -117,16 +115,10 @@ void set_compulsory_excess(RatingContext& rating, int incident_points) {
 }
 
 void add_car_points(const RatingContext& rating, RunningTotal& points) {
-    const RateTable by_group =
-        by_cover(rating, AGF_GROUP_POINTS_COMPREHENSIVE, AGF_GROUP_POINTS_OTHER);
-    const RateTable by_year =
-        by_cover(rating, AGF_CAR_YEAR_POINTS_COMPREHENSIVE, AGF_CAR_YEAR_POINTS_OTHER);
-    const LetterRateTable by_area =
-        by_cover(rating, AGF_AREA_POINTS_COMPREHENSIVE, AGF_AREA_POINTS_OTHER);
-
-    points.add_unless_zero(BD_GROUP_VEHICLE_TERMS, rate_lookup(rating.group_number, by_group));
-    points.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.year_of_make_number, by_year));
-    points.add_unless_zero(BD_AREA, rate_lookup_letter(rating.area_char, by_area));
+    const auto& car = at_cover(rating, AGF_CAR_POINTS_COMPREHENSIVE, AGF_CAR_POINTS_OTHER);
+    points.add_unless_zero(BD_GROUP_VEHICLE_TERMS, rate_lookup(rating.group_number, car.group));
+    points.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.year_of_make_number, car.car_year));
+    points.add_unless_zero(BD_AREA, rate_lookup_letter(rating.area_char, car.area));
     if (rating.class_of_use == '2') points.add(BD_CLASS_OF_USE, CLASS_2_POINTS);
     if (rating.class_of_use == '3') points.add(BD_CLASS_OF_USE, CLASS_3_POINTS);
     if (!is_for_named_drivers(rating, 3)) points.add(BD_DRIVER_DISCOUNT, FEW_DRIVERS_POINTS);
@@ -167,22 +159,13 @@ void set_terms(RatingContext& rating) {
 }  // namespace
 
 void rate_agf(RatingContext& rating) {
-    set_up_scheme(rating, SETUP_ROW);
-    if (group_has(rating, 'H')) points_plan::lower_group_off_comprehensive(rating);
-    check_acceptance(rating);
-    if (is_refused(rating)) return;
+    if (!points_plan::accepts(rating, SETUP_ROW, "H", check_acceptance)) return;
+    points_plan::Total total(rating, score_drivers(rating));
+    set_compulsory_excess(rating, total.scores.incidents.highest);
+    points_plan::take_voluntary_excess(rating, total, AGF_EXCESS_DISCOUNT_POINTS);
+    add_car_points(rating, total.points);
 
-    const DriverScores scores = score_drivers(rating);
-    RunningTotal points(rating);
-    points.add(BD_BASE_POINTS, scores.highest);
-    set_compulsory_excess(rating, scores.incidents.highest);
-    const int more_when_protected =
-        points_plan::take_voluntary_excess(rating, points, AGF_EXCESS_DISCOUNT_POINTS);
-    add_car_points(rating, points);
-
-    set_premium(rating, points.value());
-    if (points_plan::may_protect_bonus(rating, scores.incidents))
-        quote_protected_bonus(rating, points.value() + more_when_protected);
+    points_plan::price(rating, total, set_premium, quote_protected_bonus);
     set_terms(rating);
     store_scheme_result(rating);
 }

@@ -33,18 +33,16 @@ inline constexpr CodeList REFUSED_AT_ANY_AGE = by_rate_set("DR"_codes, CodeList{
 
 // Points for the car and its use.
 
-inline constexpr RateTable AGF_GROUP_POINTS_COMPREHENSIVE =
-    "1=2,0,3=4,4,5=6,9,7=8,15,9=10,21,11=12,29,13=14,34,15=16,43"_rates;
-inline constexpr RateTable AGF_GROUP_POINTS_OTHER =
-    "1=2,0,3=4,5,5=6,10,7=8,13,9=10,17,11=12,24,13=14,30,15=16,36"_rates;
-inline constexpr RateTable AGF_CAR_YEAR_POINTS_COMPREHENSIVE =
-    "60=81,0,82,1,83,2,84,3,85,5,86,7,87,8,88,11,89,12,90,13,91,14,92=94,18"_rates;
-inline constexpr RateTable AGF_CAR_YEAR_POINTS_OTHER =
-    "60=81,0,82,2,83,4,84=86,5,87,6,88,7,89,8,90,9,91,10,92=94,11"_rates;
-inline constexpr LetterRateTable AGF_AREA_POINTS_COMPREHENSIVE =
-    "K,0,L,1,M,2,N,3,O,4,P,6,Q,9,R,10,S,12,T,14,U,16,V,18,W,20,X,22,Y,24"_letter_rates;
-inline constexpr LetterRateTable AGF_AREA_POINTS_OTHER =
-    "K,0,L,1,M,2,N,3,O,4,P,6,Q,9,R,10,S,12,T,14,U,16,V,17,W,19,X,20,Y,22"_letter_rates;
+inline constexpr points_plan::CarPoints<> AGF_CAR_POINTS_COMPREHENSIVE{
+    .group = "1=2,0,3=4,4,5=6,9,7=8,15,9=10,21,11=12,29,13=14,34,15=16,43"_rates,
+    .car_year = "60=81,0,82,1,83,2,84,3,85,5,86,7,87,8,88,11,89,12,90,13,91,14,92=94,18"_rates,
+    .area = "K,0,L,1,M,2,N,3,O,4,P,6,Q,9,R,10,S,12,T,14,U,16,V,18,W,20,X,22,Y,24"_letter_rates,
+};
+inline constexpr points_plan::CarPoints<> AGF_CAR_POINTS_OTHER{
+    .group = "1=2,0,3=4,5,5=6,10,7=8,13,9=10,17,11=12,24,13=14,30,15=16,36"_rates,
+    .car_year = "60=81,0,82,2,83,4,84=86,5,87,6,88,7,89,8,90,9,91,10,92=94,11"_rates,
+    .area = "K,0,L,1,M,2,N,3,O,4,P,6,Q,9,R,10,S,12,T,14,U,16,V,17,W,19,X,20,Y,22"_letter_rates,
+};
 
 inline constexpr int CLASS_2_POINTS = 6;
 inline constexpr int CLASS_3_POINTS = 10;

@@ -122,11 +122,8 @@ int westminster_incident_points(RatingContext& rating, const DriverRecord& drive
 }
 
 DriverScores score_drivers(RatingContext& rating) {
-    DriverScores scores;
-    for (const DriverRecord& driver : present_drivers(rating)) {
-        scores.add(driver, personal_points(rating, driver),
-                   westminster_incident_points(rating, driver));
-    }
+    const DriverScores scores =
+        points_plan::score_drivers(rating, westminster_incident_points, personal_points);
     record_note(rating, BD_DRIVER_NUMBER, scores.rated_slot + 1);
     return scores;
 }
@@ -140,17 +137,12 @@ bool is_high_value(const Risk& risk) {
 }
 
 void add_car_points(const RatingContext& rating, RunningTotal& points) {
-    const RateTable by_group =
-        by_cover(rating, WESTMINSTER_GROUP_POINTS_COMPREHENSIVE, WESTMINSTER_GROUP_POINTS_OTHER);
-    const RateTable by_year =
-        by_cover(rating, WESTMINSTER_YEAR_POINTS_COMPREHENSIVE, WESTMINSTER_YEAR_POINTS_OTHER);
-    const LetterRateTable by_area =
-        by_cover(rating, WESTMINSTER_AREA_POINTS_COMPREHENSIVE, WESTMINSTER_AREA_POINTS_OTHER);
-
+    const auto& car =
+        at_cover(rating, WESTMINSTER_CAR_POINTS_COMPREHENSIVE, WESTMINSTER_CAR_POINTS_OTHER);
     if (is_left_hand_drive(rating)) points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
-    points.add(BD_GROUP_VEHICLE_TERMS, rate_lookup(rating.group_number, by_group));
-    points.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.year_of_make_number, by_year));
-    if (const double for_area = rate_lookup_letter(rating.area_char, by_area); for_area > 0) {
+    points.add(BD_GROUP_VEHICLE_TERMS, rate_lookup(rating.group_number, car.group));
+    points.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.year_of_make_number, car.car_year));
+    if (const double for_area = rate_lookup_letter(rating.area_char, car.area); for_area > 0) {
         points.add_showing(BD_AREA, for_area, base_amount(rating));
     }
     if (is_high_value(rating)) {
@@ -216,23 +208,14 @@ void quote_protected_bonus(RatingContext& rating, double points) {
 }  // namespace
 
 void rate_city_of_westminster_plus(RatingContext& rating) {
-    set_up_scheme(rating, SETUP_ROW);
-    if (group_has(rating, 'H')) points_plan::lower_group_off_comprehensive(rating);
-    check_acceptance(rating);
-    if (is_refused(rating)) return;
+    if (!points_plan::accepts(rating, SETUP_ROW, "H", check_acceptance)) return;
+    points_plan::Total total(rating, score_drivers(rating));
+    add_car_points(rating, total.points);
+    set_compulsory_excess(rating, total.scores.incidents.of_last_driver_with_any);
+    points_plan::take_voluntary_excess(rating, total, WESTMINSTER_EXCESS_DISCOUNT_POINTS);
+    add_usage_points(rating, total.points);
 
-    const DriverScores scores = score_drivers(rating);
-    RunningTotal points(rating);
-    points.add(BD_BASE_POINTS, scores.highest);
-    add_car_points(rating, points);
-    set_compulsory_excess(rating, scores.incidents.of_last_driver_with_any);
-    const int more_when_protected =
-        points_plan::take_voluntary_excess(rating, points, WESTMINSTER_EXCESS_DISCOUNT_POINTS);
-    add_usage_points(rating, points);
-
-    set_premium(rating, points.value());
-    if (points_plan::may_protect_bonus(rating, scores.incidents))
-        quote_protected_bonus(rating, points.value() + more_when_protected);
+    points_plan::price(rating, total, set_premium, quote_protected_bonus);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.main_driver_age);
     store_scheme_result(rating);
 }

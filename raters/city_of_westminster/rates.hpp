@@ -57,20 +57,20 @@ inline constexpr CodeList OCCUPATIONS_REFERRED_FOR_CLASS_1 = "E21,M31,MM9,M43"_c
 
 // Points for the car and its use.
 
-inline constexpr RateTable WESTMINSTER_GROUP_POINTS_COMPREHENSIVE =
-    "1=2,0,3=4,5,5=6,9,7=8,15,9=10,20,11=12,27,13=14,34,15=16,43"_rates;
-inline constexpr RateTable WESTMINSTER_GROUP_POINTS_OTHER =
-    "1=2,0,3=4,5,5=6,11,7=8,14,9=10,17,11=12,23,13=14,31,15=16,36"_rates;
-inline constexpr RateTable WESTMINSTER_YEAR_POINTS_COMPREHENSIVE =
-    by_rate_set("60=82,0,83,1,84,2,85,3,86,6,87,8,88,10,89,11,90,12,91,13,92,14,93=94,15"_rates,
-                "60=81,0,82,1,83,2,84,3,85,6,86,8,87,10,88,11,89,12,90,13,91,14,92=94,15"_rates);
-inline constexpr RateTable WESTMINSTER_YEAR_POINTS_OTHER =
-    by_rate_set("60=82,0,83,0,84,3,85,4,86,6,87,9,88,10,89,13,90,15,91,17,92,17,93=94,17"_rates,
-                "60=81,0,82,0,83,3,84,4,85,6,86,9,87,10,88,13,89,15,90,17,91,17,92=94,17"_rates);
-inline constexpr LetterRateTable WESTMINSTER_AREA_POINTS_COMPREHENSIVE =
-    "K,0,L,1,M,2,N,3,O,4,P,6,Q,9,R,10,S,12,T,14,U,16,V,18,W,20,X,22,Y,24"_letter_rates;
-inline constexpr LetterRateTable WESTMINSTER_AREA_POINTS_OTHER =
-    "K,0,L,1,M,2,N,3,O,4,P,6,Q,9,R,10,S,12,T,14,U,16,V,18,W,19,X,20,Y,22"_letter_rates;
+inline constexpr points_plan::CarPoints<> WESTMINSTER_CAR_POINTS_COMPREHENSIVE{
+    .group = "1=2,0,3=4,5,5=6,9,7=8,15,9=10,20,11=12,27,13=14,34,15=16,43"_rates,
+    .car_year = by_rate_set(
+        "60=82,0,83,1,84,2,85,3,86,6,87,8,88,10,89,11,90,12,91,13,92,14,93=94,15"_rates,
+        "60=81,0,82,1,83,2,84,3,85,6,86,8,87,10,88,11,89,12,90,13,91,14,92=94,15"_rates),
+    .area = "K,0,L,1,M,2,N,3,O,4,P,6,Q,9,R,10,S,12,T,14,U,16,V,18,W,20,X,22,Y,24"_letter_rates,
+};
+inline constexpr points_plan::CarPoints<> WESTMINSTER_CAR_POINTS_OTHER{
+    .group = "1=2,0,3=4,5,5=6,11,7=8,14,9=10,17,11=12,23,13=14,31,15=16,36"_rates,
+    .car_year = by_rate_set(
+        "60=82,0,83,0,84,3,85,4,86,6,87,9,88,10,89,13,90,15,91,17,92,17,93=94,17"_rates,
+        "60=81,0,82,0,83,3,84,4,85,6,86,9,87,10,88,13,89,15,90,17,91,17,92=94,17"_rates),
+    .area = "K,0,L,1,M,2,N,3,O,4,P,6,Q,9,R,10,S,12,T,14,U,16,V,18,W,19,X,20,Y,22"_letter_rates,
+};
 
 inline constexpr int LEFT_HAND_DRIVE_POINTS = 2;
 inline constexpr int HIGH_VALUE = 20'000;  // a point for each 1,000 above it, to the nearest

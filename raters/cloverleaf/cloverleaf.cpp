@@ -151,16 +151,9 @@ int occupation_points(const RatingContext& rating, const DriverRecord& driver) {
            (driver.age < 25 ? total_of(UNDER_25_OCCUPATION_POINTS) : 0);
 }
 
-DriverScores score_drivers(RatingContext& rating) {
-    DriverScores scores;
-    for (const DriverRecord& driver : present_drivers(rating)) {
-        const int for_incidents = cloverleaf_incident_points(rating, driver);
-        const int personal = age_points(rating, driver) + assess_disability(rating, driver) +
-                             licence_points(driver) + age_and_group_points(rating, driver) +
-                             occupation_points(rating, driver);
-        scores.add(driver, personal, for_incidents);
-    }
-    return scores;
+int personal_points(RatingContext& rating, const DriverRecord& driver) {
+    return age_points(rating, driver) + assess_disability(rating, driver) + licence_points(driver) +
+           age_and_group_points(rating, driver) + occupation_points(rating, driver);
 }
 
 // The last class of use, other than the one proposed, that a driver's occupation calls for.
@@ -184,15 +177,10 @@ void add_class_of_use_points(RatingContext& rating, RunningTotal& points) {
 }
 
 void add_car_points(RatingContext& rating, RunningTotal& points) {
-    const RateTable by_group =
-        by_cover(rating, CLOVERLEAF_GROUP_POINTS_COMPREHENSIVE, CLOVERLEAF_GROUP_POINTS_OTHER);
-    const RateTable by_area =
-        by_cover(rating, CLOVERLEAF_AREA_POINTS_COMPREHENSIVE, CLOVERLEAF_AREA_POINTS_OTHER);
-    const RateTable by_year = by_cover(rating, CLOVERLEAF_CAR_YEAR_POINTS_COMPREHENSIVE,
-                                       CLOVERLEAF_CAR_YEAR_POINTS_OTHER);
-
-    points.add_unless_zero(BD_GROUP_VEHICLE_TERMS, rate_lookup(rating.group_number, by_group));
-    points.add(BD_AREA, rate_lookup(rating.area_number - AREAS_BEFORE_K, by_area));
+    const auto& car =
+        at_cover(rating, CLOVERLEAF_CAR_POINTS_COMPREHENSIVE, CLOVERLEAF_CAR_POINTS_OTHER);
+    points.add_unless_zero(BD_GROUP_VEHICLE_TERMS, rate_lookup(rating.group_number, car.group));
+    points.add(BD_AREA, rate_lookup(rating.area_number - AREAS_BEFORE_K, car.area));
     if (group_has(rating, 'L')) points.add(BD_GROUP_VEHICLE_TERMS, LETTER_L_POINTS);
     add_class_of_use_points(rating, points);
     if (is_left_hand_drive(rating)) points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
@@ -201,7 +189,7 @@ void add_car_points(RatingContext& rating, RunningTotal& points) {
         points.add(BD_CAR_VALUE_ADJUSTMENT,
                    std::trunc((rating.vehicle_value - HIGH_VALUE) / 1000.0 + 0.49));
     }
-    points.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.year_of_make_number, by_year));
+    points.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.year_of_make_number, car.car_year));
 }
 
 // Occupation class A is allowed few points beyond those for the age of the last driver who has it.
@@ -235,23 +223,18 @@ void set_excess(RatingContext& rating, const DriverScores& scores) {
 }  // namespace
 
 void rate_cloverleaf(RatingContext& rating) {
-    set_up_scheme(rating, SETUP_ROW);
-    if (group_has_any(rating, "H*")) points_plan::lower_group_off_comprehensive(rating);
-    check_acceptance(rating);
-    if (is_refused(rating)) return;
+    if (!points_plan::accepts(rating, SETUP_ROW, "H*", check_acceptance)) return;
+    points_plan::Total total(
+        rating, points_plan::score_drivers(rating, cloverleaf_incident_points, personal_points));
+    add_car_points(rating, total.points);
+    check_points(rating, total.points.value());
 
-    const DriverScores scores = score_drivers(rating);
-    RunningTotal points(rating);
-    points.add(BD_BASE_POINTS, scores.highest);
-    add_car_points(rating, points);
-    check_points(rating, points.value());
-
-    set_premium(rating, points.value());
+    set_premium(rating, total.points.value());
     apply_ncd(rating, rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE), NcdSign::POSITIVE,
               WHOLE_POUNDS);
     apply_factor(rating, BD_NET_ADJUSTMENT, FINAL_MULTIPLIER);
     apply_minimum(rating, MINIMUM_PREMIUM);
-    set_excess(rating, scores);
+    set_excess(rating, total.scores);
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     store_scheme_result(rating);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rating/kit.hpp"
+#include "rating/points_plan.hpp"
 
 namespace cloverleaf {
 
@@ -85,22 +85,19 @@ inline constexpr int REPEATED_SPEEDING_POINTS = 5;
 
 // Points for the car and its use.
 
-inline constexpr RateTable CLOVERLEAF_GROUP_POINTS_COMPREHENSIVE =
-    "1=2,0,3=4,4,5=6,9,7=8,15,9=10,21,11=12,29,13=14,32,15=16,37,17=18,43,19=20,51"_rates;
-inline constexpr RateTable CLOVERLEAF_GROUP_POINTS_OTHER =
-    "1=2,0,3=4,5,5=6,10,7=8,13,9=10,17,11=12,22,13=14,25,15=16,31,17=18,36,19=20,41"_rates;
-
 // Area K is the first.
 inline constexpr int AREAS_BEFORE_K = 10;
-inline constexpr RateTable CLOVERLEAF_AREA_POINTS_COMPREHENSIVE =
-    "1,0,2,1,3,2,4,3,5,4,6,6,7,9,8,10,9,12,10,14,11,16,12,18,13,20,14,22,15,24"_rates;
-inline constexpr RateTable CLOVERLEAF_AREA_POINTS_OTHER =
-    "1,0,2,1,3,2,4,3,5,4,6,6,7,9,8,10,9,12,10,14,11,16,12,17,13,19,14,20,15,22"_rates;
 
-inline constexpr RateTable CLOVERLEAF_CAR_YEAR_POINTS_COMPREHENSIVE =
-    "60=81,0,82,1,83,2,84,3,85,5,86,7,87,8,88,11,89,12,90,13,91,14,92=94,18"_rates;
-inline constexpr RateTable CLOVERLEAF_CAR_YEAR_POINTS_OTHER =
-    "60=81,0,82,2,83,4,84=86,5,87,6,88,7,89,8,90,9,91,10,92=94,11"_rates;
+inline constexpr points_plan::CarPoints<RateTable> CLOVERLEAF_CAR_POINTS_COMPREHENSIVE{
+    .group = "1=2,0,3=4,4,5=6,9,7=8,15,9=10,21,11=12,29,13=14,32,15=16,37,17=18,43,19=20,51"_rates,
+    .car_year = "60=81,0,82,1,83,2,84,3,85,5,86,7,87,8,88,11,89,12,90,13,91,14,92=94,18"_rates,
+    .area = "1,0,2,1,3,2,4,3,5,4,6,6,7,9,8,10,9,12,10,14,11,16,12,18,13,20,14,22,15,24"_rates,
+};
+inline constexpr points_plan::CarPoints<RateTable> CLOVERLEAF_CAR_POINTS_OTHER{
+    .group = "1=2,0,3=4,5,5=6,10,7=8,13,9=10,17,11=12,22,13=14,25,15=16,31,17=18,36,19=20,41"_rates,
+    .car_year = "60=81,0,82,2,83,4,84=86,5,87,6,88,7,89,8,90,9,91,10,92=94,11"_rates,
+    .area = "1,0,2,1,3,2,4,3,5,4,6,6,7,9,8,10,9,12,10,14,11,16,12,17,13,19,14,20,15,22"_rates,
+};
 
 inline constexpr int LETTER_L_POINTS = 2;
 inline constexpr int LETTER_C_POINTS = 5;
