@@ -126,6 +126,8 @@ inline constexpr YoungDriverExcesses YOUNG_DRIVER_EXCESSES{250, 150, 150};
 
 // BIIBA YOUNG DRIVER.
 
+inline constexpr int BIIBA_YOUNG_DRIVER_OLDEST = by_rate_set(25, 70);
+
 // Whole pounds by car group (1 to 12) and area (A to N).
 inline constexpr PremiumGrid<12, 14> BIIBA_YOUNG_DRIVER_GRID{
     {463, 474, 486, 503, 520, 553, 586, 618, 650, 689, 728, 767, 807, 888},

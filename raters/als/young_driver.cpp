@@ -8,7 +8,7 @@ namespace {
 void check_acceptance(RatingContext& rating) {
     check_group_letters_and_disabilities(rating);
     for (const DriverRecord& driver : present_drivers(rating)) {
-        refuse_if(rating, driver.age == 17 || driver.age > by_rate_set(25, 70),
+        refuse_if(rating, driver.age == 17 || driver.age > BIIBA_YOUNG_DRIVER_OLDEST,
                   STATUS_REFER_DRIVER_AGE);
         refuse_unless_fully_licensed_for(rating, driver, 1);
         check_licence_type(rating, driver);

@@ -32,7 +32,7 @@ void check_young_drivers_b(RatingContext& rating) {
 void check_high_group(RatingContext& rating) {
     const bool highest = rating.group_number > TOP_GROUP_UNDER_30;
     const int least_age = highest ? 30 : 25;
-    const int least_licence_years = highest ? by_rate_set(3, 2) : 1;
+    const int least_licence_years = highest ? TOP_GROUPS_LICENCE_YEARS : 1;
 
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < least_age, STATUS_REFER_DRIVER_AGE);

@@ -32,7 +32,7 @@ int claim_points(RatingContext& rating) {
         if (IS_RATE_SET_B || !is_theft(claim)) ++counted;
     }
     stop_if(rating, cost > (young ? 3000 : 10'000), STATUS_REFER_CLAIMS_COST);
-    stop_if(rating, thefts > by_rate_set(2, 1) || counted > (young ? 2 : 3), STATUS_REFER_CLAIMS);
+    stop_if(rating, thefts > MOST_THEFTS || counted > (young ? 2 : 3), STATUS_REFER_CLAIMS);
     return (thefts > 0 ? THEFT_POINTS : 0) +
            whole_lookup(counted, young ? YOUNG_CLAIM_POINTS : CLAIM_POINTS);
 }

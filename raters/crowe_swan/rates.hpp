@@ -11,6 +11,8 @@ inline constexpr int TOP_GROUP_UNDER_21 = by_rate_set(8, 4);
 inline constexpr int TOP_GROUP_UNDER_25 = by_rate_set(10, 5);
 inline constexpr int TOP_GROUP_UNDER_30 = by_rate_set(14, 7);
 inline constexpr int TOP_GROUP_OVER_70 = by_rate_set(14, 7);
+// The years of full licence that every driver needs above the top group for those under 30.
+inline constexpr int TOP_GROUPS_LICENCE_YEARS = by_rate_set(3, 2);
 
 inline constexpr double ECONOMY_FACTOR = 0.95;  // this month only
 inline constexpr double AREA_X_FACTOR = 0.9;
@@ -86,6 +88,7 @@ inline constexpr double DISABILITY_EXCESS = 100;
 // Claims and convictions. "Young" is a main driver under 21.
 
 inline constexpr int THEFT_POINTS = by_rate_set(3, 0);  // for one theft or two
+inline constexpr int MOST_THEFTS = by_rate_set(2, 1);
 inline constexpr RateTable YOUNG_CLAIM_POINTS = "1,4,2,10"_rates;
 inline constexpr RateTable CLAIM_POINTS = "1,0,2,4,3,14"_rates;
 

@@ -18,7 +18,7 @@ void check_drivers(RatingContext& rating) {
 
 void general_accident_drivers_club_claims_check(RatingContext& rating) {
     const int recent_claims = count_claims(rating, within_months(35, may_be_fault_fire_or_theft));
-    stop_if(rating, recent_claims > by_rate_set(1, 0), STATUS_REFER_CLAIMS);
+    stop_if(rating, recent_claims > DRIVERS_CLUB_MOST_RECENT_CLAIMS, STATUS_REFER_CLAIMS);
     stop_if(rating, exceeds_one_speeding_conviction(rating, 60), STATUS_REFER_CONVICTIONS);
 }
 
@@ -30,8 +30,9 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
-    refuse_if(rating, group > by_rate_set(18, 13), STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, !is_insured_or_spouse_only(rating) && group > by_rate_set(13, 10),
+    refuse_if(rating, group > DRIVERS_CLUB_TOP_GROUP, STATUS_REFER_CAR_GROUP);
+    refuse_if(rating,
+              !is_insured_or_spouse_only(rating) && group > DRIVERS_CLUB_TOP_GROUP_FOR_OTHERS,
               STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, first_occupation_class(rating).first() == 'S' && !is_social_use(rating),
               STATUS_DECLINE_OCCUPATION);

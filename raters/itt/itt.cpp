@@ -46,7 +46,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.car_age > 25 && !is_third_party_only(rating), STATUS_REFER_CAR_AGE);
     refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.group_number > 21, STATUS_REFER_CAR_GROUP);
-    refuse_if_over_value_limit(rating, 40'000, by_rate_set(4000, 3000));
+    refuse_if_over_value_limit(rating, 40'000, FIRE_THEFT_VALUE_LIMIT);
 }
 
 // It replaces every excess imposed so far.

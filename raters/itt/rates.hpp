@@ -5,6 +5,7 @@
 namespace itt {
 
 inline constexpr NumberList DECLINED_DISABILITIES = "18,48,60,62,99"_numbers;
+inline constexpr int FIRE_THEFT_VALUE_LIMIT = by_rate_set(4000, 3000);
 
 // Pounds for each incident, by NCD years.
 struct IncidentCharges {

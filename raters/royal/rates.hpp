@@ -101,6 +101,9 @@ inline constexpr RateTable CAR_SHIELD_AREA_ROWS = "1,0,3,5,4,6,5,7,6,8"_rates;
 // AUTOSHIELD.
 
 inline constexpr double AUTOSHIELD_BASE_AMOUNT = 76.74;
+inline constexpr int AUTOSHIELD_YOUNGEST_DRIVER = by_rate_set(25, 30);
+inline constexpr int AUTOSHIELD_TOP_GROUP = by_rate_set(19, 16);
+inline constexpr int AUTOSHIELD_OTHER_CLAIMS_ALLOWED = by_rate_set(1, 0);
 inline constexpr LetterRateTable AUTOSHIELD_LETTERED_AREA_ROWS = "A,9,B,10"_letter_rates;
 inline constexpr RateTable AUTOSHIELD_AREA_FACTORS =
     "0,1.0,1,1.0779,2,1.2145,3,1.3007,4,1.3337,5,1.4771,6,1.5089,7,1.5407,8,1.6351,"

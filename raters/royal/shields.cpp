@@ -61,7 +61,8 @@ void check_autoshield_drivers(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {
         const bool proposer = driver.slot == 0;
         const int years_needed = IS_RATE_SET_B || proposer || driver.age < 30 ? 3 : 1;
-        refuse_if(rating, driver.age < by_rate_set(25, 30) || driver.age > (proposer ? 49 : 73),
+        refuse_if(rating,
+                  driver.age < AUTOSHIELD_YOUNGEST_DRIVER || driver.age > (proposer ? 49 : 73),
                   STATUS_REFER_DRIVER_AGE);
         refuse_if(rating, driver.licence_years < years_needed, STATUS_REFER_LICENCE_YEARS);
         refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
@@ -80,7 +81,7 @@ void check_autoshield_acceptance(RatingContext& rating) {
               STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, rating.group_number > by_rate_set(19, 16), STATUS_REFER_CAR_GROUP);
+    refuse_if(rating, rating.group_number > AUTOSHIELD_TOP_GROUP, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.group_number > 16 && under_30, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.vehicle_value > 25'000, STATUS_REFER_VEHICLE_VALUE);
@@ -95,7 +96,7 @@ void check_autoshield_acceptance(RatingContext& rating) {
               STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, rating.drivers[0].relation != 'M', STATUS_PROPOSER_NOT_MAIN_DRIVER);
     refuse_if(rating, is_ungaraged_in_marked_area(rating), STATUS_REFER_NO_GARAGE);
-    check_driving_record(rating, by_rate_set(1, 0));
+    check_driving_record(rating, AUTOSHIELD_OTHER_CLAIMS_ALLOWED);
 }
 
 // None of these factors is shown in the breakdown.
