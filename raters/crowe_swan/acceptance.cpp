@@ -10,7 +10,7 @@ auto count_additional_drivers_under_25(const Risk& risk) {
     return std::ranges::count_if(additional_drivers(risk), aged_under(25));
 }
 
-void check_young_drivers(RatingContext& rating) {
+void check_young_drivers_a(RatingContext& rating) {
     if (rate_on_youngest_driver(rating)) record_note(rating, BD_HIGHEST_RATED_DRIVER);
     refuse_if(rating, rating.group_number > TOP_GROUP_UNDER_25, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, count_additional_drivers_under_25(rating) > 1,
@@ -29,6 +29,24 @@ void check_young_drivers_b(RatingContext& rating) {
     refuse_if(rating, rating.group_number > top_group, STATUS_REFER_DRIVER_AGE);
 }
 
+void check_young_drivers(RatingContext& rating) {
+    if (IS_RATE_SET_B) return check_young_drivers_b(rating);
+    check_young_drivers_a(rating);
+}
+
+// This month a driver under 21 is held to the lowest groups once the group is settled.
+void check_under_21_group(RatingContext& rating) {
+    if (IS_RATE_SET_B) return;
+    const bool under_21 = rating.rating_age < 21 || has_named_driver_under(rating, 21);
+    refuse_if(rating, under_21 && rating.group_number > TOP_GROUP_UNDER_21,
+              STATUS_REFER_DRIVER_AGE);
+}
+
+// Last month third party only took the group's excess too.
+bool takes_group_excess(const Risk& risk) {
+    return IS_RATE_SET_B || !is_third_party_only(risk);
+}
+
 void check_high_group(RatingContext& rating) {
     const bool highest = rating.group_number > TOP_GROUP_UNDER_30;
     const int least_age = highest ? 30 : 25;
@@ -39,7 +57,7 @@ void check_high_group(RatingContext& rating) {
         refuse_if(rating, driver.licence_years < least_licence_years, STATUS_REFER_LICENCE_YEARS);
         refuse_if(rating, is_provisional(driver), STATUS_REFER_LICENCE_TYPE);
     }
-    if (IS_RATE_SET_B || !is_third_party_only(rating))
+    if (takes_group_excess(rating))
         rating.excess = rate_lookup(rating.group_number, GROUP_EXCESSES);
 }
 
@@ -54,22 +72,13 @@ void check_group_letters(RatingContext& rating) {
 }
 
 void check_car_group(RatingContext& rating) {
-    if (rating.young_driver) {
-        if (IS_RATE_SET_B) {
-            check_young_drivers_b(rating);
-        } else {
-            check_young_drivers(rating);
-        }
-    }
+    if (rating.young_driver) check_young_drivers(rating);
 
     // A starred car is a group lower when its own damage is not covered.
     if (!is_comprehensive(rating) && rating.group_number > 1 && group_has(rating, '*'))
         --rating.group_number;
 
-    const bool under_21 = rating.rating_age < 21 || has_named_driver_under(rating, 21);
-    if (!IS_RATE_SET_B)
-        refuse_if(rating, under_21 && rating.group_number > TOP_GROUP_UNDER_21,
-                  STATUS_REFER_DRIVER_AGE);
+    check_under_21_group(rating);
     if (rating.group_number > TOP_GROUP_UNDER_25) check_high_group(rating);
     if (rating.group_code.size() > 1) check_group_letters(rating);
 }
@@ -105,6 +114,11 @@ bool needs_garage(const RatingContext& rating) {
     return rating.area_char >= 'E' && !rating.postcode.starts_with('G');
 }
 
+// Last month a young driver was held to the first four groups as well.
+bool is_too_much_car_for_young_driver(const RatingContext& rating) {
+    return rating.vehicle_value > 5000 || (IS_RATE_SET_B && rating.group_number > 4);
+}
+
 void check_general_rules(RatingContext& rating) {
     const char occupation = first_occupation_class(rating).first();
     const int age = rating.main_driver_age;
@@ -130,8 +144,7 @@ void check_general_rules(RatingContext& rating) {
               STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, age == 17, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, is_three_wheeler(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating,
-              rating.young_driver && (rating.vehicle_value > 5000 || (IS_RATE_SET_B && group > 4)),
+    refuse_if(rating, rating.young_driver && is_too_much_car_for_young_driver(rating),
               STATUS_REFER_AGE_CAR_GROUP);
 }
 

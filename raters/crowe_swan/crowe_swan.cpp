@@ -63,11 +63,16 @@ bool earns_occupation_discount(const RatingContext& rating) {
             (occupation == 'G' && rating.main_driver_age >= 55));
 }
 
+// Last month in area A too.
+bool loads_occupation_x(const RatingContext& rating) {
+    return IS_RATE_SET_B || rating.area_char != 'A';
+}
+
 std::optional<double> occupation_load_factor(const RatingContext& rating) {
     const char occupation = first_occupation_class(rating).first();
     const int age = rating.main_driver_age;
 
-    if (occupation == 'X' && (IS_RATE_SET_B || rating.area_char != 'A')) return OCCUPATION_X_FACTOR;
+    if (occupation == 'X' && loads_occupation_x(rating)) return OCCUPATION_X_FACTOR;
     if (occupation == 'V' || (occupation == 'Y' && age < 30) || (occupation == 'Z' && age < 25))
         return HEAVY_OCCUPATION_LOAD_FACTOR;
     if (occupation == 'Y' || (occupation == 'W' && rating.rating_age < 30))
@@ -126,7 +131,9 @@ void apply_no_claims_discount(RatingContext& rating, bool enhanced) {
     apply_ncd(rating, percent, NcdSign::NEGATIVE, WHOLE_POUNDS);
 }
 
+// This month only.
 void apply_security_discount(RatingContext& rating) {
+    if (IS_RATE_SET_B) return;
     if (is_fitted(rating, Device::APPROVED_ALARM) || is_fitted(rating, Device::TRACKER))
         apply_factor(rating, BD_APPROVED_SECURITY_DISCOUNT, APPROVED_SECURITY_FACTOR);
 }
@@ -139,7 +146,7 @@ void quote_protected_bonus(RatingContext& rating) {
         return;
 
     offer_protected_bonus_at_factor(rating, PROTECTED_BONUS_FACTOR, PROTECTED_EXTRA_EXCESS);
-    if (IS_RATE_SET_B) rating.protected_excess = 0;
+    if (IS_RATE_SET_B) rating.protected_excess = 0;  // last month it had no excess of its own
 }
 
 double minimum_premium(const RatingContext& rating) {
@@ -148,13 +155,17 @@ double minimum_premium(const RatingContext& rating) {
 }
 
 // Last month the licence had to be seen only when there was something to check on it.
+bool must_see_licence(const RatingContext& rating) {
+    return !IS_RATE_SET_B || rating.incidents_declared > 0 || rating.ncd_years == 0 ||
+           rating.main_driver_age > 70;
+}
+
 void set_terms(RatingContext& rating) {
     const bool learner = rating.main_licence_type == 'P';
     if (group_has(rating, 'F') || rating.rating_age < 25 || learner)
         rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
 
-    if (!IS_RATE_SET_B || rating.incidents_declared > 0 || rating.ncd_years == 0 ||
-        rating.main_driver_age > 70) {
+    if (must_see_licence(rating)) {
         rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
     } else if (rating.rating_age < 21 || learner || is_firms_vehicle(rating)) {
         rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
@@ -182,7 +193,7 @@ void rate_crowe_swan(RatingContext& rating, Variant variant) {
     if (rating.incidents_declared > 0) crowe_swan_conviction_classes(rating);
     apply_disability_loading(rating);
     apply_no_claims_discount(rating, enhanced_ncd);
-    if (!IS_RATE_SET_B) apply_security_discount(rating);
+    apply_security_discount(rating);
 
     quote_protected_bonus(rating);
     apply_minimum(rating, minimum_premium(rating));

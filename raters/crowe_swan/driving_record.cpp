@@ -17,6 +17,11 @@ bool at_most_one_minor(const Risk& risk, auto test) {
     return count_convictions(risk, test) <= 1 && !any_conviction(risk, is_serious);
 }
 
+// Last month a theft counted among the claims too.
+bool counts_among_claims(const Claim& claim) {
+    return IS_RATE_SET_B || !is_theft(claim);
+}
+
 int claim_points(RatingContext& rating) {
     const bool young = is_young(rating);
     int cost = 0;
@@ -29,7 +34,7 @@ int claim_points(RatingContext& rating) {
         stop_if(rating, claim.claim_type == 'I', STATUS_REFER_CLAIMS);
         cost += claim.claim_value;
         if (is_theft(claim)) ++thefts;
-        if (IS_RATE_SET_B || !is_theft(claim)) ++counted;
+        if (counts_among_claims(claim)) ++counted;
     }
     stop_if(rating, cost > (young ? 3000 : 10'000), STATUS_REFER_CLAIMS_COST);
     stop_if(rating, thefts > MOST_THEFTS || counted > (young ? 2 : 3), STATUS_REFER_CLAIMS);
@@ -65,7 +70,7 @@ int conviction_points(RatingContext& rating) {
     return points + drink_driving * points_of(rating, DRINK_DRIVING_POINTS);
 }
 
-bool is_barred_from_intro_ncd(const RatingContext& rating) {
+bool is_barred_from_intro_ncd_a(const RatingContext& rating) {
     const int age = rating.main_driver_age;
     const int top_group = age < 21 ? TOP_GROUP_UNDER_21 : age < 25 ? TOP_GROUP_UNDER_25 : 14;
     const int largest_claim = age < 21 ? 3000 : age < 25 ? 5000 : 7500;
@@ -82,6 +87,16 @@ bool is_barred_from_intro_ncd(const RatingContext& rating) {
 bool is_barred_from_intro_ncd_b(const RatingContext& rating) {
     return rating.group_number > (rating.rating_age < 25 ? 4 : 5) || rating.claims_total > 3000 ||
            any_claim(rating, within_months(36, is_fault));
+}
+
+bool is_barred_from_intro_ncd(const RatingContext& rating) {
+    return IS_RATE_SET_B ? is_barred_from_intro_ncd_b(rating) : is_barred_from_intro_ncd_a(rating);
+}
+
+// Last month a driver under 21 in the first slot held the bonus to the lower rate.
+int intro_ncd_age(const RatingContext& rating) {
+    const bool on_youngest = IS_RATE_SET_B && has_named_driver_under(rating, 21);
+    return on_youngest ? rating.youngest_driver_age : rating.main_driver_age;
 }
 
 }  // namespace
@@ -120,17 +135,12 @@ bool earns_enhanced_ncd(const Risk& risk) {
 
 double crowe_swan_discount_rule(const RatingContext& rating) {
     if (is_one_of(rating.class_of_use, "23") || rating.previous_insurance == 'Y') return 0;
-    if (IS_RATE_SET_B ? is_barred_from_intro_ncd_b(rating) : is_barred_from_intro_ncd(rating))
-        return 0;
+    if (is_barred_from_intro_ncd(rating)) return 0;
     if (any_additional_driver(rating, aged_under(25)) ||
         any_driver(rating, lacks_year_of_full_licence))
         return 0;
     if (!at_most_one_minor(rating, [](const Conviction&) { return true; })) return 0;
-
-    // Last month a driver under 21 in the first slot held the bonus to the lower rate.
-    const bool on_youngest = IS_RATE_SET_B && has_named_driver_under(rating, 21);
-    return rate_lookup(on_youngest ? rating.youngest_driver_age : rating.main_driver_age,
-                       INTRO_NCD_BY_AGE);
+    return rate_lookup(intro_ncd_age(rating), INTRO_NCD_BY_AGE);
 }
 
 bool is_record_fit_for_protection(const Risk& risk) {
