@@ -8,19 +8,8 @@
 #include <cmath>
 #include <optional>
 
+#include "lib/text/rounding.hpp"
 #include "rating/scheme.hpp"
-
-// Steps to round to.
-inline constexpr double UNROUNDED = 0;
-inline constexpr double PENNY = 0.01;
-inline constexpr double FIVE_PENCE = 0.05;
-inline constexpr double TEN_PENCE = 0.1;
-inline constexpr double WHOLE_POUNDS = 1.0;
-
-// The nearest multiple of the step, halves going up.
-inline double round_to_step(double amount, double step) {
-    return step == UNROUNDED ? amount : step * std::trunc((amount + step / 2) / step);
-}
 
 // For charges of so much "for each 500 pounds or part of it".
 constexpr int started_units(int amount, int unit) {

@@ -5,15 +5,10 @@
 
 #include "lib/text/numbers.hpp"
 #include "lib/text/rate_table.hpp"
+#include "lib/text/rounding.hpp"
 #include "results/rating_area.hpp"
 
 namespace {
-
-constexpr double PENNY = 0.01;
-
-double round_to_multiple(double value, double step) {
-    return step * std::trunc((value + step / 2) / step);
-}
 
 // ---- How a premium is divided. `factor` is the premium with the plan's charge on it.
 
@@ -67,9 +62,8 @@ Division zurich_plan(double premium, double monthly_factor, int /*payments*/) {
     constexpr RateTable PENCE_BANDS = "0=25,.02,26=50,.04,51=75,.06,76=99,.08"_rates;
     // Rounded, as 437.26 is held a shade under and would fall into the band below.
     const auto pence = std::llround(premium * 100);
-    const double month =
-        round_to_multiple(monthly_factor * static_cast<double>(pence / 100), PENNY) +
-        rate_lookup(static_cast<int>(pence % 100), PENCE_BANDS);
+    const double month = round_to_step(monthly_factor * static_cast<double>(pence / 100), PENNY) +
+                         rate_lookup(static_cast<int>(pence % 100), PENCE_BANDS);
     return {2 * month, month};
 }
 
@@ -197,8 +191,8 @@ const Plan* find_plan(int scheme_no) {
 
 InstalmentFigures figures_of(const Plan& plan, double premium) {
     const Division division = plan.divide(premium, plan.factor, plan.payments);
-    const double deposit = round_to_multiple(division.deposit, PENNY);
-    const double instalment = round_to_multiple(division.instalment, PENNY);
+    const double deposit = round_to_step(division.deposit, PENNY);
+    const double instalment = round_to_step(division.instalment, PENNY);
     return {deposit, plan.payments, instalment, plan.payments * instalment + deposit, plan.apr};
 }
 
