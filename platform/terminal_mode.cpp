@@ -109,12 +109,14 @@ void guard_every_ending() {
     std::atexit(leave);
 }
 
+// Every signal that would end the program or stop it: the next program has yet to set up the
+// handlers that put the terminal back.
 sigset_t hand_over_signals() {
     sigset_t signals;
     sigemptyset(&signals);
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP}) {
-        sigaddset(&signals, signal);
-    }
+    for (const int signal : FATAL_SIGNALS) sigaddset(&signals, signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaddset(&signals, signal);
+    sigaddset(&signals, SIGTSTP);
     return signals;
 }
 
