@@ -168,8 +168,11 @@ bool may_protect_bonus(const Risk& risk) {
     return !any_conviction(risk, within_months(36, is_not_speeding));
 }
 
+// The bonus is worked out on the premium as it stood before the excess discount and the NCD, and
+// offered only to the risks that may protect it.
 void quote_protected_bonus(RatingContext& rating) {
     if (!offers_protected_bonus(rating)) return;
+    if (!may_protect_bonus(rating)) return withdraw_protected_bonus(rating);
     const double net = rating.protected_premium * PROTECTED_SHARE;
     const double charge = std::max(net * PROTECTION_CHARGE_SHARE, LEAST_PROTECTION_CHARGE);
     offer_protected_bonus(rating, net + charge, 0);
@@ -189,7 +192,7 @@ void rate_torch(RatingContext& rating, Variant variant) {
     if (is_third_party_fire_and_theft(rating)) add_fire_theft_loading(rating);
     if (rating.main_licence_type == 'F') apply_driver_discounts(rating, goldstar);
 
-    if (may_protect_bonus(rating)) rating.protected_premium = rating.premium;
+    if (is_comprehensive(rating)) rating.protected_premium = rating.premium;
     if (rating.excess == 0) apply_voluntary_excess_by_share(rating, VOLUNTARY_EXCESS_BANDS);
     if (is_comprehensive(rating) && rating.year_of_make_number < 90)
         apply_factor_to_both(rating, BD_CAR_AGE, BEFORE_1990_FACTOR);

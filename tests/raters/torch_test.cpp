@@ -23,6 +23,11 @@ TEST(Torch, Quotes) {
           {BD_POUND_COMING, 0, 0},
           {BD_NO_GARAGE, 20, 328.196},
           {BD_PROTECTED_BONUS, 0, 384.325}}},  // (906.10 x 0.9 + 20) x 0.4, plus 15 %
+        {"too little bonus to protect: the no-garage loading goes on the premium alone",
+         Proposal().area("H").group("2").age(27).spouse(27).car_age(6).voluntary_excess(100)
+             .ncd(3).set(&Risk::garaged, 'N'),
+         {.premium = 405.245, .ncd_percent = -50, .excess = 100,
+          .endorsement = ENDORSEMENT_NO_FROST_OR_ACCESSORIES}},  // 770.49 x 0.5 + 20
     });
     expect_quotes(ECONOMY, {
         // 449 x 0.95 = 427, x 0.8 x 0.4.
