@@ -20,12 +20,12 @@ void set_base_premium(RatingContext& rating, Variant variant) {
 
 void adjust_for_area_and_cover(RatingContext& rating) {
     if (rating.area_char == 'X') apply_factor(rating, BD_ISLAND_DISCOUNT, ISLAND_FACTOR);
-    if (is_comprehensive(rating)) add_value_charge(rating, COMPREHENSIVE_VALUE_CHARGE);
-    if (is_third_party_fire_and_theft(rating)) add_value_charge(rating, FIRE_THEFT_VALUE_CHARGE);
     if (is_third_party_only(rating)) {
         apply_factor(rating, BD_THIRD_PARTY_ONLY,
                      rate_lookup_letter(rating.area_char, THIRD_PARTY_FACTORS));
     }
+    if (is_comprehensive(rating)) add_value_charge(rating, COMPREHENSIVE_VALUE_CHARGE);
+    if (is_third_party_fire_and_theft(rating)) add_value_charge(rating, FIRE_THEFT_VALUE_CHARGE);
 }
 
 std::optional<double> class_of_use_factor(const Risk& risk) {
@@ -93,10 +93,10 @@ void apply_loadings(RatingContext& rating) {
 bool is_driver_discount_barred(const RatingContext& rating) {
     const bool only_learners =
         rating.main_licence_type == 'P' && (rating.other_provisional || is_insured_only(rating));
-    return only_learners || rating.rating_age < (rating.group_number > 8 ? 25 : 21) ||
+    return any_conviction(rating, within_months(17, is_drink_driving)) ||
+           rating.rating_age < (rating.group_number > 8 ? 25 : 21) ||
            (rating.young_driver && rating.youngest_driver_age < 21) ||
-           first_occupation_class(rating).holds('Y') || group_has(rating, 'C') ||
-           any_conviction(rating, within_months(17, is_drink_driving));
+           first_occupation_class(rating).holds('Y') || only_learners || group_has(rating, 'C');
 }
 
 // A couple is rated on the younger of the two from here on, for the excess as well.

@@ -79,11 +79,11 @@ void check_occupation(RatingContext& rating, Variant variant) {
 
     refuse_if(rating, occupation.first() == 'A' && is_one_of(rating.class_of_use, "XS1"),
               STATUS_REFER_OCCUPATION_USE);
-    refuse_if(rating, variant == Variant::CIVIL_SERVANT && occupation.first() != 'F',
-              STATUS_DECLINE_OCCUPATION);
     if (occupation.holds_any("BC") || (under_30 && occupation.holds_any("NV")))
         rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
     if (under_30 && occupation.holds('V')) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
+    refuse_if(rating, variant == Variant::CIVIL_SERVANT && occupation.first() != 'F',
+              STATUS_DECLINE_OCCUPATION);
 }
 
 void pegasus_careful_motorist_incidents(RatingContext& rating) {
