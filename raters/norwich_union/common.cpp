@@ -15,8 +15,8 @@ double check_letters_under_25(RatingContext& rating) {
     const bool comprehensive = is_comprehensive(rating);
     double load = GROUP_LETTER_LOAD;
 
-    if (group_has_any(rating, "ABCE")) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     if (group_has(rating, 'A')) {
+        rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
         refuse_if(rating, comprehensive && rating.rating_age < 23, STATUS_REFER_AGE_COVER);
         load = rating.rating_age < 23 ? LETTER_A_UNDER_23_LOAD : LETTER_A_UNDER_25_LOAD;
         if (!is_insured_only(rating) &&
@@ -24,7 +24,10 @@ double check_letters_under_25(RatingContext& rating) {
             rating.endorsement_code = ENDORSEMENT_NOVICES_AND_UNDER_29_TPFT;
         }
     }
-    refuse_if(rating, comprehensive && group_has_any(rating, "BCE"), STATUS_REFER_AGE_COVER);
+    if (group_has_any(rating, "BCE")) {
+        rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
+        refuse_if(rating, comprehensive, STATUS_REFER_AGE_COVER);
+    }
     refuse_if(rating, group_has(rating, 'D'), STATUS_REFER_AGE_CAR_GROUP);
     return load;
 }
@@ -51,27 +54,34 @@ void check_first_drivers_record(RatingContext& rating, int least_ncd_years, auto
 double check_letters_from_25(RatingContext& rating) {
     const bool comprehensive = is_comprehensive(rating);
     const bool inexperienced = has_inexperienced_driver(rating);
+    // Without comprehensive cover, the letters B to E load young or inexperienced drivers alike.
+    const bool loads_other_cover = !comprehensive && (rating.young_driver || inexperienced);
     double load = 0;
 
-    if (group_has_any(rating, "ABCE")) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     if (group_has(rating, 'A')) {
+        rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
         load = letter_a_load(rating);
         rating.endorsement_code = ENDORSEMENT_NOVICES_AND_UNDER_29_TPFT;
     }
-    if (group_has_any(rating, "BCDE") && !comprehensive && (rating.young_driver || inexperienced))
-        load = GROUP_LETTER_LOAD;
-    if (group_has_any(rating, "BE") && comprehensive) {
-        rating.excess = group_has(rating, 'E') ? LETTER_E_EXCESS : LETTER_B_EXCESS;
-        check_first_drivers_record(rating, 4, within_months(48));
+    if (group_has_any(rating, "BE")) {
+        rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
+        if (loads_other_cover) load = GROUP_LETTER_LOAD;
+        if (comprehensive) {
+            rating.excess = group_has(rating, 'E') ? LETTER_E_EXCESS : LETTER_B_EXCESS;
+            check_first_drivers_record(rating, 4, within_months(48));
+        }
     }
     if (group_has(rating, 'C')) {
+        rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
+        if (loads_other_cover) load = GROUP_LETTER_LOAD;
         if (comprehensive) rating.excess = LETTER_C_EXCESS;
         if (inexperienced || (rating.young_driver && rating.youngest_driver_age < 23))
             rating.endorsement_code = ENDORSEMENT_NOVICES_AND_UNDER_29_TPFT;
     }
     if (group_has(rating, 'D')) {
         refuse_if(rating, has_driver_under_25(rating), STATUS_REFER_AGE_COVER);
-        if (rating.rating_age < 30 || inexperienced || has_named_driver_under(rating, 30))
+        if (rating.rating_age < 30 || inexperienced || has_named_driver_under(rating, 30) ||
+            loads_other_cover)
             load = GROUP_LETTER_LOAD;
         if (comprehensive)
             check_first_drivers_record(rating, 2, within_months(24, is_fault_fire_or_theft));
