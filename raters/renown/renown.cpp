@@ -156,7 +156,6 @@ EndorsementCode standard_endorsement(const RatingContext& rating) {
 
 void price_standard(RatingContext& rating) {
     const SchemeRate* scheme = find_scheme_rate(rating);
-    set_compulsory_terms(rating);
     if (scheme != nullptr) rating.restriction_code = scheme->listed_as;
 
     start_premium(rating, base_premium(rating, scheme));

@@ -4,12 +4,18 @@ namespace renown {
 namespace {
 
 constexpr int FIRST_HIGH_GROUP = 15;
+constexpr int FIRST_SPECIAL_VEHICLE_CODE = 90'400'005;
 
-void check_high_group_drivers(RatingContext& rating) {
+bool is_valuable_special_vehicle(const Risk& risk) {
+    return risk.vehicle_value > 5000 && to_int(risk.vehicle_code) >= FIRST_SPECIAL_VEHICLE_CODE;
+}
+
+void check_high_group(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age < 30, STATUS_REFER_AGE_CAR_GROUP);
         refuse_unless_fully_licensed_for(rating, driver, 3);
     }
+    if (is_comprehensive(rating)) rating.excess = HIGH_RISK_CAR_EXCESS;
 }
 
 void check_named_drivers(RatingContext& rating) {
@@ -60,8 +66,12 @@ double convictions_loading(RatingContext& rating) {
 void check_acceptance(RatingContext& rating) {
     const int age = rating.rating_age;
 
-    if (rating.group_number >= FIRST_HIGH_GROUP) check_high_group_drivers(rating);
+    if (is_comprehensive(rating) && is_valuable_special_vehicle(rating))
+        rating.excess = HIGH_RISK_CAR_EXCESS;
+    if (rating.group_number >= FIRST_HIGH_GROUP) check_high_group(rating);
     refuse_if(rating, any_driver(rating, has_non_uk_licence), STATUS_REFER_LICENCE_TYPE);
+    if (is_third_party_fire_and_theft(rating) && is_in_districts(rating, THEFT_DISTRICTS))
+        rating.excess = THEFT_DISTRICT_EXCESS;
     refuse_if(rating, rating.group_number > 16, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, age < 21, STATUS_REFER_DRIVER_AGE);
     if (!is_insured_only(rating)) check_named_drivers(rating);
@@ -79,6 +89,7 @@ void check_acceptance(RatingContext& rating) {
               rating.incidents_declared > 0 && (age < 30 || rating.youngest_driver_age < 30),
               STATUS_REFER_DRIVER_EXPERIENCE);
     refuse_if(rating, is_three_wheeler(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
+    if (age < 25) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
 }
 
 void check_senior_acceptance(RatingContext& rating) {
@@ -93,18 +104,6 @@ void check_senior_acceptance(RatingContext& rating) {
         refuse_if(rating, driver.age < 50, STATUS_REFER_DRIVER_AGE);
         refuse_unless_fully_licensed_for(rating, driver, 3);
     }
-}
-
-void set_compulsory_terms(RatingContext& rating) {
-    constexpr int FIRST_SPECIAL_VEHICLE_CODE = 90'400'005;
-    const bool valuable_special =
-        rating.vehicle_value > 5000 && to_int(rating.vehicle_code) >= FIRST_SPECIAL_VEHICLE_CODE;
-
-    if (is_comprehensive(rating) && (valuable_special || rating.group_number >= FIRST_HIGH_GROUP))
-        rating.excess = HIGH_RISK_CAR_EXCESS;
-    if (is_third_party_fire_and_theft(rating) && is_in_districts(rating, THEFT_DISTRICTS))
-        rating.excess = THEFT_DISTRICT_EXCESS;
-    if (rating.rating_age < 25) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
 }
 
 void renown_conviction_classes(RatingContext& rating) {

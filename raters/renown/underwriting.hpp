@@ -5,13 +5,11 @@
 
 namespace renown {
 
+// Sets the status, and the excess and restriction on which the risk is accepted.
 void check_acceptance(RatingContext& rating);
 
 // On top of the above.
 void check_senior_acceptance(RatingContext& rating);
-
-// The excess for the car and its district, and the restriction to named drivers.
-void set_compulsory_terms(RatingContext& rating);
 
 void renown_conviction_classes(RatingContext& rating);
 
