@@ -16,12 +16,15 @@ void check_letter_a(RatingContext& rating) {
     }
 }
 
+// Third party only cover carries no excess, whatever the letters.
 void check_group_letters(RatingContext& rating) {
+    rating.excess = group_letter_rate(rating, LETTER_EXCESSES).value_or(0);
     refuse_if(rating, group_has(rating, 'G') && !is_third_party_only(rating),
               STATUS_REFER_COVER_TYPE);
     refuse_if(rating, group_has(rating, 'H'), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, group_has(rating, 'I') && has_neither_immobiliser_nor_alarm(rating),
               STATUS_NO_IMMOBILISER);
+    rating.restriction_code = RESTRICTION_ALL_OVER_25;
     refuse_if(rating, has_driver_under_25(rating), STATUS_REFER_DRIVER_AGE);
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, is_provisional(driver), STATUS_REFER_LICENCE_TYPE);
@@ -29,10 +32,7 @@ void check_group_letters(RatingContext& rating) {
                   STATUS_REFER_LICENCE_YEARS);
     }
     if (group_has(rating, 'A')) check_letter_a(rating);
-
-    rating.restriction_code = RESTRICTION_ALL_OVER_25;
-    if (!is_third_party_only(rating))
-        rating.excess = group_letter_rate(rating, LETTER_EXCESSES).value_or(0);
+    if (is_third_party_only(rating)) rating.excess = 0;
 }
 
 bool lacks_security_for_area(const Risk& risk) {
