@@ -16,6 +16,11 @@ TEST(Renown, Quotes) {
          {.premium = 162.80, .protected_premium = 179.08, .ncd_percent = -60,
           .protected_excess = 50, .endorsement = Q_PLATES}},
 
+        {"a special vehicle worth over 5,000 carries an excess",
+         Proposal().value(5001).set(&Risk::vehicle_code, "90400005"),
+         {.premium = 162.80, .protected_premium = 179.08, .ncd_percent = -60, .excess = 50,
+          .protected_excess = 100, .endorsement = Q_PLATES}},
+
         {"the general scheme on an island, down to the minimum",
          Proposal().area("X").occupation_class("B").voluntary_excess(75).car_age(6)
              .fitted(Device::TRACKER),
