@@ -39,14 +39,16 @@ inline bool is_third_party_only(const Risk& risk) {
     return risk.cover == 'P';
 }
 
-// The figure for comprehensive cover, or that for the others.
+// The figure, table or grid for comprehensive cover, or that for the others. It is the one given,
+// not a copy, since a grid is too large to copy.
 template <typename T>
-constexpr T by_cover(const Risk& risk, T comprehensive, T other) {
+constexpr const T& by_cover(const Risk& risk, const T& comprehensive, const T& other) {
     return is_comprehensive(risk) ? comprehensive : other;
 }
 
 template <typename T>
-constexpr T by_cover(const Risk& risk, T comprehensive, T fire_and_theft, T third_party) {
+constexpr const T& by_cover(const Risk& risk, const T& comprehensive, const T& fire_and_theft,
+                            const T& third_party) {
     return is_comprehensive(risk)                ? comprehensive
            : is_third_party_fire_and_theft(risk) ? fire_and_theft
                                                  : third_party;

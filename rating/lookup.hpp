@@ -59,17 +59,3 @@ const T& at_age_band(RatingContext& rating, const GridRow<Size, T>& grid, int ag
     const int band = static_cast<int>(find_rate(age, bands).value_or(-1));
     return grid_entry(rating, grid, band, NO_RATE_FOR_DRIVER_AGE);
 }
-
-// by_cover for grids, which are too large to copy.
-
-template <typename Grid>
-const Grid& at_cover(const Risk& risk, const Grid& comprehensive, const Grid& other) {
-    return is_comprehensive(risk) ? comprehensive : other;
-}
-
-template <typename Grid>
-const Grid& at_cover(const Risk& risk, const Grid& comprehensive, const Grid& fire_and_theft,
-                     const Grid& third_party) {
-    return is_third_party_fire_and_theft(risk) ? fire_and_theft
-                                               : at_cover(risk, comprehensive, third_party);
-}

@@ -28,7 +28,7 @@ int area_index(const RatingContext& rating) {
 }
 
 void set_base_premium(RatingContext& rating, Variant variant) {
-    const CoverGrid& grid = at_cover(rating, ABBEY_COMP_GRID, ABBEY_TPFT_GRID, ABBEY_TPO_GRID);
+    const CoverGrid& grid = by_cover(rating, ABBEY_COMP_GRID, ABBEY_TPFT_GRID, ABBEY_TPO_GRID);
     const double premium =
         at_group(rating, grid_entry(rating, grid, area_index(rating), NO_RATE_FOR_AREA));
     start_premium(rating, variant == Variant::ECONOMY

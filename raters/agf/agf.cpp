@@ -115,7 +115,7 @@ void set_compulsory_excess(RatingContext& rating, int incident_points) {
 }
 
 void add_car_points(const RatingContext& rating, RunningTotal& points) {
-    const auto& car = at_cover(rating, AGF_CAR_POINTS_COMPREHENSIVE, AGF_CAR_POINTS_OTHER);
+    const auto& car = by_cover(rating, AGF_CAR_POINTS_COMPREHENSIVE, AGF_CAR_POINTS_OTHER);
     points.add_unless_zero(BD_GROUP_VEHICLE_TERMS, rate_lookup(rating.group_number, car.group));
     points.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.year_of_make_number, car.car_year));
     points.add_unless_zero(BD_AREA, rate_lookup_letter(rating.area_char, car.area));

@@ -74,7 +74,7 @@ void check_acceptance(RatingContext& rating) {
 }
 
 void set_base_premium(RatingContext& rating) {
-    const CoverGrid& grid = at_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID, THIRD_PARTY_GRID);
+    const CoverGrid& grid = by_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID, THIRD_PARTY_GRID);
     double premium = at_group(rating, at_area(rating, grid));
     if (!is_comprehensive(rating))
         premium = round_to_step(premium * NON_COMPREHENSIVE_FACTOR, WHOLE_POUNDS);

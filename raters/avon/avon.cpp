@@ -87,7 +87,7 @@ double set_group_letter_terms(RatingContext& rating) {
 
 void set_base_premium(RatingContext& rating) {
     const auto& grid =
-        at_cover(rating, AVON_COMPREHENSIVE_GRID, AVON_FIRE_THEFT_GRID, AVON_THIRD_PARTY_GRID);
+        by_cover(rating, AVON_COMPREHENSIVE_GRID, AVON_FIRE_THEFT_GRID, AVON_THIRD_PARTY_GRID);
     start_premium(rating, round_to_step(grid_premium(rating, grid), WHOLE_POUNDS));
 }
 

@@ -39,7 +39,7 @@ void check_acceptance(RatingContext& rating) {
 }
 
 void set_base_premium(RatingContext& rating) {
-    const auto& grid = at_cover(rating, AVON_35_COMPREHENSIVE_GRID, AVON_35_FIRE_THEFT_GRID);
+    const auto& grid = by_cover(rating, AVON_35_COMPREHENSIVE_GRID, AVON_35_FIRE_THEFT_GRID);
     const double factor = by_cover(rating, AVON_35_COMPREHENSIVE_FACTOR, AVON_35_FIRE_THEFT_FACTOR);
     start_premium(rating, round_to_step(grid_premium(rating, grid) * factor, WHOLE_POUNDS));
 }

@@ -37,7 +37,7 @@ void check_acceptance(RatingContext& rating) {
 
 void set_base_premium(RatingContext& rating) {
     const auto& grid =
-        at_cover(rating, AVON_5_PLUS_COMPREHENSIVE_GRID, AVON_5_PLUS_FIRE_THEFT_GRID);
+        by_cover(rating, AVON_5_PLUS_COMPREHENSIVE_GRID, AVON_5_PLUS_FIRE_THEFT_GRID);
     const double factor =
         by_cover(rating, AVON_5_PLUS_COMPREHENSIVE_FACTOR, AVON_5_PLUS_FIRE_THEFT_FACTOR);
     start_premium(rating, round_to_step(grid_premium(rating, grid) * factor, WHOLE_POUNDS));

@@ -33,7 +33,7 @@ void check_acceptance(RatingContext& rating) {
 // The discount for the scheme's own excess has no step.
 void set_base_premium(RatingContext& rating) {
     const auto& grid =
-        at_cover(rating, AVON_SELECT_COMPREHENSIVE_GRID, AVON_SELECT_FIRE_THEFT_GRID);
+        by_cover(rating, AVON_SELECT_COMPREHENSIVE_GRID, AVON_SELECT_FIRE_THEFT_GRID);
     const double factor =
         by_cover(rating, AVON_SELECT_COMPREHENSIVE_FACTOR, AVON_SELECT_FIRE_THEFT_FACTOR);
     double premium = round_to_step(grid_premium(rating, grid) * factor, WHOLE_POUNDS);

@@ -203,7 +203,7 @@ void add_conviction_loading(RatingContext& rating) {
 
     if (is_comprehensive(rating)) rating.excess += rate_lookup(record.points, POINTS_EXCESSES);
     const PointsRow& loadings =
-        at_cover(rating, COMPREHENSIVE_CONVICTION_LOADINGS, OTHER_COVER_CONVICTION_LOADINGS);
+        by_cover(rating, COMPREHENSIVE_CONVICTION_LOADINGS, OTHER_COVER_CONVICTION_LOADINGS);
     const double pounds = round_to_step(
         loadings[record.points - 1] * rate_lookup(rating.ncd_years, BISHOPSGATE_LOADING_NCD),
         WHOLE_POUNDS);

@@ -4,7 +4,7 @@ namespace bishopsgate {
 namespace {
 
 const CoverFactors& cover_factors(const Risk& risk) {
-    return at_cover(risk, COMPREHENSIVE_FACTORS, OTHER_COVER_FACTORS);
+    return by_cover(risk, COMPREHENSIVE_FACTORS, OTHER_COVER_FACTORS);
 }
 
 DrivingRecord assess_claims(const Risk& risk) {

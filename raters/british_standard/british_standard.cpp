@@ -64,7 +64,7 @@ void set_terms(RatingContext& rating) {
 }
 
 const CoverRates& cover_rates(const Risk& risk) {
-    return at_cover(risk, COMPREHENSIVE_RATES, OTHER_COVER_RATES);
+    return by_cover(risk, COMPREHENSIVE_RATES, OTHER_COVER_RATES);
 }
 
 // It takes the place of the discounts for social use and for the broker group.

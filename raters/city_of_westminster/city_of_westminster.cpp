@@ -96,7 +96,7 @@ void check_acceptance(RatingContext& rating) {
 
 int personal_points(const Risk& risk, const DriverRecord& driver) {
     const AgePoints& tables =
-        at_cover(risk, WESTMINSTER_AGE_POINTS_COMPREHENSIVE, WESTMINSTER_AGE_POINTS_OTHER);
+        by_cover(risk, WESTMINSTER_AGE_POINTS_COMPREHENSIVE, WESTMINSTER_AGE_POINTS_OTHER);
     const RateTable by_age = points_plan::is_married_man(risk, driver) ? tables.married_male
                              : driver.sex == 'F'                       ? tables.female
                                                                        : tables.others;
@@ -138,7 +138,7 @@ bool is_high_value(const Risk& risk) {
 
 void add_car_points(const RatingContext& rating, RunningTotal& points) {
     const auto& car =
-        at_cover(rating, WESTMINSTER_CAR_POINTS_COMPREHENSIVE, WESTMINSTER_CAR_POINTS_OTHER);
+        by_cover(rating, WESTMINSTER_CAR_POINTS_COMPREHENSIVE, WESTMINSTER_CAR_POINTS_OTHER);
     if (is_left_hand_drive(rating)) points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
     points.add(BD_GROUP_VEHICLE_TERMS, rate_lookup(rating.group_number, car.group));
     points.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.year_of_make_number, car.car_year));

@@ -178,7 +178,7 @@ void add_class_of_use_points(RatingContext& rating, RunningTotal& points) {
 
 void add_car_points(RatingContext& rating, RunningTotal& points) {
     const auto& car =
-        at_cover(rating, CLOVERLEAF_CAR_POINTS_COMPREHENSIVE, CLOVERLEAF_CAR_POINTS_OTHER);
+        by_cover(rating, CLOVERLEAF_CAR_POINTS_COMPREHENSIVE, CLOVERLEAF_CAR_POINTS_OTHER);
     points.add_unless_zero(BD_GROUP_VEHICLE_TERMS, rate_lookup(rating.group_number, car.group));
     points.add(BD_AREA, rate_lookup(rating.area_number - AREAS_BEFORE_K, car.area));
     if (group_has(rating, 'L')) points.add(BD_GROUP_VEHICLE_TERMS, LETTER_L_POINTS);

@@ -10,7 +10,7 @@ constexpr int SETUP_ROW = 87;
 
 void score_area_and_car(RatingContext& rating, RunningTotal& points, Variant variant) {
     const PointsGrid& grid =
-        at_cover(rating, CORINTHIAN_COMPREHENSIVE_POINTS, CORINTHIAN_OTHER_COVER_POINTS);
+        by_cover(rating, CORINTHIAN_COMPREHENSIVE_POINTS, CORINTHIAN_OTHER_COVER_POINTS);
     const double area = find_rate(rating.area_char, ISLAND_AREAS).value_or(rating.area_number);
     double base =
         at_group(rating, grid_entry(rating, grid, static_cast<int>(area) - 1, NO_RATE_FOR_AREA));

@@ -94,7 +94,7 @@ void check_acceptance(RatingContext& rating) {
 
 void set_base_premium(RatingContext& rating) {
     const CoverGrid& grid =
-        at_cover(rating, CORNHILL_GRID_COMPREHENSIVE, CORNHILL_GRID_THIRD_PARTY);
+        by_cover(rating, CORNHILL_GRID_COMPREHENSIVE, CORNHILL_GRID_THIRD_PARTY);
     start_premium(rating, at_group(rating, at_band(rating, grid)));
 }
 

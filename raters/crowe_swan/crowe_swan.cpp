@@ -11,7 +11,7 @@ constexpr int SETUP_ROW = 99;
 constexpr int LAST_MONTHS_GROUP_ROW = 100;
 
 double grid_premium(RatingContext& rating, const auto& comprehensive, const auto& other_cover) {
-    return at_group(rating, at_area(rating, at_cover(rating, comprehensive, other_cover)));
+    return at_group(rating, at_area(rating, by_cover(rating, comprehensive, other_cover)));
 }
 
 double scheme_premium(RatingContext& rating, Variant variant) {

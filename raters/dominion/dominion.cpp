@@ -108,7 +108,7 @@ void choose_rating_age(RatingContext& rating) {
 }
 
 const CoverRates& cover_rates(const Risk& risk) {
-    return at_cover(risk, COMPREHENSIVE_RATES, NON_COMPREHENSIVE_RATES);
+    return by_cover(risk, COMPREHENSIVE_RATES, NON_COMPREHENSIVE_RATES);
 }
 
 void set_base_premium(RatingContext& rating) {

@@ -71,7 +71,7 @@ const OwnDamageTerms* own_damage_terms(const Risk& risk) {
 }
 
 void score_area_and_car(RatingContext& rating, RunningTotal& points) {
-    const PointsGrid& grid = at_cover(rating, DORIC_COMPREHENSIVE_POINTS, DORIC_FIRE_THEFT_POINTS,
+    const PointsGrid& grid = by_cover(rating, DORIC_COMPREHENSIVE_POINTS, DORIC_FIRE_THEFT_POINTS,
                                       DORIC_THIRD_PARTY_POINTS);
     points.add(BD_BASE_POINTS, at_group(rating, at_area(rating, grid)));
 

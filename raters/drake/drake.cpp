@@ -69,7 +69,7 @@ double drake_conviction_loadings(RatingContext& rating, const DriverRecord& driv
 
 DriverPrice price_driver(RatingContext& rating, const DriverRecord& driver) {
     double premium =
-        grid_premium(rating, at_cover(rating, DRAKE_COMPREHENSIVE_RATES, DRAKE_OTHER_RATES));
+        grid_premium(rating, by_cover(rating, DRAKE_COMPREHENSIVE_RATES, DRAKE_OTHER_RATES));
     if (is_third_party_only(rating)) premium *= THIRD_PARTY_FACTOR;
     premium *= rate_lookup_letter(occupation_class(rating, driver).first(), OCCUPATION_FACTORS);
     return {driver.slot, premium, drake_conviction_loadings(rating, driver)};

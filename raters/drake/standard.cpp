@@ -83,7 +83,7 @@ void check_acceptance(RatingContext& rating) {
 
 void set_base_premium(RatingContext& rating) {
     double premium =
-        grid_premium(rating, at_cover(rating, STANDARD_COMPREHENSIVE_RATES, STANDARD_OTHER_RATES));
+        grid_premium(rating, by_cover(rating, STANDARD_COMPREHENSIVE_RATES, STANDARD_OTHER_RATES));
     if (rating.main_driver_age > 22) {
         if (is_insured_only(rating)) premium *= STANDARD_INSURED_ONLY_FACTOR;
         if (is_insured_and_spouse(rating)) premium *= STANDARD_INSURED_AND_SPOUSE_FACTOR;

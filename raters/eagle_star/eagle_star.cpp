@@ -8,7 +8,7 @@ namespace {
 constexpr int SETUP_ROW = 7;
 
 const CoverFactors& cover_factors(const Risk& risk) {
-    return at_cover(risk, COMPREHENSIVE_FACTORS, OTHER_COVER_FACTORS);
+    return by_cover(risk, COMPREHENSIVE_FACTORS, OTHER_COVER_FACTORS);
 }
 
 void check_letter_a(RatingContext& rating) {
@@ -96,7 +96,7 @@ void set_base_premium(RatingContext& rating) {
     const std::optional<int> column = find_code_in_list(area_code(rating), EAGLE_STAR_AREA_COLUMNS);
     stop_if(rating, !column && !island_factor, NO_RATE_FOR_AREA);
 
-    const CoverGrid& grid = at_cover(rating, EAGLE_STAR_GRID_COMPREHENSIVE, EAGLE_STAR_GRID_TPFT,
+    const CoverGrid& grid = by_cover(rating, EAGLE_STAR_GRID_COMPREHENSIVE, EAGLE_STAR_GRID_TPFT,
                                      EAGLE_STAR_GRID_THIRD_PARTY);
     const double premium = at_group(rating, grid)[column.value_or(0)];
     start_premium(rating, round_to_step(premium * settle_class_of_use(rating), WHOLE_POUNDS));

@@ -8,7 +8,7 @@ namespace {
 constexpr int SETUP_ROW = 56;
 
 void set_base_premium(RatingContext& rating) {
-    const CoverGrid& grid = at_cover(rating, ECLIPSE_COMPREHENSIVE_GRID, ECLIPSE_THIRD_PARTY_GRID);
+    const CoverGrid& grid = by_cover(rating, ECLIPSE_COMPREHENSIVE_GRID, ECLIPSE_THIRD_PARTY_GRID);
     const int row = static_cast<int>(rate_lookup_letter(rating.area_char, AREA_ROWS));
     start_premium(rating, at_group(rating, grid[row]));
     if (is_third_party_only(rating))

@@ -134,7 +134,7 @@ int total_points(RatingContext& rating, int column) {
 
 void set_loaded_premium(RatingContext& rating, int column, int points) {
     const CoverGrid& grid =
-        at_cover(rating, ENTERPRISE_COMPREHENSIVE_GRID, ENTERPRISE_THIRD_PARTY_GRID);
+        by_cover(rating, ENTERPRISE_COMPREHENSIVE_GRID, ENTERPRISE_THIRD_PARTY_GRID);
     const AreaRow& premiums = grid_entry(rating, grid, area_row(rating), NO_RATE_FOR_AREA);
     const double base = grid_entry(rating, premiums, column, NO_RATE_FOR_GROUP);
     const double band = rate_lookup(points, LOADING_BANDS);

@@ -40,7 +40,7 @@ inline void check_claims(RatingContext& rating) {
 
 inline double equity_red_star_base_premium(RatingContext& rating) {
     return at_group(rating,
-                    at_area(rating, at_cover(rating, COMPREHENSIVE_GRID, NON_COMPREHENSIVE_GRID)));
+                    at_area(rating, by_cover(rating, COMPREHENSIVE_GRID, NON_COMPREHENSIVE_GRID)));
 }
 
 inline void apply_car_age_discount(RatingContext& rating) {

@@ -193,7 +193,7 @@ void rate_fgi(RatingContext& rating) {
     check_acceptance(rating);
     if (is_refused(rating)) return;
 
-    const CoverRates& rates = at_cover(rating, COMPREHENSIVE_RATES, FIRE_THEFT_RATES);
+    const CoverRates& rates = by_cover(rating, COMPREHENSIVE_RATES, FIRE_THEFT_RATES);
     const double gross = gross_premium(rating, rates);
     start_net_of_ncd(rating, gross);
     if (may_protect_bonus(rating)) rating.protected_premium = gross * rates.protected_share;

@@ -89,8 +89,8 @@ void set_base_premium(RatingContext& rating) {
         is_class_2_or_3(rating) ||
         (is_business_use(rating) && first_occupation_class(rating).first() == 'B');
     const CoverGrid& grid =
-        business_rates ? at_cover(rating, BUSINESS_COMPREHENSIVE_GRID, BUSINESS_FIRE_THEFT_GRID)
-                       : at_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID);
+        business_rates ? by_cover(rating, BUSINESS_COMPREHENSIVE_GRID, BUSINESS_FIRE_THEFT_GRID)
+                       : by_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID);
 
     double premium = at_group(rating, grid_entry(rating, grid, area_row(rating), NO_RATE_FOR_AREA));
     if (IS_RATE_SET_B && !is_comprehensive(rating) && is_class_2_or_3(rating)) {

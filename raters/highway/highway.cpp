@@ -30,7 +30,7 @@ void set_base_premium(RatingContext& rating) {
     const bool island = rating.area_char == ISLAND_AREA;
     if (island) rating.area_number = 1;
 
-    const AreaGrid& grid = at_cover(rating, HIGHWAY_COMPREHENSIVE_GRID, HIGHWAY_OTHER_GRID);
+    const AreaGrid& grid = by_cover(rating, HIGHWAY_COMPREHENSIVE_GRID, HIGHWAY_OTHER_GRID);
     const auto& groups = grid_entry(rating, grid, area_index_without_e(rating), NO_RATE_FOR_AREA);
     start_premium(rating, at_group(rating, groups));
     if (island) apply_factor(rating, BD_ISLAND_DISCOUNT, ISLAND_FACTOR);

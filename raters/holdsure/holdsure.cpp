@@ -65,7 +65,7 @@ int area_row(const RatingContext& rating) {
 
 void set_discounted_premium(RatingContext& rating, int points) {
     const CoverGrid& grid =
-        at_cover(rating, HOLDSURE_COMPREHENSIVE_GRID, HOLDSURE_THIRD_PARTY_GRID);
+        by_cover(rating, HOLDSURE_COMPREHENSIVE_GRID, HOLDSURE_THIRD_PARTY_GRID);
     const AreaRow& premiums = grid_entry(rating, grid, area_row(rating), NO_RATE_FOR_AREA);
     rating.premium =
         grid_entry(rating, premiums, half_group_column(rating, HALF_GROUP_ROW), NO_RATE_FOR_GROUP);

@@ -8,7 +8,7 @@ namespace {
 constexpr int SETUP_ROW = 84;
 
 double base_premium(RatingContext& rating) {
-    const CoverGrid& grid = at_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID, THIRD_PARTY_GRID);
+    const CoverGrid& grid = by_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID, THIRD_PARTY_GRID);
     const double increased = at_group(rating, at_area(rating, grid)) *
                              by_cover(rating, COMPREHENSIVE_INCREASE, NON_COMPREHENSIVE_INCREASE);
     return round_to_step(round_to_step(increased, WHOLE_POUNDS) * GENERAL_INCREASE, WHOLE_POUNDS);

@@ -10,7 +10,7 @@ constexpr int SETUP_ROW = 1;
 constexpr int DESIGN_OCCUPATION_ROW = 119;
 
 const CoverFactors& cover_factors(const Risk& risk) {
-    return at_cover(risk, COMPREHENSIVE_FACTORS, OTHER_COVER_FACTORS);
+    return by_cover(risk, COMPREHENSIVE_FACTORS, OTHER_COVER_FACTORS);
 }
 
 void set_standard_terms(RatingContext& rating) {

@@ -10,7 +10,7 @@ namespace itt {
 inline constexpr int SETUP_ROW = 49;
 
 inline const CoverRates& cover_rates(const Risk& risk) {
-    return at_cover(risk, COMPREHENSIVE_RATES, OTHER_COVER_RATES);
+    return by_cover(risk, COMPREHENSIVE_RATES, OTHER_COVER_RATES);
 }
 
 inline bool is_sports_group(const RatingContext& rating) {

@@ -81,7 +81,7 @@ void rate_as_firms_vehicle(RatingContext& rating) {
 
 double grid_factor(RatingContext& rating) {
     const AreaGrid& groups =
-        at_area(rating, at_cover(rating, COMPREHENSIVE_GRID, OTHER_COVER_GRID));
+        at_area(rating, by_cover(rating, COMPREHENSIVE_GRID, OTHER_COVER_GRID));
     const int band = whole_lookup(rating.rating_age, cover_rates(rating).age_bands);
     if (rating.group_number > HIGHEST_GRID_GROUP) return groups.back()[band] + GROUP_21_ADDITION;
     return at_group(rating, groups)[band];

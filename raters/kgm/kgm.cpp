@@ -23,7 +23,7 @@ void choose_rating_age(RatingContext& rating) {
 }
 
 void set_base_premium(RatingContext& rating, Variant variant) {
-    const CoverGrid& grid = at_cover(rating, KGM_COMPREHENSIVE_GRID, KGM_THIRD_PARTY_GRID);
+    const CoverGrid& grid = by_cover(rating, KGM_COMPREHENSIVE_GRID, KGM_THIRD_PARTY_GRID);
     const AreaRow& row = grid_entry(rating, grid, area_index_without_e(rating), NO_RATE_FOR_AREA);
     const double premium = round_to_step(
         at_group(rating, row) * VARIANT_FACTORS[static_cast<std::size_t>(variant)], WHOLE_POUNDS);

@@ -17,7 +17,7 @@ inline bool is_ungaraged_in_theft_area(const RatingContext& rating) {
 
 // The premiums of the scheme's cover, area and car group.
 inline const AgeRow& premiums_by_age(RatingContext& rating) {
-    const CoverGrid& grid = at_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID, THIRD_PARTY_GRID);
+    const CoverGrid& grid = by_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID, THIRD_PARTY_GRID);
     return at_group(rating, at_area(rating, grid));
 }
 

@@ -44,7 +44,7 @@ void check_acceptance(RatingContext& rating) {
 double base_premium(RatingContext& rating) {
     constexpr int OVER_60_COLUMN = 0;
     if (!IS_RATE_SET_B) return premiums_by_age(rating)[OVER_60_COLUMN];
-    return at_group(rating, at_area(rating, at_cover(rating, OVER_60_COMPREHENSIVE_GRID_B,
+    return at_group(rating, at_area(rating, by_cover(rating, OVER_60_COMPREHENSIVE_GRID_B,
                                                      OVER_60_OTHER_COVER_GRID_B)));
 }
 

@@ -48,8 +48,8 @@ void choose_rating_age(RatingContext& rating) {
 
 void set_base_premium(RatingContext& rating) {
     const double grid_factor =
-        area_and_group_factor(rating, at_cover(rating, LADY_COMP_GRID, LADY_NON_COMP_GRID));
-    const auto& age_factors = at_cover(rating, LADY_COMP_AGE_FACTORS, LADY_NON_COMP_AGE_FACTORS);
+        area_and_group_factor(rating, by_cover(rating, LADY_COMP_GRID, LADY_NON_COMP_GRID));
+    const auto& age_factors = by_cover(rating, LADY_COMP_AGE_FACTORS, LADY_NON_COMP_AGE_FACTORS);
     const double age_factor =
         at_group(rating, age_factors[whole_lookup(rating.rating_age, LADY_AGE_BANDS)]);
     const double premium = for_cover(rating, LADY_BASE_PREMIUMS) * grid_factor * age_factor;

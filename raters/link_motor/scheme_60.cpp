@@ -94,7 +94,7 @@ int choose_rated_driver(RatingContext& rating) {
 
 void set_base_premium(RatingContext& rating) {
     const double grid_factor =
-        area_and_group_factor(rating, at_cover(rating, LINK_COMP_GRID, LINK_NON_COMP_GRID));
+        area_and_group_factor(rating, by_cover(rating, LINK_COMP_GRID, LINK_NON_COMP_GRID));
     const double age_factor =
         required_rate(rating, rating.rating_age,
                       by_cover(rating, COMPREHENSIVE_AGE_FACTORS, OTHER_COVER_AGE_FACTORS),

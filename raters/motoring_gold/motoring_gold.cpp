@@ -70,7 +70,7 @@ void check_acceptance(RatingContext& rating) {
 }
 
 void set_base_premium(RatingContext& rating) {
-    const CoverGrid& grid = at_cover(rating, MOTORING_GOLD_COMPREHENSIVE_GRID,
+    const CoverGrid& grid = by_cover(rating, MOTORING_GOLD_COMPREHENSIVE_GRID,
                                      MOTORING_GOLD_TPFT_GRID, MOTORING_GOLD_THIRD_PARTY_GRID);
     start_premium(rating, at_group(rating, at_area(rating, grid)));
 }

@@ -32,7 +32,7 @@ void check_acceptance(RatingContext& rating) {
 
 void set_base_premium(RatingContext& rating) {
     const CoverGrid& grid =
-        at_cover(rating, NIG_CAREFUL_GRID_COMPREHENSIVE, NIG_CAREFUL_GRID_OTHER);
+        by_cover(rating, NIG_CAREFUL_GRID_COMPREHENSIVE, NIG_CAREFUL_GRID_OTHER);
     const RateTable age_discounts =
         by_cover(rating, NIG_CAREFUL_AGE_DISCOUNT_COMPREHENSIVE, NIG_CAREFUL_AGE_DISCOUNT_OTHER);
     const double for_age = less_percent(at_group(rating, at_area(rating, grid)),

@@ -131,7 +131,7 @@ RatedDriver rate_driver(RatingContext& rating, const DriverRecord& driver, doubl
 // The first driver is quoted on, unless someone comes out above the grid premium.
 RatedDriver choose_quoted_driver(RatingContext& rating) {
     const FlexplanGrid& grid =
-        at_cover(rating, NIG_FLEXPLAN_COMPREHENSIVE_GRID, NIG_FLEXPLAN_THIRD_PARTY_GRID);
+        by_cover(rating, NIG_FLEXPLAN_COMPREHENSIVE_GRID, NIG_FLEXPLAN_THIRD_PARTY_GRID);
     const double base_premium = at_group(rating, at_area(rating, grid));
 
     RatedDriver quoted;

@@ -45,8 +45,8 @@ double age_factor(const RatingContext& rating, const AgeFactors& factors) {
 }
 
 void set_base_premium(RatingContext& rating, const SchemeRates& rates) {
-    const CoverGrid& grid = at_cover(rating, rates.comprehensive_grid, rates.other_grid);
-    const AgeFactors& ages = at_cover(rating, rates.comprehensive_ages, NIG_AGE_FACTORS_OTHER);
+    const CoverGrid& grid = by_cover(rating, rates.comprehensive_grid, rates.other_grid);
+    const AgeFactors& ages = by_cover(rating, rates.comprehensive_ages, NIG_AGE_FACTORS_OTHER);
     const double grid_premium = at_group(rating, at_area(rating, grid));
     const double for_age = round_to_step(grid_premium * age_factor(rating, ages), WHOLE_POUNDS);
     const double premium = rating.rating_age < 40 ? grid_premium + for_age : grid_premium - for_age;

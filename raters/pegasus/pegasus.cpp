@@ -10,7 +10,7 @@ constexpr int SETUP_ROW = 52;
 constexpr int CAREFUL_MOTORIST_OCCUPATION_ROW = 82;
 
 void set_base_premium(RatingContext& rating, Variant variant) {
-    const CoverGrid& grid = at_cover(rating, PEGASUS_COMPREHENSIVE_GRID, PEGASUS_THIRD_PARTY_GRID);
+    const CoverGrid& grid = by_cover(rating, PEGASUS_COMPREHENSIVE_GRID, PEGASUS_THIRD_PARTY_GRID);
     const double row =
         find_rate(rating.area_char, LATER_AREA_ROWS).value_or(area_index_without_e(rating));
     const AreaRow& premiums = grid_entry(rating, grid, static_cast<int>(row), NO_RATE_FOR_AREA);

@@ -34,7 +34,7 @@ bool provident_lady_driver_rule(const Risk& risk);
 template <typename Grid>
 double grid_premium(RatingContext& rating, const Grid& comprehensive, const Grid& fire_and_theft,
                     const Grid& third_party) {
-    const Grid& grid = at_cover(rating, comprehensive, fire_and_theft, third_party);
+    const Grid& grid = by_cover(rating, comprehensive, fire_and_theft, third_party);
     return at_area(rating, at_group(rating, grid));
 }
 

@@ -60,7 +60,7 @@ void check_acceptance(RatingContext& rating) {
 
 void set_base_premium(RatingContext& rating) {
     const double premium =
-        grid_premium(rating, at_cover(rating, PROVINCIAL_GRID_COMPREHENSIVE, PROVINCIAL_GRID_TPFT,
+        grid_premium(rating, by_cover(rating, PROVINCIAL_GRID_COMPREHENSIVE, PROVINCIAL_GRID_TPFT,
                                       PROVINCIAL_GRID_THIRD_PARTY));
     record_note(rating, BD_HIGHEST_RATED_DRIVER);
     start_premium(rating, premium);

@@ -48,7 +48,7 @@ const SchemeRate* find_scheme_rate(const RatingContext& rating) {
 }
 
 double base_premium(RatingContext& rating, const SchemeRate* scheme) {
-    const CoverGrid& grid = at_cover(rating, COMPREHENSIVE_GRID, OTHER_COVER_GRID);
+    const CoverGrid& grid = by_cover(rating, COMPREHENSIVE_GRID, OTHER_COVER_GRID);
     const int area = is_one_of(rating.area_char, "XYZ") ? 0 : area_index_without_e(rating);
     const double premium = at_group(rating, grid_entry(rating, grid, area, NO_RATE_FOR_AREA));
     if (scheme == nullptr) return premium;

@@ -144,7 +144,7 @@ std::optional<double> lady_driver_factor(const RatingContext& rating) {
         return std::nullopt;
 
     const LadyDriverFactors& factors =
-        at_cover(rating, COMPREHENSIVE_LADY_FACTORS, OTHER_COVER_LADY_FACTORS);
+        by_cover(rating, COMPREHENSIVE_LADY_FACTORS, OTHER_COVER_LADY_FACTORS);
     return find_rate(rating.rating_age, rating.group_number <= 9    ? factors.to_group_9
                                         : rating.group_number <= 12 ? factors.to_group_12
                                                                     : factors.from_group_13);

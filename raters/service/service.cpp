@@ -11,7 +11,7 @@ constexpr int SETUP_ROW = 30;
 // All four schemes.
 
 double grid_premium(RatingContext& rating) {
-    const CoverGrid& grid = at_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID, THIRD_PARTY_GRID);
+    const CoverGrid& grid = by_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID, THIRD_PARTY_GRID);
     double premium = at_area(rating, at_group(rating, grid));
     premium *= by_cover(rating, COMPREHENSIVE_GRID_FACTOR, OTHER_COVER_GRID_FACTOR);
     premium = round_to_step(premium, WHOLE_POUNDS);

@@ -96,8 +96,8 @@ int area_row(const RatingContext& rating) {
 void set_base_premium(RatingContext& rating, Variant variant) {
     const CoverGrid& grid =
         variant == Variant::FLEXIPLAN
-            ? at_cover(rating, SHEAD_FLEXIPLAN_COMPREHENSIVE_GRID, SHEAD_FLEXIPLAN_THIRD_PARTY_GRID)
-            : at_cover(rating, SHEAD_COMPREHENSIVE_GRID, SHEAD_THIRD_PARTY_GRID);
+            ? by_cover(rating, SHEAD_FLEXIPLAN_COMPREHENSIVE_GRID, SHEAD_FLEXIPLAN_THIRD_PARTY_GRID)
+            : by_cover(rating, SHEAD_COMPREHENSIVE_GRID, SHEAD_THIRD_PARTY_GRID);
     start_premium(rating, at_group(rating, grid[area_row(rating)]));
     if (rating.area_char == 'X') apply_factor(rating, BD_ISLAND_DISCOUNT, ISLAND_FACTOR);
 

@@ -37,7 +37,7 @@ void set_compulsory_terms(RatingContext& rating) {
 }
 
 void set_base_premium(RatingContext& rating) {
-    const CoverGrid& grid = at_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID, THIRD_PARTY_GRID);
+    const CoverGrid& grid = by_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID, THIRD_PARTY_GRID);
     double premium = at_group(rating, at_area(rating, grid));
     if (is_third_party_only(rating)) {
         for (const double factor : THIRD_PARTY_INCREASES)
@@ -73,11 +73,11 @@ std::optional<double> restriction_factor(const Risk& risk, const DriverDiscounts
 std::optional<double> driver_discount_factor(const Risk& risk) {
     if (risk.proposer_sex == 'M')
         return restriction_factor(
-            risk, at_cover(risk, COMPREHENSIVE_MALE_DISCOUNTS, OTHER_COVER_MALE_DISCOUNTS));
+            risk, by_cover(risk, COMPREHENSIVE_MALE_DISCOUNTS, OTHER_COVER_MALE_DISCOUNTS));
     if (risk.proposer_sex != 'F') return std::nullopt;
 
     const std::optional<double> factor = restriction_factor(
-        risk, at_cover(risk, COMPREHENSIVE_FEMALE_DISCOUNTS, OTHER_COVER_FEMALE_DISCOUNTS));
+        risk, by_cover(risk, COMPREHENSIVE_FEMALE_DISCOUNTS, OTHER_COVER_FEMALE_DISCOUNTS));
     if (!factor && is_comprehensive(risk) && risk.main_driver_age < 30)
         return WOMAN_UNDER_30_FACTOR;
     return factor;

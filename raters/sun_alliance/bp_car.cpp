@@ -53,7 +53,7 @@ double driving_restriction_percent(RatingContext& rating) {
     }
     if (is_insured_or_spouse_only(rating)) return -insured_or_spouse_discount(rating);
     if (restriction == '2') return -percent_for_age(rating, BP_CAR_TWO_DRIVER_DISCOUNTS);
-    return -percent_for_age(rating, at_cover(rating, BP_CAR_THREE_FOUR_DRIVER_DISCOUNTS,
+    return -percent_for_age(rating, by_cover(rating, BP_CAR_THREE_FOUR_DRIVER_DISCOUNTS,
                                              BP_CAR_THREE_FOUR_DRIVER_DISCOUNTS_OTHER_COVER));
 }
 

@@ -18,14 +18,14 @@ int at_age_and_group(RatingContext& rating, const AgeGrid& grid) {
 
 const AgeGrid& insured_or_spouse_grid(const Risk& risk) {
     if (is_insured_and_spouse(risk)) {
-        return at_cover(risk, COMPREHENSIVE_SPOUSE_GRID, FIRE_THEFT_SPOUSE_GRID,
+        return by_cover(risk, COMPREHENSIVE_SPOUSE_GRID, FIRE_THEFT_SPOUSE_GRID,
                         THIRD_PARTY_SPOUSE_GRID);
     }
     if (risk.proposer_sex == 'F') {
-        return at_cover(risk, COMPREHENSIVE_FEMALE_GRID, FIRE_THEFT_FEMALE_GRID,
+        return by_cover(risk, COMPREHENSIVE_FEMALE_GRID, FIRE_THEFT_FEMALE_GRID,
                         THIRD_PARTY_FEMALE_GRID);
     }
-    return at_cover(risk, COMPREHENSIVE_INSURED_GRID, OTHER_COVER_INSURED_GRID);
+    return by_cover(risk, COMPREHENSIVE_INSURED_GRID, OTHER_COVER_INSURED_GRID);
 }
 
 std::size_t value_band(const Risk& risk) {
@@ -61,7 +61,7 @@ double introductory_ncd_percent(RatingContext& rating, bool has_demerits) {
 void set_base_premium(RatingContext& rating, const BaseGrids& grids) {
     const std::string_view area = slice(area_code(rating), by_cover(rating, 0, 2, 4), 2);
     const BaseGrid& grid =
-        at_cover(rating, grids.comprehensive, grids.fire_and_theft, grids.third_party);
+        by_cover(rating, grids.comprehensive, grids.fire_and_theft, grids.third_party);
     const double premium =
         grid_entry(rating, at_group(rating, grid), char_at(area, 0) - 'A', NO_RATE_FOR_AREA);
     const double factor = rate_lookup_letter(char_at(area, 1), BP_CAR_AREA_FACTORS);
@@ -72,7 +72,7 @@ void apply_driver_age(RatingContext& rating) {
     choose_rating_age(rating);
     const int loading = at_age_and_group(
         rating,
-        at_cover(rating, COMPREHENSIVE_AGE_GRID, FIRE_THEFT_AGE_GRID, THIRD_PARTY_AGE_GRID));
+        by_cover(rating, COMPREHENSIVE_AGE_GRID, FIRE_THEFT_AGE_GRID, THIRD_PARTY_AGE_GRID));
     apply_loading_unless_zero(rating, BD_DRIVER_AGE, loading);
 
     if (is_comprehensive(rating) && rating.main_driver_age >= 30 && rating.main_driver_age <= 60) {
@@ -107,7 +107,7 @@ void apply_driving_restriction(RatingContext& rating, double percent) {
 
 void apply_car_age_and_value(RatingContext& rating) {
     if (is_third_party_only(rating)) return;
-    const CarAgeGrid& grid = at_cover(rating, COMPREHENSIVE_CAR_AGE_GRID, FIRE_THEFT_CAR_AGE_GRID);
+    const CarAgeGrid& grid = by_cover(rating, COMPREHENSIVE_CAR_AGE_GRID, FIRE_THEFT_CAR_AGE_GRID);
     const int loading =
         grid_entry(rating, grid, rating.car_age, NO_RATE_FOR_CAR_AGE)[value_band(rating)];
     stop_if(rating, loading == REFER, STATUS_REFER_CAR_AGE);

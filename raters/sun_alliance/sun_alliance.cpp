@@ -47,7 +47,7 @@ double driving_restriction_percent(RatingContext& rating, Variant variant) {
         allows_any_driver(rating) && rating.restriction_code != RESTRICTION_NAMED_DRIVERS_ONLY;
     if (open_driving || is_older_with_young(rating)) return open_driving_load(rating, variant);
     if (is_insured_or_spouse_only(rating)) return -insured_or_spouse_discount(rating);
-    return -percent_for_age(rating, at_cover(rating, SUN_ALLIANCE_NAMED_DRIVER_DISCOUNTS,
+    return -percent_for_age(rating, by_cover(rating, SUN_ALLIANCE_NAMED_DRIVER_DISCOUNTS,
                                              SUN_ALLIANCE_NAMED_DRIVER_DISCOUNTS_OTHER_COVER));
 }
 

@@ -68,7 +68,7 @@ void check_acceptance(RatingContext& rating) {
 }
 
 void set_base_premium(RatingContext& rating) {
-    const CoverRates& rates = at_cover(rating, COMPREHENSIVE_RATES, NON_COMPREHENSIVE_RATES);
+    const CoverRates& rates = by_cover(rating, COMPREHENSIVE_RATES, NON_COMPREHENSIVE_RATES);
     if (is_firms_vehicle(rating) && rating.rating_age > 25)
         rating.rating_age = FIRMS_VEHICLE_RATING_AGE;
 

@@ -44,7 +44,7 @@ void check_acceptance(RatingContext& rating) {
 }
 
 void set_base_premium(RatingContext& rating) {
-    const CoverGrid& grid = at_cover(rating, WELLINGTON_COMPREHENSIVE_GRID, WELLINGTON_TPFT_GRID,
+    const CoverGrid& grid = by_cover(rating, WELLINGTON_COMPREHENSIVE_GRID, WELLINGTON_TPFT_GRID,
                                      WELLINGTON_THIRD_PARTY_GRID);
     const auto& area_row = grid_entry(rating, grid, area_index_without_e(rating), NO_RATE_FOR_AREA);
     const double increase = by_cover(rating, COMPREHENSIVE_INCREASE, OTHER_COVER_INCREASE);

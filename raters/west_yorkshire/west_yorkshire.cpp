@@ -118,7 +118,7 @@ void settle_rating_age(RatingContext& rating) {
 
 // The breakdown shows only their outcome, as the base premium.
 void apply_rating_factors(RatingContext& rating) {
-    const CoverFactors& factors = at_cover(rating, COMPREHENSIVE_FACTORS, OTHER_COVER_FACTORS);
+    const CoverFactors& factors = by_cover(rating, COMPREHENSIVE_FACTORS, OTHER_COVER_FACTORS);
     for (const double factor : {
              required_rate(rating, rating.car_age, factors.car_age, NO_RATE_FOR_CAR_AGE),
              required_rate(rating, rating.group_number, factors.group, NO_RATE_FOR_GROUP),

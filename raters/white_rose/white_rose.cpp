@@ -69,7 +69,7 @@ double introductory_ncd_percent(const Risk& risk) {
 
 // The bonus is taken off among the factors, so the breakdown begins with it.
 void set_premium_net_of_bonus(RatingContext& rating) {
-    const CoverFactors& factors = at_cover(rating, COMPREHENSIVE_FACTORS, OTHER_COVER_FACTORS);
+    const CoverFactors& factors = by_cover(rating, COMPREHENSIVE_FACTORS, OTHER_COVER_FACTORS);
     const double ncd =
         ncd_by_years_or_introductory(rating, WHITE_ROSE_NCD_SCALE, introductory_ncd_percent);
 

@@ -21,8 +21,8 @@ std::optional<double> mature_driver_factor(const RatingContext& rating) {
 // Area E shares the row of D. An area given as a number is simply the number of its row.
 double grid_premium(RatingContext& rating, Variant variant) {
     const CoverGrid& grid = variant == Variant::RAC
-                                ? at_cover(rating, RAC_COMPREHENSIVE_GRID, RAC_OTHER_COVER_GRID)
-                                : at_cover(rating, COMPREHENSIVE_GRID, OTHER_COVER_GRID);
+                                ? by_cover(rating, RAC_COMPREHENSIVE_GRID, RAC_OTHER_COVER_GRID)
+                                : by_cover(rating, COMPREHENSIVE_GRID, OTHER_COVER_GRID);
     const int row =
         is_capital(rating.area_char) ? area_index_without_e(rating) : rating.area_number - 1;
     return at_group(rating, grid_entry(rating, grid, row, NO_RATE_FOR_AREA));

@@ -17,7 +17,7 @@ bool choose_rating_age(RatingContext& rating) {
 }
 
 void set_base_premium(RatingContext& rating, Variant variant) {
-    start_premium(rating, at_area(rating, at_cover(rating, ZENITH_COMPREHENSIVE_AREA_BASE,
+    start_premium(rating, at_area(rating, by_cover(rating, ZENITH_COMPREHENSIVE_AREA_BASE,
                                                    ZENITH_OTHER_AREA_BASE)));
     apply_factor_unless_one(
         rating, BD_GROUP_VEHICLE_TERMS,
