@@ -54,21 +54,26 @@ constexpr const T& by_cover(const Risk& risk, const T& comprehensive, const T& f
                                                  : third_party;
 }
 
-// Third party only has no limit, since the car itself is not covered.
-inline bool is_worth_over(const Risk& risk, int comprehensive_limit, int fire_and_theft_limit) {
-    return !is_third_party_only(risk) &&
-           risk.vehicle_value > by_cover(risk, comprehensive_limit, fire_and_theft_limit);
-}
+// Third party only does not cover the car itself. Most insurers hold it to the comprehensive limit
+// all the same; some set it none.
+enum class ThirdPartyOnly { AT_COMPREHENSIVE_LIMIT, UNLIMITED };
 
-// Fire and theft has a limit of its own, often the lower; third party only is held to the same
-// limit as comprehensive.
-inline bool is_over_value_limit(const Risk& risk, int limit, int fire_and_theft_limit) {
+// Fire and theft has a limit of its own, often the lower.
+inline bool is_over_value_limit(
+    const Risk& risk, int limit, int fire_and_theft_limit,
+    ThirdPartyOnly third_party_only = ThirdPartyOnly::AT_COMPREHENSIVE_LIMIT) {
+    if (third_party_only == ThirdPartyOnly::UNLIMITED) {
+        return !is_third_party_only(risk) &&
+               risk.vehicle_value > by_cover(risk, limit, fire_and_theft_limit);
+    }
     return risk.vehicle_value >
            (is_third_party_fire_and_theft(risk) ? fire_and_theft_limit : limit);
 }
 
-inline void refuse_if_over_value_limit(RatingContext& rating, int limit, int fire_and_theft_limit) {
-    refuse_if(rating, is_over_value_limit(rating, limit, fire_and_theft_limit),
+inline void refuse_if_over_value_limit(
+    RatingContext& rating, int limit, int fire_and_theft_limit,
+    ThirdPartyOnly third_party_only = ThirdPartyOnly::AT_COMPREHENSIVE_LIMIT) {
+    refuse_if(rating, is_over_value_limit(rating, limit, fire_and_theft_limit, third_party_only),
               STATUS_REFER_VEHICLE_VALUE);
 }
 

@@ -103,7 +103,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.main_non_uk_licence, STATUS_REFER_LICENCE_TYPE);
     refuse_if(rating, is_insured_only(rating) && rating.main_licence_type != 'F',
               STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, is_worth_over(rating, 14'000, 3000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 14'000, 3000, ThirdPartyOnly::UNLIMITED);
     refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.self_employed == 'Y' && rating.class_of_use == '1',
               STATUS_SELF_EMPLOYED_USE);

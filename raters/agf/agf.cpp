@@ -54,7 +54,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, min_years_resident(rating) < 2, STATUS_DECLINE_RESIDENCY);
     refuse_if(rating, is_third_party_fire_and_theft(rating) && is_one_of(rating.area_char, "XY"),
               STATUS_REFER_COVER_TYPE);
-    refuse_if(rating, is_worth_over(rating, 25'000, 5000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 25'000, 5000, ThirdPartyOnly::UNLIMITED);
     refuse_if(rating, rating.car_age > 20, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.group_number > 16, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, points_plan::may_have_over_three_drivers(rating),

@@ -72,7 +72,7 @@ void check_acceptance(RatingContext& rating) {
               STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, is_one_of(rating.driving_restriction, "A45"), STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, min_years_resident(rating) < 2, STATUS_DECLINE_RESIDENCY);
-    refuse_if(rating, is_worth_over(rating, 25'000, 5000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 25'000, 5000, ThirdPartyOnly::UNLIMITED);
     refuse_if(rating,
               (rating.area_char >= 'X' && is_third_party_fire_and_theft(rating)) ||
                   rating.area_char == 'I',

@@ -43,7 +43,7 @@ void check_acceptance(RatingContext& rating) {
               STATUS_REFER_DRIVER_AGE);
     if (rating.group_number > 12) check_high_group(rating);
     refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, is_worth_over(rating, 25'000, 5000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 25'000, 5000, ThirdPartyOnly::UNLIMITED);
     refuse_if(rating, rating.year_of_make_number < 65, STATUS_REFER_CAR_AGE);
     refuse_if(rating, rating.main_driver_age > 74 || others_over_74, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, points_plan::may_have_over_three_drivers(rating),

@@ -31,7 +31,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.rating_age >= 70, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.group_number > 16, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, is_worth_over(rating, 20'000, 5000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 20'000, 5000, ThirdPartyOnly::UNLIMITED);
     refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, first_occupation_class(rating).first() == 'A' && rating.class_of_use == '1',
               STATUS_REFER_OCCUPATION_USE);

@@ -23,7 +23,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, any_driver(rating, is_male), STATUS_DECLINE_MALE_DRIVER);
     refuse_if(rating, age > 65, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.main_licence_type == 'P' && age > 49, STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, is_worth_over(rating, 10'000, 2500), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 10'000, 2500, ThirdPartyOnly::UNLIMITED);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);

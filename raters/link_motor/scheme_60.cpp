@@ -67,7 +67,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.main_licence_type == 'P' && age > 49, STATUS_REFER_LICENCE_TYPE);
-    refuse_if(rating, is_worth_over(rating, 20'000, 2500), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 20'000, 2500, ThirdPartyOnly::UNLIMITED);
     refuse_if(rating, is_comprehensive(rating) && has_driver_under_25(rating),
               STATUS_REFER_AGE_COVER);
     refuse_if(rating, is_van(rating) && first_occupation_class(rating).first() == 'F',

@@ -12,7 +12,7 @@ inline RateTable for_cover(const Risk& risk, const CoverTables& tables) {
 }
 
 inline bool is_value_too_high(const Risk& risk) {
-    return is_worth_over(risk, 20'000, 5000);
+    return is_over_value_limit(risk, 20'000, 5000, ThirdPartyOnly::UNLIMITED);
 }
 
 inline void check_occupation(RatingContext& rating) {

@@ -66,7 +66,7 @@ void check_car_age_and_group(RatingContext& rating) {
 }
 
 void check_car_value(RatingContext& rating) {
-    refuse_if(rating, is_worth_over(rating, 23'000, 10'000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 23'000, 10'000, ThirdPartyOnly::UNLIMITED);
 }
 
 double driver_age_factor(RatingContext& rating) {

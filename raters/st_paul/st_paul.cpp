@@ -47,7 +47,7 @@ void check_acceptance(RatingContext& rating, Variant variant) {
     if (rating.disabled_driver) check_disabilities(rating);
     refuse_if(rating, any_driver(rating, aged_over(74)), STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, allows_any_driver(rating), STATUS_REFER_NUMBER_OF_DRIVERS);
-    refuse_if(rating, is_worth_over(rating, 48'000, 5000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 48'000, 5000, ThirdPartyOnly::UNLIMITED);
     refuse_if(rating, occupation == '3' && rating.class_of_use == '3', STATUS_REFER_OCCUPATION_USE);
     refuse_if(rating, variant == Variant::FIRST_BASE && !is_comprehensive(rating),
               STATUS_REFER_COVER_TYPE);

@@ -58,7 +58,7 @@ void check_acceptance(RatingContext& rating) {
     }
     refuse_if(rating, rating.disabled_driver, STATUS_DECLINE_DISABILITY);
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);
-    refuse_if(rating, is_worth_over(rating, 30'000, 3000), STATUS_REFER_VEHICLE_VALUE);
+    refuse_if_over_value_limit(rating, 30'000, 3000, ThirdPartyOnly::UNLIMITED);
     refuse_if(rating, rating.rating_age < 21, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, rating.rating_age < 25 && allows_any_driver(rating),
               STATUS_REFER_NUMBER_OF_DRIVERS);
