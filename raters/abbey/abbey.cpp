@@ -154,6 +154,11 @@ void add_no_garage_surcharge(RatingContext& rating) {
         add_pounds_to_both(rating, BD_GARAGE, SURCHARGE);
 }
 
+// Last month ECONOMY referred every record that loads the premium.
+bool refers_incident_loading(Variant variant, double incident_percent) {
+    return IS_RATE_SET_B && variant == Variant::ECONOMY && incident_percent > 0;
+}
+
 // The protected premium has no minimum and is not rounded.
 void finish_premiums(RatingContext& rating) {
     apply_minimum(rating, by_cover(rating, COMPREHENSIVE_MINIMUM, OTHER_COVER_MINIMUM));
@@ -175,7 +180,7 @@ void rate_abbey(RatingContext& rating, Variant variant) {
 
     const double incident_percent =
         rating.incidents_declared > 0 ? abbey_conviction_loading(rating) : 0;
-    stop_if(rating, IS_RATE_SET_B && variant == Variant::ECONOMY && incident_percent > 0,
+    stop_if(rating, refers_incident_loading(variant, incident_percent),
             STATUS_REFER_DRIVER_EXPERIENCE);
     if (has_disabled_driver(rating)) record_note(rating, BD_DISABILITY, DISABILITY_SHARE * 100);
 

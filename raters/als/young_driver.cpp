@@ -35,10 +35,15 @@ void apply_young_driver_load(RatingContext& rating) {
     apply_factor(rating, BD_YOUNG_DRIVER_LOAD, 1 + BIIBA_YOUNG_DRIVER_LOAD * young_drivers);
 }
 
+// Last month only: a discount when the insured or the couple alone drive.
+bool earns_driver_discount(const RatingContext& rating) {
+    return IS_RATE_SET_B && is_insured_or_spouse_only(rating) && may_have_driver_discount(rating);
+}
+
 void apply_driver_discounts(RatingContext& rating) {
     if (rating.proposer_sex == 'F' && !any_driver(rating, is_male))
         apply_factor_for_age(rating, BD_LADY_DRIVER, BIIBA_YOUNG_DRIVER_LADY_FACTORS);
-    if (IS_RATE_SET_B && is_insured_or_spouse_only(rating) && may_have_driver_discount(rating))
+    if (earns_driver_discount(rating))
         apply_factor(rating, BD_DRIVER_DISCOUNT, DRIVER_DISCOUNT_FACTOR);
 }
 

@@ -14,6 +14,13 @@ void check_letter_b(RatingContext& rating) {
     }
 }
 
+// An older proposer with a young driver and no bonus may be fronting for them. Last month this was
+// not referred.
+bool refers_possible_fronting(const RatingContext& rating) {
+    return !IS_RATE_SET_B && rating.main_driver_age > 29 && rating.young_driver &&
+           rating.youngest_driver_age < 21 && rating.ncd_years == 0;
+}
+
 void check_drivers(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age > 70, STATUS_REFER_DRIVER_AGE);
@@ -21,9 +28,7 @@ void check_drivers(RatingContext& rating) {
                   has_non_uk_licence(driver) || (driver.age > 59 && lacks_full_licence(driver)),
                   STATUS_REFER_LICENCE_TYPE);
     }
-    const bool may_be_fronting = rating.main_driver_age > 29 && rating.young_driver &&
-                                 rating.youngest_driver_age < 21 && rating.ncd_years == 0;
-    refuse_if(rating, !IS_RATE_SET_B && may_be_fronting, STATUS_REFER_ADDITIONAL_DRIVER);
+    refuse_if(rating, refers_possible_fronting(rating), STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, rating.main_licence_type != 'F', STATUS_REFER_LICENCE_TYPE);
 }
 

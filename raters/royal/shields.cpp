@@ -57,10 +57,15 @@ void store_shield_result(RatingContext& rating, double excess) {
 
 // AUTOSHIELD.
 
+// Last month every driver needed three years.
+int autoshield_licence_years_needed(const DriverRecord& driver) {
+    return IS_RATE_SET_B || driver.slot == 0 || driver.age < 30 ? 3 : 1;
+}
+
 void check_autoshield_drivers(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {
         const bool proposer = driver.slot == 0;
-        const int years_needed = IS_RATE_SET_B || proposer || driver.age < 30 ? 3 : 1;
+        const int years_needed = autoshield_licence_years_needed(driver);
         refuse_if(rating,
                   driver.age < AUTOSHIELD_YOUNGEST_DRIVER || driver.age > (proposer ? 49 : 73),
                   STATUS_REFER_DRIVER_AGE);
