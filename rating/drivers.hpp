@@ -221,6 +221,19 @@ inline bool any_occupation_class_holds(const RatingContext& rating, char letter)
     });
 }
 
+// Occupation codes that several insurers read alike, each compared with the start of an
+// occupation code. "F13" has two names, since insurers take it in two ways: most refer it for
+// young drivers, and some take it only on a policy for named drivers.
+inline constexpr std::string_view HOUSEWIFE_OCCUPATION = "H09";
+inline constexpr std::string_view RETIRED_OCCUPATION = "R09";
+inline constexpr std::string_view STUDENT_OCCUPATION = "S34";
+inline constexpr std::string_view OCCUPATION_REFERRED_UNDER_25 = "F13";
+inline constexpr std::string_view NAMED_DRIVERS_ONLY_OCCUPATION = "F13";
+
+inline bool main_driver_is_housewife(const Risk& risk) {
+    return risk.main_occupation.starts_with(HOUSEWIFE_OCCUPATION);
+}
+
 inline bool main_driver_is_retired(const Risk& risk) {
-    return risk.main_occupation.starts_with("R09");
+    return risk.main_occupation.starts_with(RETIRED_OCCUPATION);
 }

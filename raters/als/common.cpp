@@ -23,7 +23,7 @@ bool has_declined_disability(const DriverRecord& driver) {
 }
 
 bool has_restricted_occupation(const Risk& risk) {
-    return risk.main_occupation.starts_with("F13");
+    return risk.main_occupation.starts_with(RESTRICTED_OCCUPATION);
 }
 
 // The class whose loading applies, which an occupation or a firm can raise or lower.

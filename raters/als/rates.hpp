@@ -17,6 +17,10 @@ inline constexpr LetterRateTable CLASS_OF_USE_LOADINGS = "X,0.95,1,10,2,30,3,60"
 
 inline constexpr double OCCUPATION_W_FACTOR = 1.2;
 inline constexpr double OCCUPATION_J_FACTOR = 0.8;
+
+// Referred for a main driver under 30, and never given the driver discount.
+inline constexpr std::string_view RESTRICTED_OCCUPATION = "F13";
+
 inline constexpr double LEFT_HAND_DRIVE_FACTOR = 1.25;
 inline constexpr double ALARM_FACTOR = 0.95;
 inline constexpr double IMMOBILISER_OR_TRACKER_FACTOR = 0.9;

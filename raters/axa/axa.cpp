@@ -130,7 +130,8 @@ std::optional<double> business_use_factor(const RatingContext& rating) {
     if (use == '2') return CLASS_2_FACTOR;
     if (occupation == '3') return CLASS_3_FACTOR;
     if (occupation == '2' || (is_firms_vehicle(rating) && use == '1')) return CLASS_2_FACTOR;
-    if (rating.main_occupation.starts_with("B15") && is_one_of(use, "XS1")) return CLASS_2_FACTOR;
+    if (rating.main_occupation.starts_with(CLASS_2_OCCUPATION) && is_one_of(use, "XS1"))
+        return CLASS_2_FACTOR;
     return std::nullopt;
 }
 

@@ -50,6 +50,10 @@ inline constexpr double WESTWAY_EXCESS = 60;
 
 inline constexpr double INTRO_NCD = 25;
 inline constexpr double CLASS_2_FACTOR = 1.333;
+
+// Rated as class 2 for social, commuting and class 1 use on scheme 28.
+inline constexpr std::string_view CLASS_2_OCCUPATION = "B15";
+
 inline constexpr double CLASS_3_FACTOR = 1.666;
 inline constexpr double NOVICE_EXCESS = 50;
 

@@ -23,8 +23,10 @@ void check_drivers(RatingContext& rating) {
 
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age > 69, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, driver.age < 25 && starts_with_any(driver.occupation, "A09,M09"_codes),
-                  STATUS_REFER_OCCUPATION_AGE);
+        refuse_if(
+            rating,
+            driver.age < 25 && starts_with_any(driver.occupation, OCCUPATIONS_REFERRED_UNDER_25),
+            STATUS_REFER_OCCUPATION_AGE);
     }
     refuse_if(rating, rating.young_driver && group > 10, STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, age < 21 && is_comprehensive(rating), STATUS_REFER_COVER_TYPE);

@@ -45,6 +45,7 @@ inline constexpr int INCLUDED_VALUE = 10'000;
 inline constexpr double EXTRA_VALUE_PERCENT = 1;
 
 inline constexpr double OCCUPATION_FACTOR = 0.85;
+inline constexpr CodeList OCCUPATIONS_REFERRED_UNDER_25 = "A09,M09"_codes;  // for any driver
 inline constexpr double SOCIAL_USE_FACTOR = 0.975;
 inline constexpr double CLASS_2_FACTOR = 1.3;
 inline constexpr double CLASS_3_FACTOR = 1.5;

@@ -27,7 +27,7 @@ void check_general_rules(RatingContext& rating, Variant variant) {
     refuse_if(rating, rating.disqualified, STATUS_DECLINE_DISQUALIFICATION);
     refuse_if(rating, first_occupation_class(rating).first() == 'S' && is_business_use(rating),
               STATUS_REFER_OCCUPATION_USE);
-    refuse_if(rating, starts_with_any(rating.main_occupation, "F01,S34"_codes),
+    refuse_if(rating, starts_with_any(rating.main_occupation, DECLINED_OCCUPATIONS),
               STATUS_DECLINE_OCCUPATION);
     check_drivers(rating, variant);
     refuse_if(rating, age < 25 && group > 6, STATUS_REFER_AGE_CAR_GROUP);

@@ -161,7 +161,8 @@ double introductory_ncd_percent(RatingContext& rating) {
         if (rating.claims_count > 0 || !has_sound_licences(rating)) return 0;
         grant_company_car_bonus(rating);
     }
-    if (rating.main_occupation.starts_with("F13") && is_insured_or_spouse_only(rating))
+    if (rating.main_occupation.starts_with(SECOND_CAR_BONUS_OCCUPATION) &&
+        is_insured_or_spouse_only(rating))
         grant_second_car_bonus(rating);
     if (!is_introductory_bonus(rating.status)) return 0;
 

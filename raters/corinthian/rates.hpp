@@ -42,6 +42,11 @@ inline constexpr double UNGARAGED_POINTS = 2;
 inline constexpr double ROADSIDE_POINTS = 4;
 inline constexpr RateTable ADDITIONAL_DRIVER_POINTS = "0=20,6,21=99,3"_rates;
 inline constexpr double OCCUPATION_DISCOUNT = 6;
+
+inline constexpr CodeList DECLINED_OCCUPATIONS = "F01,S34"_codes;
+// Earns the introductory bonus of a second car, when only the insured and spouse drive.
+inline constexpr std::string_view SECOND_CAR_BONUS_OCCUPATION = "F13";
+
 inline constexpr double OVERDRIVE_DISCOUNT = 14;
 
 // For careless driving, and for left-hand drive: an excess on comprehensive cover, else points.

@@ -23,7 +23,7 @@ void check_proposer(RatingContext& rating) {
 }
 
 bool is_too_young_for_occupation(const DriverRecord& driver) {
-    return driver.age < 30 && starts_with_any(driver.occupation, "A09,M09"_codes);
+    return driver.age < 30 && starts_with_any(driver.occupation, OCCUPATIONS_REFERRED_UNDER_30);
 }
 
 void check_acceptance(RatingContext& rating) {

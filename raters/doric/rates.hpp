@@ -56,6 +56,7 @@ inline constexpr double YOUNG_MAN_POINTS = 9;
 inline constexpr double MALE_LICENCE_POINTS = 9;
 inline constexpr double FEMALE_LICENCE_POINTS = 8;
 inline constexpr LetterRateTable OCCUPATION_POINTS = "X,7,Y,20,Z,9"_letter_rates;
+inline constexpr CodeList OCCUPATIONS_REFERRED_UNDER_30 = "A09,M09"_codes;  // for any driver
 inline constexpr LetterRateTable CLASS_OF_USE_POINTS = "S,-2,X,-2,2,9,3,16"_letter_rates;
 inline constexpr RateTable NO_GARAGE_POINTS = "2,2,3,3,4=5,4"_rates;  // by area
 inline constexpr double LEFT_HAND_DRIVE_POINTS = 7;

@@ -126,7 +126,9 @@ void check_acceptance(RatingContext& rating) {
         refuse_if(rating, has_non_uk_licence(driver) || (is_provisional(driver) && driver.age > 60),
                   STATUS_REFER_LICENCE_TYPE);
     }
-    refuse_if(rating, rating.main_occupation.starts_with("F13") && has_driver_under_25(rating),
+    refuse_if(rating,
+              rating.main_occupation.starts_with(OCCUPATION_REFERRED_UNDER_25) &&
+                  has_driver_under_25(rating),
               STATUS_REFER_OCCUPATION_AGE);
     refuse_if(rating, rating.self_employed == 'Y' && is_social_use(rating),
               STATUS_SELF_EMPLOYED_USE);

@@ -34,7 +34,9 @@ void check_drivers(RatingContext& rating) {
 
 bool is_use_barred_for_occupation(const RatingContext& rating) {
     switch (first_occupation_class(rating).first()) {
-        case 'S': return rating.main_occupation.starts_with("F13") && is_business_use(rating);
+        case 'S':
+            return rating.main_occupation.starts_with(OCCUPATION_BARRED_FROM_BUSINESS_USE) &&
+                   is_business_use(rating);
         case 'T': return is_one_of(rating.class_of_use, "12");
         case 'A': return rating.class_of_use == '1';
         case 'B': return rating.class_of_use != '3';

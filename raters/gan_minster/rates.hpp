@@ -112,6 +112,10 @@ inline constexpr double TRACKER_DISCOUNT = 6;
 
 inline constexpr double NON_SMOKER_FACTOR = 0.975;
 inline constexpr LetterRateTable OCCUPATION_FACTORS = "X,1.25,V,1.1"_letter_rates;
+
+// Referred for business use when its class is S.
+inline constexpr std::string_view OCCUPATION_BARRED_FROM_BUSINESS_USE = "F13";
+
 inline constexpr double LETTER_X_FACTOR = 1.25;
 inline constexpr double LEFT_HAND_DRIVE_FACTOR = 1.25;
 

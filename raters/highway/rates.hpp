@@ -31,6 +31,10 @@ inline constexpr double LEFT_HAND_DRIVE_FACTOR = 1.25;
 inline constexpr double OCCUPATION_W_FACTOR = 1.15;
 inline constexpr double OCCUPATION_X_FACTOR = 1.25;
 
+// Referred for a main driver under 25, with less than a year of a full licence, or with
+// incidents declared.
+inline constexpr CodeList OCCUPATIONS_REFERRED_WHEN_INEXPERIENCED = "F13,FF0"_codes;
+
 // The scheme discount, by the main driver's age. The last table is for a proposer of no stated sex.
 inline constexpr double OCCUPATION_SCHEME_FACTOR = 0.825;
 inline constexpr RateTable WOMAN_SCHEME_FACTORS = "0=39,.9,40=49,.875,50=54,.85,55=70,.825"_rates;

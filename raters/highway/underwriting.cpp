@@ -45,7 +45,7 @@ void check_occupation(RatingContext& rating) {
     const bool under_25 = rating.main_driver_age < 25;
     const char use = rating.class_of_use;
 
-    if (starts_with_any(rating.main_occupation, "F13,FF0"_codes)) {
+    if (starts_with_any(rating.main_occupation, OCCUPATIONS_REFERRED_WHEN_INEXPERIENCED)) {
         refuse_if(rating,
                   under_25 || lacks_year_of_full_licence(main_driver_of(rating)) ||
                       rating.incidents_declared > 0,

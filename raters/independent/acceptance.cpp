@@ -87,7 +87,8 @@ void check_common_rules(RatingContext& rating, bool private_car) {
     const bool theft_area = area_has(rating, '*') || rating.area_number >= 7;
     const int highest_value = by_cover(rating, private_car ? 20'000 : 35'000, 2000);
 
-    refuse_if(rating, rating.main_occupation.starts_with("S34"), STATUS_DECLINE_OCCUPATION);
+    refuse_if(rating, rating.main_occupation.starts_with(STUDENT_OCCUPATION),
+              STATUS_DECLINE_OCCUPATION);
     refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     refuse_if(rating, rating.young_driver && group > 8, STATUS_REFER_ADDITIONAL_DRIVER);
     refuse_if(rating, rating.other_provisional && independent_spouse_age(rating) < 30 && group > 8,

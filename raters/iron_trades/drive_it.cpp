@@ -80,7 +80,8 @@ void check_acceptance(RatingContext& rating) {
     check_occupations(rating);
     refuse_if(rating, is_group_too_high_for_age(rating), STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating,
-              rating.main_occupation.starts_with("F13") && !is_insured_or_spouse_only(rating),
+              rating.main_occupation.starts_with(INSURED_AND_SPOUSE_ONLY_OCCUPATION) &&
+                  !is_insured_or_spouse_only(rating),
               STATUS_REFER_NUMBER_OF_DRIVERS);
     refuse_if(rating, is_value_too_high(rating), STATUS_REFER_VEHICLE_VALUE);
     refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);

@@ -76,6 +76,10 @@ inline constexpr RateTable IRON_TRADES_NCD_PERCENT = "1,35,2,45,3,52.5,4,60,5=9,
 inline constexpr double INTRO_NCD = 35;
 inline constexpr double NO_GARAGE_FACTOR = 1.1;
 inline constexpr double OCCUPATION_FACTOR = 1.25;
+
+// Referred on DRIVE IT unless only the insured and spouse drive.
+inline constexpr std::string_view INSURED_AND_SPOUSE_ONLY_OCCUPATION = "F13";
+
 inline constexpr double TRACKER_FACTOR = 0.975;
 inline constexpr double THIRD_PARTY_FACTOR = 0.8;
 inline constexpr double PROTECTED_BONUS_FACTOR = 1.1;

@@ -58,7 +58,7 @@ bool apply_class_of_use(RatingContext& rating, Variant variant) {
     std::optional<double> factor = occupation_use_factor(rating);
     if (factor) rating.endorsement_code = ENDORSEMENT_OCCUPATION_ALTERED_USE;
     if (is_social_use(rating) && variant == Variant::STANDARD &&
-        !rating.main_occupation.starts_with("B15"))
+        !rating.main_occupation.starts_with(OCCUPATION_WITHOUT_SOCIAL_USE_FACTOR))
         factor = SOCIAL_USE_FACTOR;
     if (rating.class_of_use == '2') factor = CLASS_2_FACTOR;
     if (rating.class_of_use == '3') factor = CLASS_3_FACTOR;

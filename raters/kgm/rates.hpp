@@ -34,6 +34,7 @@ inline constexpr ValueCharge COMPREHENSIVE_VALUE_CHARGE{
     .included = 5000, .unit = 500, .pounds_per_unit = 15};
 
 inline constexpr double SOCIAL_USE_FACTOR = 0.9;
+inline constexpr std::string_view OCCUPATION_WITHOUT_SOCIAL_USE_FACTOR = "B15";
 inline constexpr double CLASS_2_FACTOR = 1.3;
 inline constexpr double CLASS_3_FACTOR = 1.6;
 

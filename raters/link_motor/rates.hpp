@@ -62,6 +62,9 @@ inline constexpr RateTable MATURE_DRIVER_FACTORS = "40=44,0.9,45=49,0.85,50=99,0
 inline constexpr LetterRateTable OCCUPATION_FACTORS =
     "P,1.25,V,1.4,F,1.25,T,1.25,W,1.4,B,1.25,X,1.5,U,1.15,Z,1.5,Y,1.5"_letter_rates;
 
+// Declined for any driver, in the areas from D to Q.
+inline constexpr std::string_view OCCUPATION_DECLINED_FROM_AREA_D = "U03";
+
 inline constexpr double CAR_VALUE_PER_NO_GARAGE_POUND = 100;
 inline constexpr double LEAST_NO_GARAGE_CHARGE = 50;
 inline constexpr double PROTECTED_BONUS_FACTOR = 1.15;

@@ -32,7 +32,8 @@ void check_drivers(RatingContext& rating) {
     const bool area_d_to_q = rating.area_char >= 'D' && rating.area_char <= 'Q';
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age > 69, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, driver.occupation.starts_with("U03") && area_d_to_q,
+        refuse_if(rating,
+                  driver.occupation.starts_with(OCCUPATION_DECLINED_FROM_AREA_D) && area_d_to_q,
                   STATUS_DECLINE_OCCUPATION);
         refuse_if(rating, is_male(driver) && driver.age < 25, STATUS_REFER_ADDITIONAL_DRIVER);
         refuse_if(rating, has_non_uk_licence(driver), STATUS_REFER_LICENCE_TYPE);

@@ -69,7 +69,8 @@ void apply_excess_discount(RatingContext& rating) {
 // Housewives and the retired earn the discount only if they do not commute.
 bool is_low_use(const RatingContext& rating) {
     if (!is_insured_or_spouse_only(rating)) return false;
-    if (starts_with_any(rating.main_occupation, "H09,R09"_codes)) return rating.class_of_use == 'X';
+    if (main_driver_is_housewife(rating) || main_driver_is_retired(rating))
+        return rating.class_of_use == 'X';
     return first_occupation_class(rating).first() == 'X' && is_social_use(rating);
 }
 

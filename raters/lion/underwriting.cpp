@@ -83,7 +83,8 @@ void check_each_driver(RatingContext& rating) {
         refuse_if(rating, is_provisional(driver) && driver.licence_years >= 5,
                   STATUS_REFER_LICENCE_YEARS);
         refuse_if(rating,
-                  driver.occupation.starts_with("F13") && (young || allows_any_driver(rating)),
+                  driver.occupation.starts_with(OCCUPATION_REFERRED_UNDER_25) &&
+                      (young || allows_any_driver(rating)),
                   STATUS_REFER_OCCUPATION_AGE);
         refuse_if(rating, young && (driver.has_claim == 'Y' || driver.has_conviction == 'Y'),
                   STATUS_REFER_DRIVER_EXPERIENCE);

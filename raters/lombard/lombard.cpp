@@ -14,7 +14,7 @@ constexpr int FIRMS_RATING_AGE = 30;
 constexpr double ROUNDING_UP = 0.49;
 
 bool is_named_drivers_occupation(const Risk& risk) {
-    return risk.main_occupation.starts_with("F13");
+    return risk.main_occupation.starts_with(NAMED_DRIVERS_ONLY_OCCUPATION);
 }
 
 void check_letter_a(RatingContext& rating) {

@@ -27,7 +27,7 @@ inline double car_age_factor(RatingContext& rating) {
 }
 
 inline bool has_declined_occupation(const Risk& risk) {
-    return risk.main_occupation.starts_with("S34");
+    return risk.main_occupation.starts_with(STUDENT_OCCUPATION);
 }
 
 inline bool has_group_letter_excess(const RatingContext& rating) {

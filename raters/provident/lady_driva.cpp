@@ -39,7 +39,9 @@ void check_acceptance(RatingContext& rating) {
               STATUS_REFER_AGE_CAR_GROUP);
     refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     check_main_licence(rating);
-    refuse_if(rating, rating.main_occupation.starts_with("F13") && rating.main_driver_age < 25,
+    refuse_if(rating,
+              rating.main_occupation.starts_with(OCCUPATION_REFERRED_UNDER_25) &&
+                  rating.main_driver_age < 25,
               STATUS_REFER_OCCUPATION_AGE);
     check_car_age_and_group(rating);
     refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);

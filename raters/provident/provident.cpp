@@ -37,8 +37,10 @@ void check_acceptance(RatingContext& rating, Variant variant) {
     refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
     if (rating.young_driver) check_young_driver(rating);
     check_main_licence(rating);
-    refuse_if(rating, rating.main_occupation.starts_with("310") && age < 25,
-              STATUS_REFER_OCCUPATION_AGE);
+    refuse_if(
+        rating,
+        rating.main_occupation.starts_with(PROVIDENT_OCCUPATION_REFERRED_UNDER_25) && age < 25,
+        STATUS_REFER_OCCUPATION_AGE);
     check_car_age_and_group(rating);
     check_car_value(rating);
     refuse_if(rating, is_sports_car(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);

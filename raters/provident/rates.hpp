@@ -83,6 +83,7 @@ inline constexpr double CLASS_2_FACTOR = 1.25;
 inline constexpr double CLASS_3_FACTOR = 1.5;
 inline constexpr double SQUARE_DEAL_TPFT_EXCESS = 200;
 inline constexpr double SQUARE_DEAL_WINDSCREEN_CHARGE = 20;
+inline constexpr std::string_view PROVIDENT_OCCUPATION_REFERRED_UNDER_25 = "310";
 
 // SECOND CAR.
 

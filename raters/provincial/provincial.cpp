@@ -39,7 +39,7 @@ void check_occupation(RatingContext& rating) {
     }
     refuse_if(rating, occupation.holds('S') && is_business_use(rating),
               STATUS_REFER_OCCUPATION_USE);
-    if (rating.main_occupation.starts_with("F13"))
+    if (rating.main_occupation.starts_with(NAMED_DRIVERS_ONLY_OCCUPATION))
         rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
 }
 

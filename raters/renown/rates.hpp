@@ -39,6 +39,13 @@ inline constexpr SchemeRate ELECTRIC_SCHEME{0.83, 0.902, 0.49, RESTRICTION_ELECT
 inline constexpr SchemeRate GLAXO_SCHEME{0.825, 0.825, 0, RESTRICTION_GLAXO_SCHEME_RATE};
 inline constexpr double CLASSES_B_T_FACTOR = 0.925;
 
+// Occupations that earn the general scheme: one when only the insured drives, the other for social
+// use with a full licence and every driver 30 or over.
+inline constexpr std::string_view INSURED_ONLY_GENERAL_SCHEME_OCCUPATION = "F13";
+inline constexpr std::string_view EXPERIENCED_GENERAL_SCHEME_OCCUPATION = "PPB";
+// Earns the Glaxo scheme for social use.
+inline constexpr std::string_view GLAXO_OCCUPATION = "GG5";
+
 // By voluntary excess: what the client then bears, and the pounds that come off.
 inline constexpr RateTable VOLUNTARY_EXCESSES = "50=99,50,100=999,100"_rates;
 inline constexpr RateTable VOLUNTARY_EXCESS_DEDUCTIONS = "50=99,25,100=999,50"_rates;

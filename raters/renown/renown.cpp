@@ -29,11 +29,12 @@ bool qualifies_for_general_scheme(const RatingContext& rating) {
     const bool insured_only = is_insured_only(rating);
     const bool social_from_30 = is_social_use(rating) && rating.rating_age >= 30;
 
-    if (job.starts_with("F13") && insured_only) return true;
-    if (job.starts_with("PPB") && social_from_30 && rating.main_licence_type == 'F' &&
-        rating.youngest_driver_age >= 30)
+    if (job.starts_with(INSURED_ONLY_GENERAL_SCHEME_OCCUPATION) && insured_only) return true;
+    if (job.starts_with(EXPERIENCED_GENERAL_SCHEME_OCCUPATION) && social_from_30 &&
+        rating.main_licence_type == 'F' && rating.youngest_driver_age >= 30)
         return true;
-    if (has_named_driver_under(rating, 30) || (job.starts_with("H09") && !insured_only))
+    if (has_named_driver_under(rating, 30) ||
+        (job.starts_with(HOUSEWIFE_OCCUPATION) && !insured_only))
         return false;
     return is_qualified_class_b_or_t(rating) || occupation == 'G' ||
            (is_one_of(occupation, "FH") && social_from_30) ||
@@ -43,7 +44,8 @@ bool qualifies_for_general_scheme(const RatingContext& rating) {
 const SchemeRate* find_scheme_rate(const RatingContext& rating) {
     if (qualifies_for_general_scheme(rating)) return &GENERAL_SCHEME;
     if (first_occupation_class(rating).first() == 'E') return &ELECTRIC_SCHEME;
-    if (rating.main_occupation.starts_with("GG5") && is_social_use(rating)) return &GLAXO_SCHEME;
+    if (rating.main_occupation.starts_with(GLAXO_OCCUPATION) && is_social_use(rating))
+        return &GLAXO_SCHEME;
     return nullptr;
 }
 

@@ -21,7 +21,8 @@ void check_high_group(RatingContext& rating) {
 void check_named_drivers(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {
         refuse_if(rating, driver.age >= 75, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, driver.occupation.starts_with("S34") && driver.relation == 'O',
+        refuse_if(rating,
+                  driver.occupation.starts_with(STUDENT_OCCUPATION) && driver.relation == 'O',
                   STATUS_DECLINE_OCCUPATION);
     }
 }

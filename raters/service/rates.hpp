@@ -81,6 +81,9 @@ inline constexpr CodeList SERVICE_MINOR_OFFENCES = "MS2,MS3,PC3,PL3,TS1,SP"_code
 inline constexpr CodeList SERVICE_MAJOR_OFFENCES =
     "AC3,CD1,CD2,CD3,MS1,MS6,PC1,PC2,PL4,PL5,TS,MW,CU"_codes;
 
+// Not taken for any driver.
+inline constexpr std::string_view UNACCEPTABLE_OCCUPATION = "U03";
+
 inline constexpr RateTable SERVICE_POINTS_EXCESS_30_PLUS =
     "0=11,0,12=16,100,17=19,150,20=21,200"_rates;
 inline constexpr RateTable SERVICE_POINTS_EXCESS_UNDER_30 =

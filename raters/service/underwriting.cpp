@@ -33,7 +33,8 @@ void check_drivers(RatingContext& rating) {
         refuse_if(rating, is_provisional(driver) && driver.licence_years > 5,
                   STATUS_REFER_LICENCE_YEARS);
         refuse_if(rating, driver.age > 69 || driver.age < 21, STATUS_REFER_DRIVER_AGE);
-        refuse_if(rating, driver.occupation.starts_with("U03"), STATUS_OCCUPATION_UNACCEPTABLE);
+        refuse_if(rating, driver.occupation.starts_with(UNACCEPTABLE_OCCUPATION),
+                  STATUS_OCCUPATION_UNACCEPTABLE);
     }
 }
 

@@ -42,6 +42,10 @@ inline constexpr RateTable CAR_AGE_FACTORS = "0=2,0.0,3,.95,4,.925,5=6,.9,7=9,.8
 inline constexpr double HOUSEWIFE_FACTOR = 0.825;
 inline constexpr double HOUSEWIFE_NO_COMMUTING_FACTOR = 0.75;
 inline constexpr double OCCUPATION_FACTOR = 0.8;
+
+// Referred for any driver under 25.
+inline constexpr CodeList OCCUPATIONS_REFERRED_UNDER_25 = "F13,FF0"_codes;
+
 inline constexpr double CLASS_2_FACTOR = 1.3;
 inline constexpr double CLASS_3_FACTOR = 1.6;
 

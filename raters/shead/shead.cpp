@@ -39,7 +39,7 @@ void check_scheme_limits(RatingContext& rating, Variant variant) {
 }
 
 bool is_too_young_for_occupation(const DriverRecord& driver) {
-    return driver.age < 25 && starts_with_any(driver.occupation, "F13,FF0"_codes);
+    return driver.age < 25 && starts_with_any(driver.occupation, OCCUPATIONS_REFERRED_UNDER_25);
 }
 
 bool is_value_too_high(const RatingContext& rating) {
@@ -84,9 +84,8 @@ void set_terms(RatingContext& rating) {
 }
 
 bool has_housewife_terms(const Risk& risk) {
-    return risk.main_occupation.starts_with("H09") && risk.proposer_sex == 'F' &&
-           risk.second_car == 'Y' && !is_business_use(risk) && is_insured_or_spouse_only(risk) &&
-           !risk.young_driver;
+    return main_driver_is_housewife(risk) && risk.proposer_sex == 'F' && risk.second_car == 'Y' &&
+           !is_business_use(risk) && is_insured_or_spouse_only(risk) && !risk.young_driver;
 }
 
 int area_row(const RatingContext& rating) {

@@ -46,6 +46,8 @@ inline constexpr double LEFT_HAND_DRIVE_FACTOR = 1.25;
 inline constexpr LetterRateTable CLASS_OF_USE_FACTORS = "S,.9,X,.9,2,1.3,3,1.6"_letter_rates;
 inline constexpr double OCCUPATION_U_USE_FACTOR = 1.3;
 
+inline constexpr CodeList DECLINED_OCCUPATIONS = "S34,F13"_codes;
+
 // A table of factors for each band of some number. A number outside the bands has no factor.
 struct FactorBand {
     KeyRange<int> range;

@@ -93,7 +93,7 @@ void apply_occupation_factors(RatingContext& rating) {
         if (occupation.holds('B')) apply_factor(rating, BD_OCCUPATION, OCCUPATION_B_FACTOR);
     }
     if (occupation.holds('P')) apply_factor(rating, BD_OCCUPATION, OCCUPATION_P_FACTOR);
-    if (rating.main_occupation.starts_with("H09") && all_from_25 && is_social_use(rating)) {
+    if (main_driver_is_housewife(rating) && all_from_25 && is_social_use(rating)) {
         rating.endorsement_code = ENDORSEMENT_RESTRICTED_MILEAGE;
         apply_factor(rating, BD_OCCUPATION, RESTRICTED_MILEAGE_FACTOR);
     }

@@ -115,7 +115,7 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, rating.group_number > 29, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, allows_any_driver(rating), STATUS_ANY_DRIVER_NOT_ALLOWED);
     refuse_if(rating, is_for_named_drivers(rating, 5), STATUS_REFER_NUMBER_OF_DRIVERS);
-    refuse_if(rating, starts_with_any(rating.main_occupation, "S34,F13"_codes),
+    refuse_if(rating, starts_with_any(rating.main_occupation, DECLINED_OCCUPATIONS),
               STATUS_DECLINE_OCCUPATION);
     refuse_if(rating, is_three_wheeler(rating) || is_sports_car(rating),
               STATUS_REFER_UNACCEPTABLE_VEHICLE);

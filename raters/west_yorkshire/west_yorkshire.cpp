@@ -25,8 +25,10 @@ void check_disabilities(RatingContext& rating) {
 void check_occupation(RatingContext& rating) {
     const OccupationClass occupation = first_occupation_class(rating);
 
-    refuse_if(rating, rating.main_occupation.starts_with("F13") && rating.rating_age < 25,
-              STATUS_REFER_OCCUPATION_AGE);
+    refuse_if(
+        rating,
+        rating.main_occupation.starts_with(OCCUPATION_REFERRED_UNDER_25) && rating.rating_age < 25,
+        STATUS_REFER_OCCUPATION_AGE);
     note_if(rating, occupation.holds('T'), STATUS_NOTE_OCCUPATION);
     refuse_if(rating,
               (occupation.holds('S') && is_business_use(rating)) ||
