@@ -178,16 +178,51 @@ inline int min_years_resident(const Risk& risk) {
     return years;
 }
 
+// Whom to rate on. A rater starts from the main driver, gives way to a younger driver on its
+// insurer's terms, and may rate a firm's car at a set age.
+
+inline void rate_on_main_driver(RatingContext& rating) {
+    rating.rating_age = rating.main_driver_age;
+}
+
+// One driver chosen by the insurer's own test, such as the dearest to insure.
+inline void rate_on_driver(RatingContext& rating, const DriverRecord& driver) {
+    rating.rating_age = driver.age;
+}
+
+// An age whoever drives, older or younger than the rating age so far.
+inline void rate_at_age(RatingContext& rating, int age) {
+    rating.rating_age = age;
+}
+
+// Lowers the rating age to this one if it is below, and says whether it was.
+inline bool rate_no_older_than(RatingContext& rating, int age) {
+    if (age >= rating.rating_age) return false;
+    rating.rating_age = age;
+    return true;
+}
+
 // Rates on the youngest driver if they are below the rating age, and says whether they were.
 inline bool rate_on_youngest_driver(RatingContext& rating) {
-    if (rating.youngest_driver_age >= rating.rating_age) return false;
-    rating.rating_age = rating.youngest_driver_age;
-    return true;
+    return rate_no_older_than(rating, rating.youngest_driver_age);
 }
 
 // The same, unless the insured alone may drive. A blank restriction lets others drive.
 inline void rate_on_youngest_when_others_may_drive(RatingContext& rating) {
     if (!is_insured_only(rating)) rate_on_youngest_driver(rating);
+}
+
+// The youngest of the drivers after the first slot who pass the test, if below the rating age.
+// Unlike youngest_driver_age, this counts the main driver when they are not in the first slot,
+// and never the first slot's driver.
+void rate_on_youngest_additional_driver(RatingContext& rating, auto test) {
+    for (const DriverRecord& driver : additional_drivers(rating)) {
+        if (test(driver)) rate_no_older_than(rating, driver.age);
+    }
+}
+
+inline void rate_on_youngest_additional_driver(RatingContext& rating) {
+    rate_on_youngest_additional_driver(rating, [](const DriverRecord&) { return true; });
 }
 
 // An insurer's rating of one occupation: up to five letters or digits, often none.

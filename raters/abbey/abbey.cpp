@@ -8,7 +8,7 @@ namespace {
 constexpr int SETUP_ROW = 61;
 
 void choose_rating_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (has_named_driver_under(rating, 30)) rate_on_youngest_driver(rating);
 }
 
@@ -17,7 +17,7 @@ void review_rating_age(RatingContext& rating, double incident_percent) {
     if ((incident_percent > 0 && !is_insured_only(rating)) || rating.group_number > 7 ||
         (rating.family_cars > 1 && rating.young_driver))
         rate_on_youngest_driver(rating);
-    if (rating.rating_age == 0) rating.rating_age = rating.main_driver_age;
+    if (rating.rating_age == 0) rate_on_main_driver(rating);
 }
 
 // Areas A to C follow area 9. Any other code lies outside the grids.

@@ -86,7 +86,7 @@ void set_terms_and_rating_age(RatingContext& rating) {
     if (has_learner(rating)) rating.endorsement_code = ENDORSEMENT_LEARNERS_ACCOMPANIED;
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
 
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (!is_insured_only(rating) && rating.young_driver) rate_on_youngest_driver(rating);
 }
 

@@ -217,7 +217,7 @@ void quote_protected_bonus(RatingContext& rating) {
 
 void rate_ansvar(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;
 

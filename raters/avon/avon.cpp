@@ -145,13 +145,13 @@ double no_claims_percent(const RatingContext& rating) {
 
 void rate_avon(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;
 
     // The letters go by the drivers' own ages, even on a firm's vehicle.
     const double letter_loading = set_group_letter_terms(rating);
-    if (is_firms_vehicle(rating)) rating.rating_age = FIRMS_VEHICLE_RATING_AGE;
+    if (is_firms_vehicle(rating)) rate_at_age(rating, FIRMS_VEHICLE_RATING_AGE);
 
     set_base_premium(rating);
     apply_driver_age(rating, AVON_AGE_FACTORS_COMPREHENSIVE, AVON_AGE_FACTORS_OTHER);

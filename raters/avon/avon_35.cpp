@@ -64,7 +64,7 @@ std::optional<double> driver_discount_factor(const Risk& risk) {
 
 void rate_avon_35(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;
 

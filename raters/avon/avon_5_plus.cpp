@@ -78,7 +78,7 @@ void add_windscreen_cover(RatingContext& rating) {
 
 void rate_avon_5_plus(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;
 

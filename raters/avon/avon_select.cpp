@@ -48,7 +48,7 @@ void set_base_premium(RatingContext& rating) {
 
 void rate_avon_select(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;
 

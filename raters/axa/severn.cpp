@@ -29,7 +29,7 @@ void check_acceptance(RatingContext& rating) {
 }
 
 void set_base_premium(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     rate_on_youngest_when_others_may_drive(rating);
     const SevernAgeGrid& grid = grid_entry(
         rating, AXA_SEVERN_GRID, rating.rating_age - SEVERN_FIRST_AGE, NO_RATE_FOR_DRIVER_AGE);

@@ -14,7 +14,7 @@ struct RatedDriver {
 
 RatedDriver choose_rated_driver(RatingContext& rating) {
     RatedDriver rated{.sex = rating.proposer_sex};
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (!rating.young_driver) return rated;
 
     const bool likely_user = rating.main_licence_type == 'P' || proposer_is_not_owner(rating) ||
@@ -110,7 +110,7 @@ void set_terms(RatingContext& rating) {
 void set_firms_rating_age(RatingContext& rating, const RatedDriver& rated) {
     if (!is_firms_vehicle(rating) || rated.is_youngest) return;
     if (!(rating.young_driver && rate_on_youngest_driver(rating)))
-        rating.rating_age = FIRM_RATING_AGE;
+        rate_at_age(rating, FIRM_RATING_AGE);
 }
 
 void add_car_value(RatingContext& rating) {

@@ -94,7 +94,7 @@ bool has_preferred_occupation(const RatingContext& rating) {
 
 void rate_commercial_union_bonus(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;
 

@@ -43,7 +43,7 @@ void add_cover_points(RatingContext& rating, RunningTotal& points) {
 
 void rate_commercial_union_dual(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW, DUAL_OCCUPATION_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;
 

@@ -40,7 +40,7 @@ double age_points(const RatingContext& rating, Variant variant) {
 }
 
 void score_driver_age(RatingContext& rating, RunningTotal& points, Variant variant) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (rating.young_driver && !is_comprehensive(rating)) rate_on_youngest_driver(rating);
     const double for_age = age_points(rating, variant);
     points.add_unless_zero(BD_DRIVER_AGE, rating.rating_age < 40 ? for_age : -for_age);

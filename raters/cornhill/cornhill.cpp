@@ -203,7 +203,7 @@ void add_compulsory_excesses(RatingContext& rating) {
 
 void rate_cornhill(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;
 

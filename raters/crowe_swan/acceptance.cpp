@@ -19,10 +19,9 @@ void check_young_drivers_a(RatingContext& rating) {
 
 // Last month a driver of 21 to 24 was rated on only when they drove frequently.
 void check_young_drivers_b(RatingContext& rating) {
-    for (const DriverRecord& driver : additional_drivers(rating)) {
-        if (driver.age < (driver.use_frequency == 'F' ? 25 : 21))
-            rating.rating_age = std::min(rating.rating_age, driver.age);
-    }
+    rate_on_youngest_additional_driver(rating, [](const DriverRecord& driver) {
+        return driver.age < (driver.use_frequency == 'F' ? 25 : 21);
+    });
     const int top_group = rating.youngest_driver_age < 21 ? TOP_GROUP_UNDER_21 : TOP_GROUP_UNDER_25;
     refuse_if(rating, count_additional_drivers_under_25(rating) > 2,
               STATUS_REFER_ADDITIONAL_DRIVER);
@@ -179,7 +178,7 @@ void check_main_driver_over_70(RatingContext& rating) {
 }  // namespace
 
 void check_acceptance(RatingContext& rating, Variant variant) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     check_car_group(rating);
     check_general_rules(rating);
     if (is_refused(rating)) return;

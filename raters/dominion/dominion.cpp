@@ -101,10 +101,9 @@ void check_acceptance(RatingContext& rating) {
 }
 
 void choose_rating_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (rating.young_driver && rating.family_cars > 1) rate_on_youngest_driver(rating);
-    if (is_firms_vehicle(rating))
-        rating.rating_age = std::min(rating.rating_age, FIRMS_VEHICLE_RATING_AGE);
+    if (is_firms_vehicle(rating)) rate_no_older_than(rating, FIRMS_VEHICLE_RATING_AGE);
 }
 
 const CoverRates& cover_rates(const Risk& risk) {

@@ -96,7 +96,7 @@ double young_man_points(RatingContext& rating) {
 
 void score_drivers(RatingContext& rating, RunningTotal& points) {
     const bool male = rating.proposer_sex == 'M';
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (rating.young_driver && rating.ncd_years == 0) rate_on_youngest_driver(rating);
 
     points.add_unless_zero(

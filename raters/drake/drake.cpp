@@ -80,7 +80,7 @@ DriverPrice price_driver(RatingContext& rating, const DriverRecord& driver) {
 DriverPrice highest_rated_driver(RatingContext& rating) {
     DriverPrice highest;
     for (const DriverRecord& driver : present_drivers(rating)) {
-        if (driver.slot > 0) rating.rating_age = driver.age;
+        if (driver.slot > 0) rate_on_driver(rating, driver);
         const DriverPrice price = price_driver(rating, driver);
         if (price.loaded() > highest.loaded()) highest = price;
     }
@@ -111,7 +111,7 @@ void apply_restricted_driving_discount(RatingContext& rating) {
 void rate_drake(RatingContext& rating) {
     rating.area_codes[DRAKE_ROW] = rating.area_codes[STANDARD_ROW];
     set_up_scheme(rating, DRAKE_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     rating.excess = rate_lookup(rating.group_number, DRAKE_GROUP_EXCESS);
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     check_acceptance(rating);

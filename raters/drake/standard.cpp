@@ -145,7 +145,7 @@ void apply_driver_loadings(RatingContext& rating) {
 void rate_drake_standard(RatingContext& rating) {
     if (!is_comprehensive(rating)) rating.area_codes[STANDARD_ROW] = rating.area_codes[DRAKE_ROW];
     set_up_scheme(rating, STANDARD_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;
 

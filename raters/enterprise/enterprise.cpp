@@ -202,7 +202,7 @@ void set_terms(RatingContext& rating) {
 
 void rate_enterprise(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;
 

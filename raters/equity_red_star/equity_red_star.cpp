@@ -63,7 +63,7 @@ void check_target(RatingContext& rating) {
 }
 
 void choose_rating_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (!is_insured_only(rating) && rating.young_driver && rating.family_cars > 1)
         rate_on_youngest_driver(rating);
 }

@@ -166,7 +166,8 @@ void round_premiums(RatingContext& rating) {
 
 void rate_gan_minster(RatingContext& rating, Variant variant) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = std::min(rating.main_driver_age, rating.proposer_age);
+    rate_on_main_driver(rating);
+    rate_no_older_than(rating, rating.proposer_age);
     check_acceptance(rating, variant);
     if (is_refused(rating)) return;
 

@@ -15,7 +15,7 @@ void check_group_letters(RatingContext& rating) {
         refuse_unless_fully_licensed_for(rating, driver, 1);
     }
     if (age < 30 && age < rating.youngest_driver_age && !is_insured_only(rating))
-        rating.rating_age = rating.youngest_driver_age;
+        rate_at_age(rating, rating.youngest_driver_age);
     refuse_if(rating, rating.group_number > 15, STATUS_REFER_CAR_GROUP);
     if (is_comprehensive(rating)) rating.excess = LETTERED_GROUP_EXCESS;
 }
@@ -219,7 +219,7 @@ bool may_protect_bonus(const Risk& risk) {
 
 void rate_general_accident_motor_options(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;
 

@@ -28,13 +28,12 @@ bool was_likely_user_last_month(const Risk& risk, const DriverRecord& driver) {
 }
 
 void choose_rating_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (!rating.young_driver) return;
     if (IS_RATE_SET_B) {
-        for (const DriverRecord& driver : additional_drivers(rating)) {
-            if (was_likely_user_last_month(rating, driver))
-                rating.rating_age = std::min(rating.rating_age, driver.age);
-        }
+        rate_on_youngest_additional_driver(rating, [&](const DriverRecord& driver) {
+            return was_likely_user_last_month(rating, driver);
+        });
     } else if (rating.family_cars > 1) {
         rate_on_youngest_driver(rating);
     }

@@ -147,7 +147,7 @@ double ncd_percent(const RatingContext& rating) {
 
 void rate_hibernian(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (rating.family_cars > 1 && rating.young_driver) rate_on_youngest_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;

@@ -48,7 +48,7 @@ void apply_car_value_and_age(RatingContext& rating) {
 }
 
 void apply_driver_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (rating.young_driver && rating.main_driver_age >= 25 && rating.drivers.front().own_cars > 1)
         rate_on_youngest_driver(rating);
     if (rating.rating_age >= 30) return;

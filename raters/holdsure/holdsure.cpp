@@ -183,7 +183,7 @@ void set_endorsement(RatingContext& rating, Variant variant) {
 
 void rate_holdsure(RatingContext& rating, Variant variant) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     check_acceptance(rating, variant);
     if (is_refused(rating)) return;
 

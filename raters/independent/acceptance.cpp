@@ -58,7 +58,7 @@ void check_occupation(RatingContext& rating, bool private_car) {
 // In a family with several cars a young driver is taken for the real user. On comprehensive cover
 // one of 22 or more is a loading instead.
 void choose_rating_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (rating.family_cars <= 1 || !rating.young_driver) return;
     if (!is_comprehensive(rating) || rating.youngest_driver_age < 22)
         rate_on_youngest_driver(rating);

@@ -94,7 +94,7 @@ void check_acceptance(RatingContext& rating) {
 }
 
 void choose_age_for_acceptance(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (rating.family_cars > 1 && (rating.young_driver || is_insured_and_spouse(rating)))
         rate_on_youngest_driver(rating);
 }
@@ -102,9 +102,9 @@ void choose_age_for_acceptance(RatingContext& rating) {
 void choose_age_for_pricing(RatingContext& rating) {
     if (is_firms_vehicle(rating)) {
         if (rating.rating_age < 25 || rating.young_driver) {
-            rating.rating_age = rating.youngest_driver_age;
+            rate_at_age(rating, rating.youngest_driver_age);
         } else if (rating.rating_age > 25) {
-            rating.rating_age = FIRMS_VEHICLE_RATING_AGE;
+            rate_at_age(rating, FIRMS_VEHICLE_RATING_AGE);
         }
     }
     if (rating.family_cars > 1 && !is_insured_only(rating)) rate_on_youngest_driver(rating);

@@ -88,7 +88,7 @@ void apply_comprehensive_terms(RatingContext& rating) {
 
 void rate_iron_trades_2(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW, OCCUPATION_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (is_insured_and_spouse(rating) && rating.family_cars > 1) rate_on_youngest_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;

@@ -52,7 +52,7 @@ Incidents count_claim_incidents(RatingContext& rating) {
     Incidents incidents;
     int fires_and_thefts = 0;
     for (const Claim& claim : claims_within(rating, 36)) {
-        rating.rating_age = std::min(rating.rating_age, driver_of(rating, claim).age);
+        rate_no_older_than(rating, driver_of(rating, claim).age);
         if (!may_be_fault(claim)) continue;
         ++incidents.minor;
         if (is_fire_or_theft(claim)) ++fires_and_thefts;
@@ -103,7 +103,7 @@ double charge_for_incidents(RatingContext& rating, bool otherwise_standard) {
     const int most_forgiven = !otherwise_standard ? 0 : rating.ncd_years > 1 ? 2 : 1;
     if (incidents.major == 0 && incidents.minor <= most_forgiven) return 0;
 
-    rating.rating_age = incidents.age_if_charged;
+    rate_at_age(rating, incidents.age_if_charged);
     const CoverRates& rates = cover_rates(rating);
     const IncidentCharges& charges =
         incidents.major + incidents.minor <= 2 ? rates.one_or_two_incidents : rates.more_incidents;

@@ -76,7 +76,7 @@ void rate_on_household(RatingContext& rating) {
 void rate_as_firms_vehicle(RatingContext& rating) {
     if (!is_firms_vehicle(rating) || rating.rating_age < 25) return;
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    rating.rating_age = rating.young_driver ? rating.youngest_driver_age : FIRMS_RATING_AGE;
+    rate_at_age(rating, rating.young_driver ? rating.youngest_driver_age : FIRMS_RATING_AGE);
 }
 
 double grid_factor(RatingContext& rating) {
@@ -224,7 +224,7 @@ void quote_protected_bonus(RatingContext& rating) {
 void rate_itt(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
     if (is_one_of(rating.area_char, "XYZ")) rating.area_number = 1;  // the islands
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     set_terms(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;

@@ -10,16 +10,14 @@ constexpr int SETUP_ROW = 50;
 
 // A main driver under 30 gives way to anybody younger, an older one only to a frequent user.
 void choose_rating_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (is_insured_only(rating)) return;
     if (rating.rating_age < 30) {
         rate_on_youngest_driver(rating);
         return;
     }
-    for (const DriverRecord& driver : additional_drivers(rating)) {
-        if (driver.use_frequency == 'F')
-            rating.rating_age = std::min(rating.rating_age, driver.age);
-    }
+    rate_on_youngest_additional_driver(
+        rating, [](const DriverRecord& driver) { return driver.use_frequency == 'F'; });
 }
 
 void set_base_premium(RatingContext& rating, Variant variant) {

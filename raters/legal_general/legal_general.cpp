@@ -18,7 +18,7 @@ void choose_rating_age(RatingContext& rating) {
         return driver.age < 25 &&
                (driver.use_frequency == 'F' || rating.family_cars > 1 || rating.second_car == 'Y');
     };
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (is_insured_or_spouse_only(rating) || !rating.young_driver) return;
     if (any_driver(rating, is_likely_user) && rate_on_youngest_driver(rating)) {
         record_note(rating, BD_HIGHEST_RATED_DRIVER);

@@ -40,10 +40,8 @@ std::span<const DriverRecord> named_additional_drivers(const Risk& risk) {
 }
 
 void choose_rating_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
-    for (const DriverRecord& driver : named_additional_drivers(rating)) {
-        rating.rating_age = std::min(rating.rating_age, driver.age);
-    }
+    rate_on_main_driver(rating);
+    if (!is_insured_only(rating)) rate_on_youngest_additional_driver(rating);
 }
 
 void set_base_premium(RatingContext& rating) {

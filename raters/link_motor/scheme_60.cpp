@@ -84,7 +84,7 @@ void check_acceptance(RatingContext& rating) {
 // Gives the slot of the driver who is not loaded for as an additional one.
 int choose_rated_driver(RatingContext& rating) {
     int slot = 0;
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (!is_insured_only(rating) && rate_on_youngest_driver(rating)) {
         record_note(rating, BD_HIGHEST_RATED_DRIVER);
         slot = std::ranges::find(rating.drivers, rating.rating_age, &DriverRecord::age)->slot;

@@ -116,9 +116,9 @@ void check_acceptance(RatingContext& rating) {
 }
 
 void choose_rating_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (rating.young_driver && rating.family_cars >= 2) rate_on_youngest_driver(rating);
-    if (is_firms_vehicle(rating) && !rating.young_driver) rating.rating_age = FIRMS_RATING_AGE;
+    if (is_firms_vehicle(rating) && !rating.young_driver) rate_at_age(rating, FIRMS_RATING_AGE);
 }
 
 int area_key(RatingContext& rating) {

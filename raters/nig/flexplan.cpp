@@ -136,7 +136,7 @@ RatedDriver choose_quoted_driver(RatingContext& rating) {
 
     RatedDriver quoted;
     double dearest = base_premium;
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     for (const DriverRecord& driver : present_drivers(rating)) {
         if (driver.slot == MOST_RATED_DRIVERS) break;
         const RatedDriver rated = rate_driver(rating, driver, base_premium);
@@ -144,7 +144,7 @@ RatedDriver choose_quoted_driver(RatingContext& rating) {
         if (!is_insured_only(rating) && rated.loaded_premium() > dearest) {
             quoted = rated;
             dearest = rated.loaded_premium();
-            rating.rating_age = driver.age;
+            rate_on_driver(rating, driver);
         }
     }
     return quoted;

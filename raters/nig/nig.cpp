@@ -10,16 +10,15 @@ namespace {
 constexpr double ROUNDING_UP = 0.49;
 
 void choose_rating_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (!rating.young_driver) return;
     if (rating.family_cars > 1 || rating.ncd_years == 0) {
         rate_on_youngest_driver(rating);
         return;
     }
-    for (const DriverRecord& driver : additional_drivers(rating)) {
-        if (driver.age <= 25 && driver.use_frequency == 'F')
-            rating.rating_age = std::min(rating.rating_age, driver.age);
-    }
+    rate_on_youngest_additional_driver(rating, [](const DriverRecord& driver) {
+        return driver.age <= 25 && driver.use_frequency == 'F';
+    });
 }
 
 void check_group_letters(RatingContext& rating) {

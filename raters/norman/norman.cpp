@@ -103,7 +103,8 @@ int settle_area(RatingContext& rating) {
 
 void set_base_premium(RatingContext& rating, Variant variant) {
     const bool open_to_staff = is_firms_vehicle(rating) && !is_insured_or_spouse_only(rating);
-    rating.rating_age = open_to_staff ? FIRMS_RATING_AGE : rating.main_driver_age;
+    rate_on_main_driver(rating);
+    if (open_to_staff) rate_at_age(rating, FIRMS_RATING_AGE);
 
     double premium = at_group(
         rating, grid_entry(rating, NORMAN_BASE_PREMIUM, settle_area(rating), NO_RATE_FOR_AREA));

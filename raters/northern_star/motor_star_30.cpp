@@ -49,7 +49,7 @@ void quote_protected_bonus(RatingContext& rating, double gross_premium) {
 
 void rate_motor_star_30(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;
 

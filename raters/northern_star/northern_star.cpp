@@ -103,7 +103,7 @@ void check_record_and_car(RatingContext& rating) {
 
 // Says whether a younger driver is rated on as the car's likely user, and so takes no loading.
 bool check_acceptance(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (group_is_lettered(rating)) check_group_letters(rating);
     const bool newly_insured = rate_on_youngest_if_newly_insured(rating);
     check_drivers_and_occupation(rating);

@@ -91,7 +91,7 @@ double total_points(RatingContext& rating, const Loads& loads) {
 
 void rate_nu_lady_motoring(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     Loads loads;
     check_acceptance(rating, loads);
     if (is_refused(rating)) return;

@@ -41,7 +41,7 @@ void assess_young_named_drivers(RatingContext& rating, Loads& loads) {
 }
 
 void choose_rating_age(RatingContext& rating, Loads& loads) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (!rating.young_driver) return;
     if (rating.main_driver_age < 25) {
         rate_on_youngest_driver(rating);

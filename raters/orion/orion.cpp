@@ -8,7 +8,7 @@ namespace orion {
 namespace {
 
 void choose_rating_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (!is_insured_only(rating) && rating.incidents_declared > 0) {
         const int recent =
             count_claims(rating, within_months(36)) + count_convictions(rating, within_months(36));

@@ -118,7 +118,7 @@ void set_terms(RatingContext& rating) {
 
 void rate_orion_start_up(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     rate_on_youngest_when_others_may_drive(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;

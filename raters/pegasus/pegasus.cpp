@@ -188,7 +188,7 @@ void rate_pegasus(RatingContext& rating, Variant variant) {
     set_up_scheme(rating, SETUP_ROW);
     if (variant == Variant::CAREFUL_MOTORIST)
         rating.occupation_row = CAREFUL_MOTORIST_OCCUPATION_ROW;  // for the class, not the flags
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     check_acceptance(rating, variant);
     if (is_refused(rating)) return;
 

@@ -12,7 +12,7 @@ void round_both_to_pounds(RatingContext& rating) {
 
 void set_up_with_group_terms(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (is_left_hand_drive(rating)) {
         rating.group_number += LEFT_HAND_DRIVE_GROUPS;
         record_note(rating, BD_LEFT_HAND_DRIVE);

@@ -64,7 +64,7 @@ void choose_rating_age(RatingContext& rating) {
     const bool likely_user =
         rating.main_licence_type == 'P' || rating.ncd_years == 0 || rating.family_cars > 1;
     if (rating.young_driver && likely_user) rate_on_youngest_driver(rating);
-    if (is_firms_vehicle(rating)) rating.rating_age = std::min(rating.rating_age, 25);
+    if (is_firms_vehicle(rating)) rate_no_older_than(rating, 25);
 }
 
 std::optional<double> driving_restriction_factor(const Risk& risk) {

@@ -73,7 +73,7 @@ void apply_class_of_use(RatingContext& rating) {
 }
 
 void apply_driver_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     rate_on_youngest_when_others_may_drive(rating);
     const std::optional<double> factor = optional_factor(rating.rating_age, PROVINCIAL_AGE_FACTORS);
     if (factor != 1.0) apply_factor(rating, BD_DRIVER_AGE, factor);

@@ -38,7 +38,7 @@ void check_acceptance(RatingContext& rating) {
 }
 
 void apply_driver_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (rating.family_cars > 1) rate_on_youngest_driver(rating);
     apply_factor(rating, BD_DRIVER_AGE,
                  optional_factor(rating.rating_age, PROVINCIAL_VALUE_30_AGE_FACTORS));

@@ -14,7 +14,7 @@ void use_local_area(RatingContext& rating) {
 }
 
 void choose_rating_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (!is_comprehensive(rating)) rate_on_youngest_when_others_may_drive(rating);
 }
 

@@ -224,7 +224,7 @@ void royal_claims_convictions_check(RatingContext& rating) {
 
 void rate_royal_motorshield(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;
 

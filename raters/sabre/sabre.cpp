@@ -121,7 +121,7 @@ RatedDriver choose_highest_rated_driver(RatingContext& rating) {
         if (compared ? rated.premium > chosen.premium : driver.slot == 0) chosen = rated;
     }
     stop_if(rating, chosen.premium == 0, NO_RATE_FOR_DRIVER_AGE);
-    rating.rating_age = chosen.age;
+    rate_at_age(rating, chosen.age);
     return chosen;
 }
 

@@ -206,7 +206,7 @@ void apply_driver_discount(RatingContext& rating) {
     if (open_driving && rating.group_number > 4) return;
     if (rating.main_licence_type != 'F' || rating.other_provisional) return;
 
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (rating.young_driver) rate_on_youngest_driver(rating);
     apply_factor(rating, open_driving ? BD_EXCLUDE_UNDER_25 : BD_DRIVER_DISCOUNT,
                  optional_factor(rating.rating_age, driver_discount_factors(rating)));

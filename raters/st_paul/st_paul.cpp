@@ -134,7 +134,7 @@ DemeritPoints rate_on_dearest_driver(RatingContext& rating, const GroupGrid& gri
         if (premium <= rating.premium) continue;
 
         rating.premium = premium;
-        rating.rating_age = driver.age;
+        rate_on_driver(rating, driver);
         demerits.of_rated_driver = points;
     }
     if (demerits.of_rated_driver > 0)

@@ -5,10 +5,10 @@ namespace sun_alliance {
 namespace {
 
 void choose_rating_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (rating.family_cars > 2 && rating.young_driver) rate_on_youngest_driver(rating);
-    rating.rating_age = std::min(rating.rating_age, rating.proposer_age);
-    if (is_firms_vehicle(rating)) rating.rating_age = FIRMS_RATING_AGE;
+    rate_no_older_than(rating, rating.proposer_age);
+    if (is_firms_vehicle(rating)) rate_at_age(rating, FIRMS_RATING_AGE);
 }
 
 int at_age_and_group(RatingContext& rating, const AgeGrid& grid) {

@@ -8,7 +8,7 @@ namespace {
 constexpr int SETUP_ROW = 73;
 
 void choose_rating_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (!is_insured_only(rating) && rating.rating_age < 25 && rating.young_driver)
         rate_on_youngest_driver(rating);
 }
@@ -70,7 +70,7 @@ void check_acceptance(RatingContext& rating) {
 void set_base_premium(RatingContext& rating) {
     const CoverRates& rates = by_cover(rating, COMPREHENSIVE_RATES, NON_COMPREHENSIVE_RATES);
     if (is_firms_vehicle(rating) && rating.rating_age > 25)
-        rating.rating_age = FIRMS_VEHICLE_RATING_AGE;
+        rate_at_age(rating, FIRMS_VEHICLE_RATING_AGE);
 
     double premium = rates.base_premium;
     premium *= rating.area_char == 'X' ? AREA_X_FACTOR

@@ -115,7 +115,7 @@ void set_area_premiums(RatingContext& rating) {
 void settle_rating_age(RatingContext& rating) {
     if (!is_insured_and_spouse(rating)) rate_on_likely_young_user(rating);
     if (is_firms_vehicle(rating) && rating.rating_age > 24)
-        rating.rating_age = FIRMS_VEHICLE_RATING_AGE;
+        rate_at_age(rating, FIRMS_VEHICLE_RATING_AGE);
 }
 
 // The breakdown shows only their outcome, as the base premium.
@@ -208,7 +208,7 @@ void apply_disability_factor(RatingContext& rating) {
 
 void rate_west_yorkshire(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (!is_insured_only(rating)) rate_on_likely_young_user(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;

@@ -15,7 +15,7 @@ void choose_rating_age(RatingContext& rating) {
         rating.young_driver &&
         (rating.main_licence_type == 'P' || rating.ncd_years == 0 || rating.family_cars > 1);
 
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (young_in_fast_car || young_likely_user) rate_on_youngest_driver(rating);
 }
 
@@ -98,7 +98,7 @@ void rate_white_rose(RatingContext& rating) {
     if (is_refused(rating)) return;
 
     if (is_firms_vehicle(rating)) {
-        rating.rating_age = std::min(rating.rating_age, OLDEST_FIRMS_RATING_AGE);
+        rate_no_older_than(rating, OLDEST_FIRMS_RATING_AGE);
     }
     set_premium_net_of_bonus(rating);
     white_rose_loadings(rating);

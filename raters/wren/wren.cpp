@@ -138,7 +138,7 @@ bool may_protect_bonus(const RatingContext& rating) {
 void rate_wren(RatingContext& rating, Variant variant) {
     use_last_months_group_row(rating, SETUP_ROW, LAST_MONTHS_GROUP_ROW);
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     const bool rated_on_youngest = rating.young_driver && rate_on_youngest_driver(rating);
     check_acceptance(rating, variant);
     if (is_refused(rating)) return;

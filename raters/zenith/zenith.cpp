@@ -10,7 +10,7 @@ constexpr int SETUP_ROW = 116;
 
 // Says whether it is the youngest driver's.
 bool choose_rating_age(RatingContext& rating) {
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     const bool likely_user = rating.main_driver_age < 25 || rating.family_cars > 1 ||
                              count_drivers(rating, aged_under(25)) > 1;
     return likely_user && rate_on_youngest_driver(rating);
@@ -138,7 +138,7 @@ void rate_zenith(RatingContext& rating, Variant variant) {
     refuse_if(rating, variant == Variant::SILVER && !is_comprehensive(rating),
               STATUS_REFER_COVER_TYPE);
     if (is_refused(rating)) return;
-    if (is_firms_vehicle(rating)) rating.rating_age = FIRMS_RATING_AGE;
+    if (is_firms_vehicle(rating)) rate_at_age(rating, FIRMS_RATING_AGE);
 
     set_base_premium(rating, variant);
     charge_for_car_value(rating);

@@ -99,7 +99,7 @@ void check_acceptance(RatingContext& rating) {
 
 void set_base_premium(RatingContext& rating) {
     if (is_firms_vehicle(rating) && rating.main_driver_age >= FIRMS_VEHICLE_RATING_AGE)
-        rating.rating_age = FIRMS_VEHICLE_RATING_AGE;
+        rate_at_age(rating, FIRMS_VEHICLE_RATING_AGE);
     const double premium = zurich_base_premium(rating);
     start_premium(rating, premium * required_rate(rating, rating.rating_age, ZURICH_AGE_FACTORS,
                                                   NO_RATE_FOR_DRIVER_AGE));
@@ -196,7 +196,7 @@ void apply_excess_and_protected_bonus(RatingContext& rating) {
 
 void rate_zurich(RatingContext& rating) {
     set_up_scheme(rating, SETUP_ROW);
-    rating.rating_age = rating.main_driver_age;
+    rate_on_main_driver(rating);
     if (any_additional_driver(rating, drives_often_under(30))) rate_on_youngest_driver(rating);
     check_acceptance(rating);
     if (is_refused(rating)) return;

@@ -51,6 +51,56 @@ TEST(RateOnYoungestWhenOthersMayDrive, TakesAYoungerDriverUnlessTheInsuredDrives
     }
 }
 
+TEST(RateNoOlderThan, LowersTheRatingAgeOnlyToAYoungerOne) {
+    struct Case {
+        int age;
+        int rating_age;  // after, from 30
+        bool lowered;
+    };
+    constexpr Case CASES[] = {{22, 22, true}, {30, 30, false}, {41, 30, false}};
+    auto rating = std::make_unique<RatingContext>();
+    for (const Case& c : CASES) {
+        rating->rating_age = 30;
+        EXPECT_EQ(rate_no_older_than(*rating, c.age), c.lowered) << c.age;
+        EXPECT_EQ(rating->rating_age, c.rating_age) << c.age;
+    }
+}
+
+TEST(RateOnYoungestAdditionalDriver, TakesTheYoungestAfterTheFirstSlotWhoPassesTheTest) {
+    // The first slot's driver is the youngest of all, and is never rated on here.
+    struct Driver {
+        int age;
+        char use_frequency;
+    };
+    constexpr Driver DRIVERS[] = {{17, 'F'}, {22, 'O'}, {20, 'F'}, {45, 'F'}};
+    auto rating = std::make_unique<RatingContext>();
+    for (int slot = 0; slot < 4; ++slot) {
+        DriverRecord& driver = rating->drivers[slot];
+        driver.present = true;
+        driver.slot = slot;
+        driver.age = DRIVERS[slot].age;
+        driver.use_frequency = DRIVERS[slot].use_frequency;
+    }
+    const auto frequent = [](const DriverRecord& driver) { return driver.use_frequency == 'F'; };
+    const auto occasional = [](const DriverRecord& driver) { return driver.use_frequency == 'O'; };
+    const auto over_50 = [](const DriverRecord& driver) { return driver.age > 50; };
+
+    rating->rating_age = 40;
+    rate_on_youngest_additional_driver(*rating, occasional);
+    EXPECT_EQ(rating->rating_age, 22);
+    rating->rating_age = 40;
+    rate_on_youngest_additional_driver(*rating, frequent);
+    EXPECT_EQ(rating->rating_age, 20);
+    rating->rating_age = 40;
+    rate_on_youngest_additional_driver(*rating);
+    EXPECT_EQ(rating->rating_age, 20);
+    rate_on_youngest_additional_driver(*rating, over_50);
+    EXPECT_EQ(rating->rating_age, 20);
+    rating->rating_age = 19;  // never raised
+    rate_on_youngest_additional_driver(*rating);
+    EXPECT_EQ(rating->rating_age, 19);
+}
+
 TEST(RefuseUnlessFullyLicensedFor, RefersOnTheLicenceTypeAndThenOnItsYears) {
     struct Case {
         char licence_type;
