@@ -19,6 +19,9 @@ namespace {
 
 constexpr Attribute YELLOW = 0x0e;
 constexpr int FIRST_STEP_ROW = 3;
+constexpr int STEP_LABEL_COLUMN = 7;
+constexpr int STEP_VALUE_COLUMN = 31;
+constexpr int RUNNING_PREMIUM_COLUMN = 44;
 constexpr int ITT_VIGILANT = 126;
 
 void show_title(const std::string& scheme_name) {
@@ -42,7 +45,9 @@ void show_alarm_note(int first_free_row) {
 void show_steps(int scheme_no, const Breakdown& breakdown) {
     int row = FIRST_STEP_ROW;
     for (const BreakdownRow& step : breakdown_rows(breakdown)) {
-        sys_show_texts({{7, row, step.label}, {31, row, step.value}, {44, row, step.running}});
+        sys_show_texts({{STEP_LABEL_COLUMN, row, step.label},
+                        {STEP_VALUE_COLUMN, row, step.value},
+                        {RUNNING_PREMIUM_COLUMN, row, step.running}});
         ++row;
     }
     if (scheme_no == ITT_VIGILANT) show_alarm_note(row);

@@ -29,6 +29,12 @@ constexpr int PREMIUM_ROW = 12;
 constexpr int PROTECTED_ROW = 13;
 constexpr int LEGAL_EXPENSES_ROW = 14;
 
+constexpr int BELOW_MINIMUM_COLUMN = 23;
+constexpr int NOT_ELIGIBLE_COLUMN = 30;
+constexpr int NO_PLAN_COLUMN = 34;
+constexpr int INCLUDED_NOTE_COLUMN = 21;
+constexpr int AVAILABLE_NOTE_COLUMN = 12;
+
 Instalments instalments_of(const ResultsState& state) {
     return work_out_instalments(state.selected->row, state.proposal, state.legal_expenses_charge);
 }
@@ -46,9 +52,9 @@ FormItemList lay_out(const InstalmentFigures& figures, const Columns& columns, i
 }
 
 void show_refusal(const InstalmentRefusal& refusal) {
-    const int column = refusal.kind == InstalmentRefusal::BELOW_MINIMUM  ? 23
-                       : refusal.kind == InstalmentRefusal::NOT_ELIGIBLE ? 30
-                                                                         : 34;
+    const int column = refusal.kind == InstalmentRefusal::BELOW_MINIMUM  ? BELOW_MINIMUM_COLUMN
+                       : refusal.kind == InstalmentRefusal::NOT_ELIGIBLE ? NOT_ELIGIBLE_COLUMN
+                                                                         : NO_PLAN_COLUMN;
     sys_show_text({column, PREMIUM_ROW, std::string(refusal.message)});
 }
 
@@ -65,7 +71,7 @@ void print_figures(PrintJob& job, const InstalmentFigures& figures) {
 
 void show_instalments(const ResultsState& state) {
     if (state.legal_expenses_charge > 0) {
-        show_legal_expenses_note(21, "Uninsured loss scheme included in premium");
+        show_legal_expenses_note(INCLUDED_NOTE_COLUMN, "Uninsured loss scheme included in premium");
     }
 
     const Instalments instalments = instalments_of(state);
@@ -77,7 +83,8 @@ void show_instalments(const ResultsState& state) {
         sys_show_texts(lay_out(*offer->protected_bonus, ON_SCREEN, PROTECTED_ROW));
     }
     if (state.legal_expenses_charge == 0) {
-        show_legal_expenses_note(12, "Uninsured loss scheme available - Please ask for details");
+        show_legal_expenses_note(AVAILABLE_NOTE_COLUMN,
+                                 "Uninsured loss scheme available - Please ask for details");
     }
 }
 

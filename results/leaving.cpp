@@ -14,11 +14,14 @@
 
 namespace {
 
+const FormItem EXCESS_PROMPT{23, PROMPT_ROW, "Enter maximum excess required"};
+constexpr Position EXCESS_FIELD{53, PROMPT_ROW};
+
 int ask_maximum_excess() {
     clear_prompt_line();
     con_cursor_line();
-    sys_show_text({23, PROMPT_ROW, "Enter maximum excess required"});
-    FormItemList form{blank_field(53, PROMPT_ROW, 3)};
+    sys_show_text(EXCESS_PROMPT);
+    FormItemList form{blank_field(EXCESS_FIELD, 3)};
     while (true) {
         sys_form_edit(form);
         sys_clear_error();

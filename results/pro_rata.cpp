@@ -29,6 +29,10 @@ constexpr FigureField PROTECTED_PREMIUM{30, 5, 9};
 constexpr FigureField ADJUSTMENT{17, 8, 13};
 constexpr FigureField PROTECTED_ADJUSTMENT{31, 8, 8};
 
+constexpr Position CURRENT_MONTH{5, 5};
+constexpr Position START_MONTH_FIELD{26, 11};
+constexpr Position START_PREMIUM_FIELD{26, 12};
+
 void show_figure(const FigureField& field, double amount) {
     sys_show_text({field.column, field.row, in_column(money_text(amount, 5), field.width)});
 }
@@ -59,7 +63,7 @@ void check_field(int field, const std::string& text) {
 
 // Esc takes the fields as they stand.
 FormItemList ask_about_policy() {
-    FormItemList fields{blank_field(26, 11, 2), blank_field(26, 12, 8)};
+    FormItemList fields{blank_field(START_MONTH_FIELD, 2), blank_field(START_PREMIUM_FIELD, 8)};
     for (int field = START_MONTH; field < FIELD_COUNT;) {
         const KeyEvent key = sys_field_edit(fields[field]);
         sys_clear_error();
@@ -93,7 +97,7 @@ void run_pro_rata_calculator(const ResultsRow& row) {
 
     const int month = current_date().month;
     const bool has_protected = row.protected_premium > 0;
-    sys_show_text({5, 5, format_text("%02d", month)});
+    sys_show_text(text_at(CURRENT_MONTH, format_text("%02d", month)));
     show_figure(PREMIUM, row.premium);
     if (has_protected) show_figure(PROTECTED_PREMIUM, row.protected_premium);
 

@@ -30,8 +30,8 @@ void show_results_screen(const ResultsState& state) {
 }
 
 void show_cover_and_excess(std::string_view cover, int voluntary_excess) {
-    sys_show_texts(
-        {{49, 3, std::string(cover)}, {49, 4, sys_pad(excess_text(voluntary_excess), 4)}});
+    sys_show_texts({text_at(SUMMARY_COVER_FIELD, std::string(cover)),
+                    text_at(SUMMARY_EXCESS_FIELD, sys_pad(excess_text(voluntary_excess), 4))});
 }
 
 void list_quotations(ResultsState& state) {

@@ -14,6 +14,7 @@ constexpr Attribute WHITE_ON_CYAN = 0x3f;
 
 void show_warning_box(const std::string& first_line, const std::string& second_line) {
     constexpr Area BOX{19, 11, 61, 16};
+    constexpr Position FIRST_LINE{20, 13};
     constexpr int BEEPS = 10;
     const SuiteConfig& config = suite_config();
     const Attribute attribute = config.is_colour() ? WHITE_ON_CYAN : config.colours.bar;
@@ -23,7 +24,8 @@ void show_warning_box(const std::string& first_line, const std::string& second_l
     con_cursor_hide();
     con_fill(BOX, attribute);
     sys_draw_lines(box_lines(BOX));
-    sys_show_texts({{20, 13, first_line}, {20, 14, second_line}});
+    sys_show_texts(
+        {text_at(FIRST_LINE, first_line), {FIRST_LINE.column, FIRST_LINE.row + 1, second_line}});
     sys_shadow(with_shadow(BOX));
     for (int beep = 0; beep < BEEPS; ++beep) sys_beep();
     sys_get_key();

@@ -46,6 +46,23 @@ const FormItemList LABELS = {
     {3, 16, "Messages:-"},
 };
 
+// Where each value goes, beside its label.
+constexpr Position MAKE_FIELD{9, 5};
+constexpr Position NAME_FIELD{48, 5};
+constexpr Position MODEL_FIELD{9, 6};
+constexpr Position GROUP_FIELD{60, 6};
+constexpr Position AREA_FIELD{72, 6};
+constexpr Position YEAR_FIELD{15, 7};
+constexpr Position VALUE_FIELD{34, 7};
+constexpr Position NCD_FIELD{60, 7};
+constexpr Position COVER_FIELD{15, 8};
+constexpr Position DRIVERS_FIELD{60, 8};
+constexpr Position EXCESS_FIELD{15, 9};
+constexpr Position PROTECTED_EXCESS_FIELD{34, 9};
+constexpr Position YOUNG_DRIVERS_FIELD{60, 9};
+constexpr Position PREMIUM_FIELD{6, 12};
+constexpr Position PROTECTED_PREMIUM_FIELD{6, 13};
+
 constexpr std::size_t CAR_BOX_WIDTH = 30;
 constexpr std::size_t CLIENT_NAME_WIDTH = 32;
 constexpr Position INSERT_INDICATOR{70, 1};
@@ -81,27 +98,27 @@ void show_risk(const ResultsState& state) {
     const ProposalSummary& proposal = state.proposal;
     const ResultsRow& row = state.selected->row;
     if (!is_anonymous(state.client.key.surname)) {
-        sys_show_text({48, 5, sys_pad(client_name(proposal), CLIENT_NAME_WIDTH)});
+        sys_show_text(text_at(NAME_FIELD, sys_pad(client_name(proposal), CLIENT_NAME_WIDTH)));
     }
     sys_show_texts({
-        {9, 5, sys_pad(make_and_size(proposal.as_keyed), CAR_BOX_WIDTH)},
-        {9, 6, proposal.car_model},
-        {15, 7, std::to_string(proposal.car_year)},
-        {34, 7, std::to_string(proposal.car_value)},
-        {15, 8, cover_name(proposal.cover_letter)},
-        {15, 9, excess_text(row.excess)},
-        {34, 9, excess_text(row.protected_excess)},
-        {60, 7, ncd_text(row)},
-        {60, 8, permitted_drivers(proposal.drivers_allowed, row.restriction_code)},
-        {60, 9, proposal.young_drivers_declared ? "Yes" : "No "},
+        text_at(MAKE_FIELD, sys_pad(make_and_size(proposal.as_keyed), CAR_BOX_WIDTH)),
+        text_at(MODEL_FIELD, proposal.car_model),
+        text_at(YEAR_FIELD, std::to_string(proposal.car_year)),
+        text_at(VALUE_FIELD, std::to_string(proposal.car_value)),
+        text_at(COVER_FIELD, cover_name(proposal.cover_letter)),
+        text_at(EXCESS_FIELD, excess_text(row.excess)),
+        text_at(PROTECTED_EXCESS_FIELD, excess_text(row.protected_excess)),
+        text_at(NCD_FIELD, ncd_text(row)),
+        text_at(DRIVERS_FIELD, permitted_drivers(proposal.drivers_allowed, row.restriction_code)),
+        text_at(YOUNG_DRIVERS_FIELD, proposal.young_drivers_declared ? "Yes" : "No "),
     });
 }
 
 void show_group_and_area(int scheme_no, const ProposalSummary& proposal) {
     const std::string group = car_group_code(scheme_no, proposal);
     const bool referred = is_referred_group(group);
-    sys_show_text({60, 6, group}, con_get_attr() | (referred ? ATTRIBUTE_BLINK : 0));
-    sys_show_text({72, 6, rating_area(scheme_no, proposal).code});
+    sys_show_text(text_at(GROUP_FIELD, group), con_get_attr() | (referred ? ATTRIBUTE_BLINK : 0));
+    sys_show_text(text_at(AREA_FIELD, rating_area(scheme_no, proposal).code));
     if (referred) show_refer_car_group_box();
 }
 
@@ -109,8 +126,10 @@ void show_premiums(const ResultsRow& row) {
     const auto figure = [](double premium) {
         return in_column(money_text(premium, 5), PREMIUM_WIDTH);
     };
-    sys_show_text({6, 12, figure(row.premium)});
-    if (row.protected_premium > 0) sys_show_text({6, 13, figure(row.protected_premium)});
+    sys_show_text(text_at(PREMIUM_FIELD, figure(row.premium)));
+    if (row.protected_premium > 0) {
+        sys_show_text(text_at(PROTECTED_PREMIUM_FIELD, figure(row.protected_premium)));
+    }
 }
 
 // It stays for as long as the screen does.
@@ -125,8 +144,8 @@ void show_warning(std::string_view warning) {
     const TextColour colour(attribute);
     con_fill(box, attribute);
     sys_draw_lines(box_lines(box));
-    sys_show_text({left + 3, 15, std::string(warning)});
-    sys_show_text({35, 14, " Warning "}, attribute | ATTRIBUTE_BLINK);
+    sys_show_text({box.left + 3, box.top + 1, std::string(warning)});
+    sys_show_text({35, box.top, " Warning "}, attribute | ATTRIBUTE_BLINK);
 }
 
 void show_terms(const ResultsRow& row, const ProposalSummary& proposal) {

@@ -5,11 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/screen.hpp"
 #include "records/program_args.hpp"
 #include "records/proposal_file.hpp"
 
 // The row of menu bars, prompts and progress messages.
 inline constexpr int PROMPT_ROW = 23;
+
+// The cover and the voluntary excess that the quotations are for, which the results program
+// writes over while the engine rates them again with others.
+inline constexpr Position SUMMARY_COVER_FIELD{49, 3};
+inline constexpr Position SUMMARY_EXCESS_FIELD{49, 4};
 
 // "FORD - 1300cc"
 std::string make_and_size(const ProposalFile& proposal);

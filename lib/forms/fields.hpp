@@ -19,6 +19,10 @@ inline FormItem blank_field(int column, int row, int width) {
     return {column, row, std::string(width, ' ')};
 }
 
+inline FormItem blank_field(Position at, int width) {
+    return blank_field(at.column, at.row, width);
+}
+
 // Gives the key that ended the editing. The text keeps its length; it is drawn as it changes.
 KeyEvent sys_field_edit(FormItem& field, RightLimit limit = RightLimit::PastTheEnd);
 KeyEvent sys_field_edit(Position at, std::string& text, RightLimit limit = RightLimit::PastTheEnd);

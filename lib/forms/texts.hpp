@@ -16,6 +16,11 @@ struct FormItem {
 
 using FormItemList = std::vector<FormItem>;
 
+// A value shown at its field's place in the screen's layout.
+inline FormItem text_at(Position at, std::string text) {
+    return {at.column, at.row, std::move(text)};
+}
+
 // Clears the window, drops the error box and turns insert mode off.
 void sys_new_screen();
 // The product's name and today's date.

@@ -83,13 +83,15 @@ void draw_form(const ResultsState& state) {
 
 void ask_contract_code(Acceptance& acceptance) {
     constexpr Area BOX{23, 12, 57, 16};
+    constexpr Position CODE_FIELD{49, 14};
     const SavedArea saved(with_shadow(BOX));
     con_fill(BOX, con_get_attr());
     sys_draw_lines(box_lines(BOX));
     sys_shadow(with_shadow(BOX));
 
-    FormItem code{49, 14, sys_pad(acceptance.contract_code, QUOTE_INSURER_CODE.width)};
-    sys_show_text({24, 14, "  Alter Contract Code?"});
+    FormItem code =
+        text_at(CODE_FIELD, sys_pad(acceptance.contract_code, QUOTE_INSURER_CODE.width));
+    sys_show_text({24, CODE_FIELD.row, "  Alter Contract Code?"});
     edit_lone_field(code);
 
     const std::string typed = trimmed(code.text);

@@ -10,6 +10,9 @@
 namespace {
 
 constexpr Area BOX{31, 15, 49, 17};
+constexpr Position PAYMENTS_COUNT_FIELD{43, 15};
+constexpr Position FLAT_FEE_FIELD{43, 16};
+constexpr Position LOAD_PERCENT_FIELD{43, 17};
 constexpr Attribute WHITE_ON_BROWN = 0x6F;
 
 enum Term { PAYMENTS_COUNT, FLAT_FEE, LOAD_PERCENT, TERM_COUNT };
@@ -30,7 +33,8 @@ bool ask_instalment_terms(Acceptance& acceptance) {
                     {31, 17, " or %Load          "}});
     sys_shadow(with_shadow(BOX));
 
-    FormItemList terms{blank_field(43, 15, 2), blank_field(43, 16, 7), blank_field(43, 17, 5)};
+    FormItemList terms{blank_field(PAYMENTS_COUNT_FIELD, 2), blank_field(FLAT_FEE_FIELD, 7),
+                       blank_field(LOAD_PERCENT_FIELD, 5)};
     for (int term = PAYMENTS_COUNT; term < TERM_COUNT;) {
         const KeyEvent key = sys_field_edit(terms[term]);
         if (key == KEY_ESC) return false;

@@ -30,13 +30,15 @@ constexpr std::array<Item, 3> ITEMS{{
 
 enum Column { AMOUNT, NOTE_NUMBER, COLLECTED, CODE, COLUMN_COUNT };
 
+constexpr std::array<int, COLUMN_COUNT> FIELD_COLUMNS{14, 25, 37, 48};
+
 using ItemFields = std::array<FormItem, COLUMN_COUNT>;
 
 ItemFields fields_of(const PaymentLine& line, int row) {
-    return {{{14, row, format_amount(line.amount)},
-             {25, row, sys_pad(line.note_number, 8)},
-             {37, row, format_amount(line.collected)},
-             {48, row, sys_pad(line.code, 2)}}};
+    return {{{FIELD_COLUMNS[AMOUNT], row, format_amount(line.amount)},
+             {FIELD_COLUMNS[NOTE_NUMBER], row, sys_pad(line.note_number, 8)},
+             {FIELD_COLUMNS[COLLECTED], row, format_amount(line.collected)},
+             {FIELD_COLUMNS[CODE], row, sys_pad(line.code, 2)}}};
 }
 
 PaymentLine line_of(const ItemFields& fields) {

@@ -17,6 +17,7 @@ namespace {
 constexpr char CONFIRMATION_LETTER[] = "QLETTER";
 constexpr Attribute BLACK_ON_CYAN = 0x30;
 constexpr Position CLOCK{55, 25};
+constexpr Position CURRENT_LETTER{2, 25};
 
 enum MenuItem { EDIT_LETTER, SELECT_LETTER, PRINT_LETTER, PRINT_QUOTATIONS, QUIT };
 
@@ -25,7 +26,8 @@ MenuItem choose_item(const ResultsState& state, const std::string& current_lette
     show_results_header(state);
     draw_screen_frame({2, 24});
     sys_show_text({29, 4, "MOTOR OUTPUT UTILITIES"}, suite_config().colours.bright);
-    sys_show_text({2, 25, "Quotation Letter : " + current_letter}, suite_config().colours.normal);
+    sys_show_text(text_at(CURRENT_LETTER, "Quotation Letter : " + current_letter),
+                  suite_config().colours.normal);
 
     const MenuColours colours(BLACK_ON_CYAN);
     sys_shadow({21, 10, 60, 16});

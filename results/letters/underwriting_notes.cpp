@@ -18,6 +18,7 @@
 namespace {
 
 constexpr std::size_t ITEMS_PER_PAGE = 16;
+constexpr Position PAGE_NUMBER{70, 1};
 
 struct ItemPlace {
     int column;
@@ -72,7 +73,8 @@ std::optional<std::vector<std::string>> read_scheme_notes(int scheme_no) {
 void show_title(const std::string& title, std::size_t page_index) {
     const TextColour colour(suite_config().colours.normal);
     show_centred(1, title);
-    sys_show_text({70, 1, format_text(" Page: %zu/%zu", page_index + 1, PAGES.size())});
+    sys_show_text(
+        text_at(PAGE_NUMBER, format_text(" Page: %zu/%zu", page_index + 1, PAGES.size())));
 }
 
 void show_no_notes_box() {
@@ -92,7 +94,7 @@ void show_page(const std::string& title, std::size_t page_index,
     const ColourScheme& colours = suite_config().colours;
     const Page& page = PAGES[page_index];
     sys_new_screen();
-    sys_show_text({2, 1, today()}, colours.bright);
+    sys_show_text(text_at(DATE_POSITION, today()), colours.bright);
     show_title(title, page_index);
     draw_screen_frame(page.ruled_rows);
     sys_show_texts(page.labels, colours.normal);
