@@ -253,6 +253,7 @@ Database db_open_or_create(const DbFilePair& pair, std::string_view header_text)
 
 DbLock db_lock_global() {
     if (!suite_config().locks_databases()) return {};
+    // Shared by every holder in the program, and closed, which lets the others in, with the last.
     static std::weak_ptr<platform::File> held;
     std::shared_ptr<platform::File> file = held.lock();
     if (!file) {

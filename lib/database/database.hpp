@@ -8,6 +8,16 @@
 //     const DbLock lock = clients->db_begin();
 //     if (clients->db_find_exact(key)) clients->db_put_lines('M',
 //     changed(clients->db_get_lines('M')));
+//
+// What the program keeps from one operation to the next, for all its databases at once:
+// - the pairs held now, one lock each however many hold them (LockedPair::hold);
+// - the office's lock while anyone holds it (db_lock_global);
+// - the count behind the serial of every hold (next_serial, in locked_pair.cpp);
+// - what was read of each index file, and which of them are kept open for it (DbIndex::of and
+//   indexes_kept_open, in index.cpp).
+// The locks are shared because a lock belongs to the open file: were a second holder in the same
+// program to open and lock the file again, it would wait for the first for ever. The rest only
+// saves reading: what is remembered of an index is checked against the file before it is used.
 #pragma once
 
 #include <cstddef>

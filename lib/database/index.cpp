@@ -10,6 +10,8 @@ namespace {
 // A program uses a few databases; a test, one after another.
 constexpr std::size_t MOST_KEPT_OPEN = 16;
 
+// The memories that keep their index file open, the oldest first; beyond the limit the oldest
+// forgets, so that the program never holds more than a few files open for them.
 std::deque<DbIndex*>& indexes_kept_open() {
     static std::deque<DbIndex*> indexes;
     return indexes;
@@ -117,6 +119,7 @@ void Chain::mark_deleted(PairChange& change, const DbIndexEntry& entry) const {
 }
 
 DbIndex& DbIndex::of(const std::string& index_path) {
+    // One memory for each index file, whichever Database reads it, for as long as the program runs.
     static std::map<std::string, DbIndex> indexes;
     return indexes[index_path];
 }

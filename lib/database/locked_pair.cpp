@@ -11,6 +11,7 @@ namespace {
 // Most records come in one read.
 constexpr std::size_t READ_AHEAD = 8 * DB_BLOCK_SIZE;
 
+// Counted over the whole program, so that no two holds of any pairs ever have the same serial.
 std::size_t next_serial() {
     static std::size_t serials = 0;
     return ++serials;
@@ -77,6 +78,8 @@ std::optional<OpenedPair> open_pair(const PairPaths& paths) {
 
 std::shared_ptr<LockedPair> LockedPair::hold(const PairPaths& paths,
                                              std::optional<OpenedPair>& opened) {
+    // Every pair that someone in the program holds, by its index file: a second hold is given the
+    // same pair, and the pair lets go of its lock when the last holder goes.
     static std::map<std::string, std::weak_ptr<LockedPair>> held_pairs;
     std::weak_ptr<LockedPair>& held = held_pairs[paths.index];
     std::shared_ptr<LockedPair> pair = held.lock();
