@@ -161,10 +161,8 @@ void apply_drivers_factor(RatingContext& rating) {
 
 // The voluntary excess takes the place of any excess for claims and convictions.
 void apply_excess_discount(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (!is_comprehensive(rating) || band == nullptr || group_letter_excess(rating)) return;
-    rating.excess = 0;
-    apply_excess_band(rating, *band);
+    if (group_letter_excess(rating)) return;
+    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS, .replaces_excess = true});
 }
 
 double introductory_ncd_percent(RatingContext& rating) {

@@ -107,8 +107,7 @@ std::optional<double> driver_discount_factor(const RatingContext& rating, Varian
 void apply_excess_discount(RatingContext& rating) {
     const auto bands =
         by_cover<ExcessBands>(rating, COMPREHENSIVE_EXCESS_BANDS, OTHER_COVER_EXCESS_BANDS);
-    if (const ExcessBand* band = find_excess_band(rating, bands))
-        apply_excess_band_by_share(rating, *band);
+    apply_voluntary_excess(rating, {.bands = bands, .by_share = true, .every_cover = true});
 }
 
 std::optional<double> car_age_factor(const Risk& risk) {

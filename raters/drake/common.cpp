@@ -62,7 +62,7 @@ void apply_steering_and_sex(RatingContext& rating) {
 }
 
 void apply_discounts(RatingContext& rating, ExcessBands bands) {
-    if (rating.rating_age >= 23) apply_voluntary_excess_by_share(rating, bands);
+    if (rating.rating_age >= 23) apply_voluntary_excess(rating, {.bands = bands, .by_share = true});
     if (is_fitted(rating, Device::TRACKER) && (IS_RATE_SET_B || group_lacks_letter(rating, 'X')))
         apply_factor(rating, BD_TRACKER_FITTED, TRACKER_FACTOR);
     apply_ncd(rating, rate_lookup(rating.ncd_years, DRAKE_NCD_SCALE), NcdSign::NEGATIVE);

@@ -199,10 +199,10 @@ std::optional<double> driver_discount_factor(const RatingContext& rating) {
 
 // The voluntary excess replaces a new resident's.
 void apply_excess_discount(RatingContext& rating) {
-    if (!is_comprehensive(rating) || find_excess_band(rating, VOLUNTARY_EXCESS_BANDS) == nullptr)
-        return;
-    rating.excess = 0;
-    apply_voluntary_excess_showing_caps(rating, VOLUNTARY_EXCESS_BANDS);
+    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS,
+                                    .by_share = true,
+                                    .shown = ExcessShown::POUNDS_AT_ANY_CAP,
+                                    .replaces_excess = true});
 }
 
 double introductory_ncd_percent(const Risk& risk) {

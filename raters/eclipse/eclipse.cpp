@@ -75,11 +75,10 @@ bool has_low_mileage(const Risk& risk) {
 
 // It takes the place of the excess so far, which only a letter F car may have had.
 void take_voluntary_excess(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (band == nullptr || !is_comprehensive(rating) || rating.rating_age < 25) return;
+    if (rating.rating_age < 25) return;
     if (group_has_any(rating, "GHJ") || (rating.excess != 0 && !group_has(rating, 'F'))) return;
-    rating.excess = 0;
-    apply_voluntary_excess_by_share(rating, VOLUNTARY_EXCESS_BANDS);
+    apply_voluntary_excess(
+        rating, {.bands = VOLUNTARY_EXCESS_BANDS, .by_share = true, .replaces_excess = true});
 }
 
 // A letter Y car must have its device, and earns nothing for it.

@@ -168,7 +168,7 @@ void price_standard(RatingContext& rating) {
     apply_car_age_discount(rating);
     if (is_young_lady_alone_or_with_parent(rating))
         apply_factor(rating, BD_LADY_DRIVER, YOUNG_LADY_FACTOR);
-    apply_voluntary_excess_by_share(rating, VOLUNTARY_EXCESS_BANDS);
+    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS, .by_share = true});
     apply_no_claims_discount(rating);
 
     if (rating.ncd_years >= 4 && rating.main_driver_age >= 30)

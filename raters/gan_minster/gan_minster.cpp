@@ -146,13 +146,10 @@ void price_protected_bonus(RatingContext& rating) {
 }
 
 void take_voluntary_excess(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (band == nullptr || !is_comprehensive(rating)) return;
-    rating.excess += band->excess;
-    rating.premium -= excess_discount_by_share(rating.premium, *band);
-    rating.protected_premium -= excess_discount_by_share(rating.protected_premium, *band);
-    round_premium(rating, WHOLE_POUNDS);
-    record_step(rating, BD_EXCESS_DISCOUNT, -band->percent);
+    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS,
+                                    .by_share = true,
+                                    .step = WHOLE_POUNDS,
+                                    .on_protected = ExcessOnProtected::OWN_DISCOUNT});
 }
 
 void round_premiums(RatingContext& rating) {

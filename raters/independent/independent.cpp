@@ -85,10 +85,9 @@ void apply_car_age(RatingContext& rating) {
 }
 
 void apply_excess_discount(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (!is_comprehensive(rating) || band == nullptr) return;
-    apply_excess_band_by_share(rating, *band);
-    rating.protected_premium -= excess_discount_by_share(rating.protected_premium, *band);
+    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS,
+                                    .by_share = true,
+                                    .on_protected = ExcessOnProtected::OWN_DISCOUNT});
 }
 
 std::optional<double> driver_discount_factor(const Risk& risk) {

@@ -71,11 +71,9 @@ void set_protected_premium(RatingContext& rating) {
 
 // The same pounds come off both premiums.
 void apply_excess_discount(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(rating, IRON_TRADES_2_EXCESS_BANDS);
-    if (band == nullptr) return;
-    const double discount = excess_discount_by_share(rating.premium, *band);
-    if (offers_protected_bonus(rating)) rating.protected_premium -= discount;
-    apply_excess_band_by_share(rating, *band);
+    apply_voluntary_excess(rating, {.bands = IRON_TRADES_2_EXCESS_BANDS,
+                                    .by_share = true,
+                                    .on_protected = ExcessOnProtected::SAME_POUNDS});
 }
 
 void apply_comprehensive_terms(RatingContext& rating) {

@@ -255,7 +255,7 @@ void rate_lombard(RatingContext& rating) {
     apply_ncd(rating, rate_lookup(rating.ncd_years, LOMBARD_NCD_SCALE), NcdSign::NEGATIVE,
               WHOLE_POUNDS);
     apply_car_age(rating);
-    apply_voluntary_excess_by_share(rating, VOLUNTARY_EXCESS_BANDS);
+    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS, .by_share = true});
     add_value_charges(rating);
 
     apply_use_or_occupation_loading(rating);

@@ -246,7 +246,7 @@ void rate_northern_star(RatingContext& rating) {
     apply_class_of_use(rating);
     apply_young_occupation_load(rating);
     if (rating.main_driver_age >= 25)
-        apply_voluntary_excess_by_share(rating, VOLUNTARY_EXCESS_BANDS);
+        apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS, .by_share = true});
     round_premium(rating, WHOLE_POUNDS);
 
     apply_no_claims_discount(rating);

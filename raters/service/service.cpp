@@ -36,10 +36,7 @@ std::optional<double> driver_discount_factor(const Risk& risk) {
 
 // A voluntary excess replaces that of the group letters and the driving record.
 void apply_excess_discount(RatingContext& rating, ExcessBands bands) {
-    const ExcessBand* band = find_excess_band(rating, bands);
-    if (band == nullptr || !is_comprehensive(rating)) return;
-    rating.excess = 0;
-    apply_excess_band_by_share(rating, *band);
+    apply_voluntary_excess(rating, {.bands = bands, .by_share = true, .replaces_excess = true});
 }
 
 void apply_no_garage_loading(RatingContext& rating) {

@@ -105,15 +105,10 @@ void apply_no_claims_discount(RatingContext& rating) {
 }
 
 void apply_excess_discount(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (!is_comprehensive(rating) || band == nullptr) return;
-
-    const bool capped = rating.premium * (band->percent / 100) > band->cap;
-    rating.excess += band->excess;
-    rating.premium -= excess_discount_by_share(rating.premium, *band);
-    rating.protected_premium -= excess_discount_by_share(rating.protected_premium, *band);
-    if (capped) return record_pounds(rating, BD_EXCESS_DISCOUNT, -band->cap);
-    record_step(rating, BD_EXCESS_DISCOUNT, -band->percent);
+    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS,
+                                    .by_share = true,
+                                    .shown = ExcessShown::POUNDS_WHEN_CAPPED,
+                                    .on_protected = ExcessOnProtected::OWN_DISCOUNT});
 }
 
 void apply_occupations_and_young_drivers(RatingContext& rating) {
