@@ -10,7 +10,7 @@
 #include "lib/printing/print_job.hpp"
 #include "lib/printing/printer_services.hpp"
 #include "records/breakdown_file.hpp"
-#include "records/scheme_names.hpp"
+#include "records/schemes.hpp"
 #include "results/breakdown_rows.hpp"
 #include "results/descriptions.hpp"
 #include "results/screen_parts.hpp"

@@ -6,6 +6,7 @@
 #include "lib/text/numbers.hpp"
 #include "lib/text/rate_table.hpp"
 #include "lib/text/rounding.hpp"
+#include "records/schemes.hpp"
 #include "results/rating_area.hpp"
 
 namespace {
@@ -101,7 +102,7 @@ constexpr Plan PLANS[] = {
     {"26"_numbers, "16.77", 10, 1.08, part_down<6>},
     {AXA_SCHEMES, "16.2", 12, 1.07, no_deposit},
     {"31,32,33,64"_numbers, "13.4", 10, 1.07, part_down<5>},
-    {"36,131"_numbers, "N/A", 10, 0.0892, zurich_plan},
+    {ZURICH_DIRECT_DEBIT_SCHEMES, "N/A", 10, 0.0892, zurich_plan},
     {"139=141"_numbers, "18.6", 10, 1.08, part_down<4>},
     {"0,45"_numbers, "15.7", 10, 1.08, months_down},
     {ITT_SCHEME, "23.6", 12, 1.1, no_deposit},

@@ -5,67 +5,29 @@
 #include "lib/config/config.hpp"
 #include "lib/text/numbers.hpp"
 #include "lib/text/text.hpp"
-#include "records/scheme_names.hpp"
+#include "records/schemes.hpp"
 #include "results/code_texts.hpp"
 #include "results/figures.hpp"
 
 namespace {
 
-// A rater says which of its special schemes it used in the restriction code.
-struct SpecialScheme {
-    int scheme_no;
-    int restriction_code;
-    std::string_view name;
-};
-
-constexpr SpecialScheme SPECIAL_SCHEMES[] = {
-    {22, 10, "PROVINCIAL OPTION 35"},
-    {22, 12, "PROVINCIAL LEISURE 50"},
-    {30, 13, "SERVICE POLICIES - SPECIAL"},
-    {41, 10, "HOLDSURE SUPER B SCHEME"},
-    {46, 10, "LINK SCHEME 12~"},
-    {50, 17, "KGM LADY DRIVER"},
-    {50, 20, "KGM SEDENTARY SCHEME"},
-    {66, 11, "GAN MINSTER ELITE 45"},
-    {69, 10, "WREN MOTOR POLICIES OVER-50~"},
-    {69, 11, "WREN MOTOR POLICIES RAC OVER-30~"},
-    {69, 12, "WREN MOTOR POLICIES RAC OVER-50~"},
-    {63, 10, "WREN MOTOR POLICIES RAC SCHEME~"},
-    {71, 10, "WREN MOTOR POLICIES SCHEME~"},
-    {72, 20, "ALS POLICIES - SCHEME"},
-    {72, 21, "ALS - OCCUPATION SCHEME"},
-    {86, 10, "St. PAUL - EXECUTIVE"},
-    {89, 20, "SHEAD - HOUSEWIFE"},
-    {93, 23, "RENOWN - GENERAL SCHEME"},
-    {93, 24, "RENOWN - ELECTRIC SCHEME"},
-    {93, 25, "RENOWN - GLAXO SCHEME"},
-    {106, 10, "HIGHWAY - SCHEME"},
-    {106, 12, "HIGHWAY - B SCHEME"},
-    {116, 10, "ZENITH GOLD - DATSUN SCHEME"},
-    {117, 10, "ZENITH SILVER - DATSUN SCHEME"},
-    {125, 14, "HOLDSURE OCCUPATION SCHEME"},
-    {125, 11, "HOLDSURE QORVA 100 SCHEME"},
-    {125, 12, "HOLDSURE QORVA 250 SCHEME"},
-};
-
-constexpr int MT_SELECT = 77;
-constexpr int BP_CAR_1 = 139;
-constexpr int SUN_ALLIANCE_ECONOMY = 142;
-
-std::string_view listed_name(const SchemeName& scheme, const ResultsRow& row, char cover_letter) {
-    for (const SpecialScheme& special : SPECIAL_SCHEMES) {
+std::string_view listed_name(const Scheme& scheme, const ResultsRow& row, char cover_letter) {
+    for (const SpecialRateName& special : SPECIAL_RATE_NAMES) {
         if (special.scheme_no == row.scheme_no &&
             special.restriction_code == row.restriction_code) {
             return special.name;
         }
     }
     const SuiteConfig& config = suite_config();
-    if (row.scheme_no == MT_SELECT &&
+    if (row.scheme_no == OFFICE_RENAMED_SCHEME &&
         config.settings.matches_code("select_rename_code", config.install_code)) {
-        return "MT SELECT - J.P. MARSK SCHEME";
+        return OFFICE_SCHEME_NAME;
     }
-    if (row.scheme_no == BP_CAR_1 && cover_letter != 'C') return "B.P. CAR~";
-    if (row.scheme_no == SUN_ALLIANCE_ECONOMY && cover_letter != 'C') return "SUN ALLIANCE~";
+    if (cover_letter != 'C') {
+        for (const CoverName& other : NAMES_BELOW_COMPREHENSIVE) {
+            if (other.scheme_no == row.scheme_no) return other.name;
+        }
+    }
     return scheme.name;
 }
 
@@ -117,7 +79,7 @@ std::vector<Quotation> load_scheme_names(const ResultsTable& results, RateSet ra
     for (const ResultsRow& row : results) {
         Quotation& quotation = named.emplace_back();
         quotation.row = row;
-        if (const SchemeName* scheme = find_scheme_name(row.scheme_no)) {
+        if (const Scheme* scheme = find_scheme(row.scheme_no)) {
             quotation.name = listed_name(*scheme, row, cover_letter);
             quotation.rate_date = rate_set == RateSet::CURRENT ? scheme->current_rate_date
                                                                : scheme->previous_rate_date;

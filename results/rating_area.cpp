@@ -4,19 +4,9 @@
 
 #include "lib/text/rate_table.hpp"
 #include "lib/text/text.hpp"
+#include "records/schemes.hpp"
 
 namespace {
-
-// Scheme, then set-up row. Any other scheme has the row of its own number.
-constexpr RateTable SETUP_COLUMN_MAP =
-    "3,2,5,4,6,10,11,14,13,12,17,16,19,18,22,21,24,23,25,23,27,28,29,28,31,32,33,32,37=39,84,"
-    "40,72,45,89,59,65,51,50,53,52,54,52,55,15,58,57,60,46,62,61,63,71,64,32,67,68,69,71,77,76,"
-    "79,68,"
-    "80,16,81,35,82,52,83,84,94,93,95,84,96,85,97,56,100,99,107,102,108,102,110,109,111,99,"
-    "112,72,113,72,117,116,118,85,119,91,"
-    "120,47,121,16,122=123,14,124,89,125,41,126,49,127,2,128,50,129,15,130,68,131,36,132=134,87,"
-    "135,85,136,1,137,89,139=144,38,145=147,30,148,93,149,102,150,68,151,68,152,21,153,72,154,38,"
-    "155,41,156,86"_rates;
 
 // The postcode file spends one letter on areas that the insurers' guides write otherwise.
 struct AreaSpelling {
@@ -71,8 +61,7 @@ std::string as_the_guide_writes(const std::string& code, int setup_row) {
 }  // namespace
 
 int setup_column(int scheme_no) {
-    const int shared_row = whole_lookup(scheme_no, SETUP_COLUMN_MAP);
-    return shared_row != 0 ? shared_row : scheme_no;
+    return screen_row_of(scheme_no);
 }
 
 std::string car_group_code(int scheme_no, const ProposalSummary& proposal) {

@@ -5,7 +5,7 @@
 
 #include "results/proposal_summary.hpp"
 
-// The set-up row that holds the scheme's codes: sister schemes share one.
+// The set-up row whose codes the screen shows for the scheme: sister schemes share one.
 int setup_column(int scheme_no);
 
 std::string car_group_code(int scheme_no, const ProposalSummary& proposal);

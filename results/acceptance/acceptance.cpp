@@ -7,6 +7,7 @@
 #include "lib/text/dates.hpp"
 #include "lib/text/numbers.hpp"
 #include "records/client_database.hpp"
+#include "records/schemes.hpp"
 
 namespace {
 
@@ -72,7 +73,7 @@ void choose_contract(Acceptance& acceptance, const QuoteEntry& entry) {
 }
 
 bool charges_for_direct_debit(int scheme_no) {
-    return scheme_no == 36 || scheme_no == 131;
+    return number_in_list(scheme_no, ZURICH_DIRECT_DEBIT_SCHEMES);
 }
 
 // A policy that is accepted again at the same premium has had its loading already.

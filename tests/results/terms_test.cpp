@@ -161,4 +161,23 @@ TEST_F(TermsTest, AreasAreWrittenAsInTheInsurersGuide) {
     EXPECT_EQ(rating_area(138, proposal), RatingArea{});  // it has no set-up row
 }
 
+TEST_F(TermsTest, SomeSchemesShowAnotherRowThanTheyAreRatedOn) {
+    const struct {
+        int scheme_no;
+        int shown_row;
+    } cases[] = {
+        {94, 93},   // RENOWN SELECT, rated on its own row
+        {121, 16},  // NIG CAREFUL DRIVERS, rated on N.I.G. - OPTION's
+        {48, 48},   // WREN ANGUS, rated on WREN's
+        {95, 84},  {110, 109}, {156, 86}, {34, 34}, {170, 170},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(setup_column(c.scheme_no), c.shown_row) << c.scheme_no;
+        if (c.shown_row >= SETUP_ROW_COUNT) continue;
+        proposal.as_keyed.vehicle_groups.fill("?");
+        proposal.as_keyed.vehicle_groups[c.shown_row] = "7";
+        EXPECT_EQ(car_group_code(c.scheme_no, proposal), "7") << c.scheme_no;
+    }
+}
+
 }  // namespace
