@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "rating/rating_context.hpp"
+#include "records/schemes.hpp"
 
 // A rater's entry. It works on the context alone and leaves its status there; a status above 5
 // stores nothing.

@@ -5,7 +5,7 @@
 namespace abbey {
 namespace {
 
-constexpr int SETUP_ROW = 61;
+constexpr int SETUP_ROW = setup_row_of(61);
 
 void choose_rating_age(RatingContext& rating) {
     rate_on_main_driver(rating);

@@ -7,7 +7,7 @@ namespace {
 
 using points_plan::DriverScores;
 
-constexpr int SETUP_ROW = 20;
+constexpr int SETUP_ROW = setup_row_of(20);
 
 void check_letter_a(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {

@@ -6,7 +6,7 @@
 
 namespace als {
 
-inline constexpr int SETUP_ROW = 72;
+inline constexpr int SETUP_ROW = setup_row_of(72);
 
 // Acceptance.
 

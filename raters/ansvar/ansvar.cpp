@@ -5,7 +5,7 @@
 namespace ansvar {
 namespace {
 
-constexpr int SETUP_ROW = 0;
+constexpr int SETUP_ROW = setup_row_of(0);
 
 void check_experienced_drivers(RatingContext& rating, int least_age, SchemeStatus if_younger) {
     for (const DriverRecord& driver : present_drivers(rating)) {

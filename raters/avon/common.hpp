@@ -5,7 +5,7 @@
 
 namespace avon {
 
-inline constexpr int SETUP_ROW = 32;
+inline constexpr int SETUP_ROW = setup_row_of(32);
 
 // Acceptance.
 

@@ -5,7 +5,7 @@
 
 namespace axa {
 
-inline constexpr int SETUP_ROW = 28;
+inline constexpr int SETUP_ROW = setup_row_of(28);
 
 // The letters after the car group that mean the same on every scheme.
 void check_group_letters(RatingContext& rating);

@@ -5,7 +5,7 @@
 
 namespace bishopsgate {
 
-inline constexpr int SETUP_ROW = 2;
+inline constexpr int SETUP_ROW = setup_row_of(2);
 
 // Every scheme holds fire and theft cover to this value.
 inline constexpr int FIRE_THEFT_VALUE_LIMIT = 3000;

@@ -6,7 +6,7 @@
 namespace british_standard {
 namespace {
 
-constexpr int SETUP_ROW = 90;
+constexpr int SETUP_ROW = setup_row_of(90);
 
 void check_letters_u_v_w(RatingContext& rating) {
     const int least_age = group_has(rating, 'U') ? 25 : 30;

@@ -7,7 +7,7 @@ namespace {
 
 using points_plan::DriverScores;
 
-constexpr int SETUP_ROW = 26;
+constexpr int SETUP_ROW = setup_row_of(26);
 
 bool names_driver_under_30(const Risk& risk) {
     return risk.main_driver_age < 30 || has_named_driver_under(risk, 30);

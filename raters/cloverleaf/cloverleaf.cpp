@@ -8,7 +8,7 @@ namespace {
 
 using points_plan::DriverScores;
 
-constexpr int SETUP_ROW = 8;
+constexpr int SETUP_ROW = setup_row_of(8);
 
 void check_high_group(RatingContext& rating) {
     refuse_if(rating, rating.ncd_years < 2, STATUS_REFER_NCD_LEVEL);

@@ -5,7 +5,7 @@
 
 namespace commercial_union {
 
-inline constexpr int SETUP_ROW = 57;
+inline constexpr int SETUP_ROW = setup_row_of(57);
 
 // A fault claim in the last three years, or two claims of any kind.
 bool has_unacceptable_claims(const Risk& risk);

@@ -6,7 +6,7 @@
 namespace corinthian {
 namespace {
 
-constexpr int SETUP_ROW = 87;
+constexpr int SETUP_ROW = setup_row_of(87);
 
 void score_area_and_car(RatingContext& rating, RunningTotal& points, Variant variant) {
     const PointsGrid& grid =

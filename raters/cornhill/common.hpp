@@ -7,7 +7,7 @@
 
 namespace cornhill {
 
-inline constexpr int SETUP_ROW = 4;
+inline constexpr int SETUP_ROW = setup_row_of(4);
 
 // The last band that the area code begins with. A code that begins with none of them has no band:
 // its letter or number is not one.

@@ -7,7 +7,7 @@
 namespace crowe_swan {
 namespace {
 
-constexpr int SETUP_ROW = 99;
+constexpr int SETUP_ROW = setup_row_of(99);
 constexpr int LAST_MONTHS_GROUP_ROW = 100;
 
 double grid_premium(RatingContext& rating, const auto& comprehensive, const auto& other_cover) {

@@ -7,7 +7,7 @@
 namespace dominion {
 namespace {
 
-constexpr int SETUP_ROW = 74;
+constexpr int SETUP_ROW = setup_row_of(74);
 
 void require_clean_record(RatingContext& rating) {
     const auto is_unspent = [](const Conviction& conviction) {

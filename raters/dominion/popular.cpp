@@ -4,7 +4,7 @@
 namespace dominion {
 namespace {
 
-constexpr int SETUP_ROW = 75;
+constexpr int SETUP_ROW = setup_row_of(75);
 
 void check_additional_driver(RatingContext& rating, const DriverRecord& driver) {
     refuse_if(rating, driver.age < 35 || driver.age > 74, STATUS_REFER_DRIVER_AGE);

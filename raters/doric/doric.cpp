@@ -5,7 +5,7 @@
 namespace doric {
 namespace {
 
-constexpr int SETUP_ROW = 88;
+constexpr int SETUP_ROW = setup_row_of(88);
 
 void lower_starred_group(RatingContext& rating) {
     if (!is_comprehensive(rating) && group_has(rating, '*') && rating.left_hand_drive == 'N')

@@ -7,8 +7,8 @@ namespace drake {
 
 // Both schemes take their area from the first of these rows on comprehensive cover, and from the
 // second on the others.
-inline constexpr int STANDARD_ROW = 103;
-inline constexpr int DRAKE_ROW = 104;
+inline constexpr int STANDARD_ROW = setup_row_of(103);
+inline constexpr int DRAKE_ROW = setup_row_of(104);
 
 void check_theft_prone_car(RatingContext& rating);
 void check_vehicle_value(RatingContext& rating);

@@ -5,7 +5,7 @@
 namespace eagle_star {
 namespace {
 
-constexpr int SETUP_ROW = 7;
+constexpr int SETUP_ROW = setup_row_of(7);
 
 const CoverFactors& cover_factors(const Risk& risk) {
     return by_cover(risk, COMPREHENSIVE_FACTORS, OTHER_COVER_FACTORS);

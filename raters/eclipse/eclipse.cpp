@@ -5,7 +5,7 @@
 namespace eclipse {
 namespace {
 
-constexpr int SETUP_ROW = 56;
+constexpr int SETUP_ROW = setup_row_of(56);
 
 void set_base_premium(RatingContext& rating) {
     const CoverGrid& grid = by_cover(rating, ECLIPSE_COMPREHENSIVE_GRID, ECLIPSE_THIRD_PARTY_GRID);

@@ -5,7 +5,7 @@
 namespace enterprise {
 namespace {
 
-constexpr int SETUP_ROW = 43;
+constexpr int SETUP_ROW = setup_row_of(43);
 
 bool has_unacceptable_disability(const DriverRecord& driver) {
     if (driver.disability <= 0) return false;

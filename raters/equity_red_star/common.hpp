@@ -5,7 +5,7 @@
 
 namespace equity_red_star {
 
-inline constexpr int SETUP_ROW = 85;
+inline constexpr int SETUP_ROW = setup_row_of(85);
 
 inline bool is_group_too_high(const RatingContext& rating) {
     return rating.group_number > by_cover(rating, 18, 14);

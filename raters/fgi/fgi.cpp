@@ -5,7 +5,7 @@
 namespace fgi {
 namespace {
 
-constexpr int SETUP_ROW = 105;
+constexpr int SETUP_ROW = setup_row_of(105);
 
 void require_of_all_drivers(RatingContext& rating, int least_age, int least_licence_years) {
     for (const DriverRecord& driver : present_drivers(rating)) {

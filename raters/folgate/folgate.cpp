@@ -5,7 +5,7 @@
 namespace folgate {
 namespace {
 
-constexpr int SETUP_ROW = 92;
+constexpr int SETUP_ROW = setup_row_of(92);
 
 // The breakdown shows whole pounds, but the premium keeps its pence.
 void set_base_premium(RatingContext& rating) {

@@ -5,7 +5,7 @@
 namespace gan_minster {
 namespace {
 
-constexpr int ELITE_ROW = 66;
+constexpr int ELITE_ROW = setup_row_of(66);
 
 void check_first_two_drivers(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {

@@ -6,7 +6,7 @@
 namespace gan_minster {
 namespace {
 
-constexpr int SETUP_ROW = 65;
+constexpr int SETUP_ROW = setup_row_of(65);
 
 void set_base_premium(RatingContext& rating, Variant variant) {
     start_premium(rating,

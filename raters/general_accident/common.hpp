@@ -7,7 +7,7 @@
 
 namespace general_accident {
 
-inline constexpr int SETUP_ROW = 10;
+inline constexpr int SETUP_ROW = setup_row_of(10);
 
 // Some occupations are rated as business use, whatever use was asked for.
 inline void add_use_points(RatingContext& rating, RunningTotal& points, bool business_occupation) {

@@ -5,7 +5,7 @@
 namespace gre {
 namespace {
 
-constexpr int SETUP_ROW = 9;
+constexpr int SETUP_ROW = setup_row_of(9);
 constexpr int LAST_MONTHS_AREA_ROW = 5;
 
 // G.R.E. rounds up only from 60 pence.

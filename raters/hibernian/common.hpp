@@ -5,7 +5,7 @@
 
 namespace hibernian {
 
-inline constexpr int SETUP_ROW = 70;
+inline constexpr int SETUP_ROW = setup_row_of(70);
 
 void check_occupation(RatingContext& rating, bool use_is_barred);
 

@@ -6,7 +6,7 @@ namespace hibernian {
 namespace {
 
 // It has areas of its own, but HIBERNIAN's car groups and occupations.
-constexpr int MOTORWISE_SETUP_ROW = 78;
+constexpr int MOTORWISE_SETUP_ROW = setup_row_of(78);
 
 bool needs_vehicle_terms(const RatingContext& rating) {
     return group_is_lettered(rating) &&

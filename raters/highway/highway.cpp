@@ -5,7 +5,7 @@
 namespace highway {
 namespace {
 
-constexpr int SETUP_ROW = 106;
+constexpr int SETUP_ROW = setup_row_of(106);
 constexpr char ISLAND_AREA = 'X';
 
 bool has_preferred_terms(const RatingContext& rating) {

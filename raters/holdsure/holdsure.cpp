@@ -6,7 +6,7 @@
 namespace holdsure {
 namespace {
 
-constexpr int SETUP_ROW = 41;
+constexpr int SETUP_ROW = setup_row_of(41);
 
 // The restriction codes by which the results program knows the broker group's two plans.
 constexpr RestrictionCode BROKER_GROUP_100_PLAN = RESTRICTION_SECOND_SPECIAL_RATE;

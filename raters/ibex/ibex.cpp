@@ -5,7 +5,7 @@
 namespace ibex {
 namespace {
 
-constexpr int SETUP_ROW = 84;
+constexpr int SETUP_ROW = setup_row_of(84);
 
 double base_premium(RatingContext& rating) {
     const CoverGrid& grid = by_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID, THIRD_PARTY_GRID);

@@ -6,7 +6,7 @@
 namespace independent {
 namespace {
 
-constexpr int SETUP_ROW = 1;
+constexpr int SETUP_ROW = setup_row_of(1);
 constexpr int DESIGN_OCCUPATION_ROW = 119;
 
 const CoverFactors& cover_factors(const Risk& risk) {

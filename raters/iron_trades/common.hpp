@@ -5,7 +5,7 @@
 
 namespace iron_trades {
 
-inline constexpr int SETUP_ROW = 35;
+inline constexpr int SETUP_ROW = setup_row_of(35);
 
 void check_occupation_and_use(RatingContext& rating);
 bool is_value_too_high(const Risk& risk);

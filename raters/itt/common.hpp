@@ -7,7 +7,7 @@
 
 namespace itt {
 
-inline constexpr int SETUP_ROW = 49;
+inline constexpr int SETUP_ROW = setup_row_of(49);
 
 inline const CoverRates& cover_rates(const Risk& risk) {
     return by_cover(risk, COMPREHENSIVE_RATES, OTHER_COVER_RATES);

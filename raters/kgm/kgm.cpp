@@ -6,7 +6,7 @@
 namespace kgm {
 namespace {
 
-constexpr int SETUP_ROW = 50;
+constexpr int SETUP_ROW = setup_row_of(50);
 
 // A main driver under 30 gives way to anybody younger, an older one only to a frequent user.
 void choose_rating_age(RatingContext& rating) {

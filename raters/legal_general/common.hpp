@@ -5,7 +5,7 @@
 
 namespace legal_general {
 
-inline constexpr int SETUP_ROW = 12;
+inline constexpr int SETUP_ROW = setup_row_of(12);
 
 inline bool is_value_too_high(const Risk& risk) {
     return is_over_value_limit(risk, 20'000, 3500);

@@ -7,7 +7,7 @@
 
 namespace link_motor {
 
-inline constexpr int SETUP_ROW = 46;
+inline constexpr int SETUP_ROW = setup_row_of(46);
 
 inline double for_cover(const Risk& risk, const PoundsByCover& pounds) {
     return by_cover(risk, pounds.comprehensive, pounds.fire_and_theft, pounds.third_party);

@@ -6,7 +6,7 @@
 namespace lion {
 namespace {
 
-constexpr int SETUP_ROW = 91;
+constexpr int SETUP_ROW = setup_row_of(91);
 constexpr int LAST_MONTHS_GROUP_ROW = 119;
 
 // The higher groups earn no discount for their drivers or for an excess.

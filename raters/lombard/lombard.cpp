@@ -5,7 +5,7 @@
 namespace lombard {
 namespace {
 
-constexpr int SETUP_ROW = 101;
+constexpr int SETUP_ROW = setup_row_of(101);
 constexpr int LAST_MONTHS_AREA_ROW = 100;  // last month's rates borrow this row's area
 constexpr char ISLAND_AREA = 'X';
 constexpr int FIRMS_RATING_AGE = 30;

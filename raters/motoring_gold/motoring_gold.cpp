@@ -6,7 +6,7 @@ namespace motoring_gold {
 namespace {
 
 // NORWICH UNION's areas, groups and occupations.
-constexpr int SETUP_ROW = 15;
+constexpr int SETUP_ROW = setup_row_of(55);
 
 // The first driver may have no claim in three years, and the others one between them.
 bool has_unacceptable_claims(const Risk& risk) {

@@ -5,7 +5,7 @@
 
 namespace mt {
 
-inline constexpr int SETUP_ROW = 76;
+inline constexpr int SETUP_ROW = setup_row_of(76);
 
 // What this office has agreed with the insurer.
 enum class Terms { STANDARD, SPECIAL };

@@ -6,7 +6,7 @@ namespace nig {
 namespace {
 
 // It has car groups and occupations of its own, and borrows the areas of STANDARD.
-constexpr int CAREFUL_ROW = 17;
+constexpr int CAREFUL_ROW = setup_row_of(121);
 
 void nig_careful_incident_rules(RatingContext& rating) {
     const int recent = count_convictions(rating, within_months(60));

@@ -5,7 +5,7 @@
 
 namespace nig {
 
-inline constexpr int SETUP_ROW = 16;
+inline constexpr int SETUP_ROW = setup_row_of(16);
 
 // Of every scheme but FLEXPLAN.
 void nig_acceptance_rules(RatingContext& rating);

@@ -5,7 +5,7 @@
 
 namespace norman {
 
-inline constexpr int SETUP_ROW = 14;
+inline constexpr int SETUP_ROW = setup_row_of(14);
 
 // The row of an area 1A or 2A.
 inline std::optional<int> sub_area_row(std::string_view code) {

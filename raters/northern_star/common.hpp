@@ -5,7 +5,7 @@
 
 namespace northern_star {
 
-inline constexpr int SETUP_ROW = 18;
+inline constexpr int SETUP_ROW = setup_row_of(18);
 
 void set_occupation_endorsement(RatingContext& rating);
 bool has_claim_against_protection(const Risk& risk);

@@ -5,7 +5,7 @@
 
 namespace norwich_union {
 
-inline constexpr int SETUP_ROW = 15;
+inline constexpr int SETUP_ROW = setup_row_of(15);
 
 // These refuse the risk or set its terms, and give the points to load.
 double check_group_letters(RatingContext& rating);

@@ -5,7 +5,7 @@
 
 namespace orion {
 
-inline constexpr int SETUP_ROW = 47;
+inline constexpr int SETUP_ROW = setup_row_of(47);
 
 inline RateTable for_cover(const Risk& risk, const CoverTables& tables) {
     return by_cover(risk, tables.comprehensive, tables.other);

@@ -6,7 +6,7 @@
 namespace pegasus {
 namespace {
 
-constexpr int SETUP_ROW = 52;
+constexpr int SETUP_ROW = setup_row_of(52);
 constexpr int CAREFUL_MOTORIST_OCCUPATION_ROW = 82;
 
 void set_base_premium(RatingContext& rating, Variant variant) {

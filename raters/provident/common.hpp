@@ -5,7 +5,7 @@
 
 namespace provident {
 
-inline constexpr int SETUP_ROW = 68;
+inline constexpr int SETUP_ROW = setup_row_of(68);
 
 // Acceptance.
 

@@ -5,7 +5,7 @@
 
 namespace provincial {
 
-inline constexpr int SETUP_ROW = 21;
+inline constexpr int SETUP_ROW = setup_row_of(21);
 
 inline bool is_convertible(const Risk& risk) {
     return risk.body_type.starts_with("C'VRT");

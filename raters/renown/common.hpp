@@ -5,7 +5,7 @@
 
 namespace renown {
 
-inline constexpr int SETUP_ROW = 93;
+inline constexpr int SETUP_ROW = setup_row_of(93);
 
 // Nothing but speeding, and at most twice, in the last five years.
 inline bool has_good_licence(const Risk& risk) {

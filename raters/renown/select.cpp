@@ -6,7 +6,7 @@
 namespace renown {
 namespace {
 
-constexpr int SELECT_SETUP_ROW = 94;
+constexpr int SELECT_SETUP_ROW = setup_row_of(94);
 
 void check_select_acceptance(RatingContext& rating) {
     const int age = rating.main_driver_age;

@@ -5,7 +5,7 @@
 
 namespace royal {
 
-inline constexpr int SETUP_ROW = 23;
+inline constexpr int SETUP_ROW = setup_row_of(23);
 
 // A "*", "x" or "z" in the area code brings stricter terms for a car without a garage.
 enum class AreaMarker { NONE, STAR, X, Z };

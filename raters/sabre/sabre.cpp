@@ -6,7 +6,7 @@
 namespace sabre {
 namespace {
 
-constexpr int SETUP_ROW = 42;
+constexpr int SETUP_ROW = setup_row_of(42);
 
 struct RatedDriver {
     int age = 0;

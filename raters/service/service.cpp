@@ -6,7 +6,7 @@
 namespace service {
 namespace {
 
-constexpr int SETUP_ROW = 30;
+constexpr int SETUP_ROW = setup_row_of(30);
 
 // All four schemes.
 

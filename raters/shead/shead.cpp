@@ -5,7 +5,7 @@
 namespace shead {
 namespace {
 
-constexpr int SETUP_ROW = 89;
+constexpr int SETUP_ROW = setup_row_of(89);
 
 void check_car_group(RatingContext& rating) {
     const int group = rating.group_number;

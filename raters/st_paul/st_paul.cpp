@@ -5,7 +5,7 @@
 namespace st_paul {
 namespace {
 
-constexpr int SETUP_ROW = 86;
+constexpr int SETUP_ROW = setup_row_of(86);
 
 void apply_group_marks(RatingContext& rating) {
     if (!is_comprehensive(rating)) {

@@ -5,7 +5,7 @@
 namespace summit {
 namespace {
 
-constexpr int SETUP_ROW = 98;
+constexpr int SETUP_ROW = setup_row_of(98);
 
 // Areas A and B follow the numbered ones. From its fourth character the group code may hold a
 // second group, for the covers other than comprehensive.

@@ -3,7 +3,7 @@
 namespace sun_alliance {
 namespace {
 
-constexpr int SETUP_ROW = 38;
+constexpr int SETUP_ROW = setup_row_of(139);
 constexpr int OTHER_COVER_GROUP_ROW = 39;
 
 // Places in the codes, from 0.

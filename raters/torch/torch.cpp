@@ -5,7 +5,7 @@
 namespace torch {
 namespace {
 
-constexpr int SETUP_ROW = 102;
+constexpr int SETUP_ROW = setup_row_of(102);
 
 // Windscreen and non-fault claims count against the risk only when another kind of claim follows.
 bool fails_on_claims(const Risk& risk) {

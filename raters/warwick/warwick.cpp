@@ -5,7 +5,7 @@
 namespace warwick {
 namespace {
 
-constexpr int SETUP_ROW = 73;
+constexpr int SETUP_ROW = setup_row_of(73);
 
 void choose_rating_age(RatingContext& rating) {
     rate_on_main_driver(rating);

@@ -6,7 +6,7 @@
 namespace wellington {
 namespace {
 
-constexpr int SETUP_ROW = 114;
+constexpr int SETUP_ROW = setup_row_of(114);
 
 void apply_group_letter_terms(RatingContext& rating) {
     for (const DriverRecord& driver : present_drivers(rating)) {

@@ -5,7 +5,7 @@
 namespace west_yorkshire {
 namespace {
 
-constexpr int SETUP_ROW = 44;
+constexpr int SETUP_ROW = setup_row_of(44);
 
 void rate_on_likely_young_user(RatingContext& rating) {
     const bool likely_user =

@@ -6,7 +6,7 @@
 namespace white_rose {
 namespace {
 
-constexpr int SETUP_ROW = 115;
+constexpr int SETUP_ROW = setup_row_of(115);
 constexpr int WEST_YORKSHIRE_ROW = 44;  // whose car groups the scheme uses
 
 void choose_rating_age(RatingContext& rating) {

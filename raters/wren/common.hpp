@@ -5,7 +5,7 @@
 
 namespace wren {
 
-inline constexpr int SETUP_ROW = 71;
+inline constexpr int SETUP_ROW = setup_row_of(71);
 
 inline bool is_referred_area(const RatingContext& rating) {
     return is_one_of(rating.area_char, "0R");

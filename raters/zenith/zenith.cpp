@@ -6,7 +6,7 @@
 namespace zenith {
 namespace {
 
-constexpr int SETUP_ROW = 116;
+constexpr int SETUP_ROW = setup_row_of(116);
 
 // Says whether it is the youngest driver's.
 bool choose_rating_age(RatingContext& rating) {

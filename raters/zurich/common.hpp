@@ -5,7 +5,7 @@
 
 namespace zurich {
 
-inline constexpr int SETUP_ROW = 36;
+inline constexpr int SETUP_ROW = setup_row_of(36);
 
 // The excess of the letters D to F and X to Z, and the restriction of G.
 void set_group_letter_terms(RatingContext& rating);
