@@ -3,6 +3,8 @@
 // program both read them here.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "lib/text/rate_table.hpp"
@@ -194,26 +196,33 @@ inline constexpr Scheme ALL_SCHEMES[] = {
     {156, "ST PAUL INTERNATIONAL FIRST BASE~", 86, "Apl94", "Apl94"},
 };
 
+// The scheme's place in ALL_SCHEMES, or the table's length for an empty slot. A place and not a
+// pointer, since a compiler that checks pointers may not compare one with null while it compiles.
+constexpr std::size_t scheme_place(int scheme_no) {
+    std::size_t place = 0;
+    while (place < std::size(ALL_SCHEMES) && ALL_SCHEMES[place].scheme_no != scheme_no) ++place;
+    return place;
+}
+
 // Null for an empty slot.
 constexpr const Scheme* find_scheme(int scheme_no) {
-    for (const Scheme& scheme : ALL_SCHEMES) {
-        if (scheme.scheme_no == scheme_no) return &scheme;
-    }
-    return nullptr;
+    const std::size_t place = scheme_place(scheme_no);
+    return place < std::size(ALL_SCHEMES) ? &ALL_SCHEMES[place] : nullptr;
 }
 
 // For a rater's SETUP_ROW: a scheme that the table lacks does not build.
 consteval int setup_row_of(int scheme_no) {
-    const Scheme* scheme = find_scheme(scheme_no);
-    if (scheme == nullptr) throw "a scheme without a row";
-    return scheme->setup_row;
+    const std::size_t place = scheme_place(scheme_no);
+    if (place == std::size(ALL_SCHEMES)) throw "a scheme without a row";
+    return ALL_SCHEMES[place].setup_row;
 }
 
 // Its own number for a scheme that the table lacks.
 constexpr int screen_row_of(int scheme_no) {
-    const Scheme* scheme = find_scheme(scheme_no);
-    if (scheme == nullptr) return scheme_no;
-    return scheme->screen_row == RATED_ROW ? scheme->setup_row : scheme->screen_row;
+    const std::size_t place = scheme_place(scheme_no);
+    if (place == std::size(ALL_SCHEMES)) return scheme_no;
+    const Scheme& scheme = ALL_SCHEMES[place];
+    return scheme.screen_row == RATED_ROW ? scheme.setup_row : scheme.screen_row;
 }
 
 // A scheme that prices some risks at a rate of its own says which in its quotation's restriction
