@@ -6,7 +6,6 @@
 
 #include "records/quotes_file.hpp"
 #include "tests/support/installation.hpp"
-#include "tests/support/ordinary_proposal.hpp"
 #include "tests/support/terminal_session.hpp"
 
 namespace {
@@ -18,11 +17,7 @@ constexpr int BISHOPSGATE = 2;
 class Engine : public testing::Test {
 protected:
     Engine() {
-        write_configuration(office);
-        office.write("MQSETUP.DAT", "YYY\r\n15.00\r\n");
-        office.write("MOTVER.DAT", "02\r\n");
-        office.write("UDETS.DAT", "HILL & DALE BROKERS\r\n");
-        save_proposal_file("QDETS.DDD", ordinary_proposal({2026, 3, 14}));
+        write_engine_office(office);
         write_stub_program(office, "QENT2");
         write_stub_program(office, "OBUREX");
     }

@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "tests/support/installation.hpp"
-#include "tests/support/ordinary_proposal.hpp"
 #include "tests/support/terminal_session.hpp"
 
 namespace {
@@ -29,13 +28,7 @@ bool ignores(int process, int signal) {
 
 class FileSizeLimit : public testing::Test {
 protected:
-    FileSizeLimit() {
-        write_configuration(office);
-        office.write("MQSETUP.DAT", "YYY\r\n15.00\r\n");
-        office.write("MOTVER.DAT", "02\r\n");
-        office.write("UDETS.DAT", "HILL & DALE BROKERS\r\n");
-        save_proposal_file("QDETS.DDD", ordinary_proposal({2026, 3, 14}));
-    }
+    FileSizeLimit() { write_engine_office(office); }
 
     // The engine as an operator would start it after `ulimit -f 1`.
     void write_limited_engine() const {

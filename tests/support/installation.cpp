@@ -1,5 +1,8 @@
 #include "tests/support/installation.hpp"
 
+#include "records/proposal_file.hpp"
+#include "tests/support/ordinary_proposal.hpp"
+
 namespace fs = std::filesystem;
 
 void write_configuration(const ScratchOffice& office, const TestConfiguration& configuration) {
@@ -11,6 +14,14 @@ void write_configuration(const ScratchOffice& office, const TestConfiguration& c
         text += value + ",\r\n";
     }
     office.write("CCONF.DAT", text);
+}
+
+void write_engine_office(const ScratchOffice& office) {
+    write_configuration(office);
+    office.write("MQSETUP.DAT", "YYY\r\n15.00\r\n");
+    office.write("MOTVER.DAT", "02\r\n");
+    office.write("UDETS.DAT", "HILL & DALE BROKERS\r\n");
+    save_proposal_file("QDETS.DDD", ordinary_proposal({2026, 3, 14}));
 }
 
 void link_programs(const ScratchOffice& office) {
