@@ -36,7 +36,7 @@ inline bool accepts(RatingContext& rating, int setup_row, std::string_view marks
 inline bool every_allowed_driver_is_a_learner(const Risk& risk) {
     constexpr LetterRateTable DRIVERS_ALLOWED = "1,1,2,2,3,3,4,4,5,5,S,2"_letter_rates;
     return count_drivers(risk, is_provisional) ==
-           rate_lookup_letter(risk.driving_restriction, DRIVERS_ALLOWED);
+           rate_lookup(risk.driving_restriction, DRIVERS_ALLOWED, 1.0);
 }
 
 inline bool may_have_over_three_drivers(const Risk& risk) {

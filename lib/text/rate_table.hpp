@@ -52,19 +52,19 @@ constexpr std::optional<double> find_rate(Key key, std::span<const RateEntry<Key
     return std::nullopt;
 }
 
-// 0 when the table lacks the key.
-constexpr double rate_lookup(int key, RateTable table) {
-    return find_rate(key, table).value_or(0.0);
+// The key's value, or `when_missing` when the table lacks the key: 0 unless said otherwise, and 1
+// where the value is a factor that a missing key leaves alone.
+constexpr double rate_lookup(int key, RateTable table, double when_missing = 0.0) {
+    return find_rate(key, table).value_or(when_missing);
+}
+
+constexpr double rate_lookup(char key, LetterRateTable table, double when_missing = 0.0) {
+    return find_rate(key, table).value_or(when_missing);
 }
 
 // The same, cut to a whole number: points, pounds, or the row of a grid.
 constexpr int whole_lookup(int key, RateTable table) {
     return static_cast<int>(rate_lookup(key, table));
-}
-
-// 1 when the table lacks the letter.
-constexpr double rate_lookup_letter(char key, LetterRateTable table) {
-    return find_rate(key, table).value_or(1.0);
 }
 
 constexpr bool number_in_list(int number, NumberList list) {

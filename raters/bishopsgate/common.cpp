@@ -70,7 +70,7 @@ double bishopsgate_base_premium(RatingContext& rating, const BaseAmounts& base, 
     const RateTable age_factors = sex == 'F' && age < 25 ? factors.young_woman_age : factors.age;
 
     double premium = by_cover(rating, base.comprehensive, base.other);
-    premium *= rate_lookup_letter(rating.area_char, factors.area);
+    premium *= rate_lookup(rating.area_char, factors.area, 1.0);
     premium *= required_rate(rating, rating.group_number, factors.group, NO_RATE_FOR_GROUP);
     premium *= required_rate(rating, age, age_factors, NO_RATE_FOR_DRIVER_AGE);
     return round_to_step(premium, WHOLE_POUNDS);

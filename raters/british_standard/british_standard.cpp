@@ -76,7 +76,7 @@ bool has_occupation_discount(const RatingContext& rating) {
 
 void set_base_premium(RatingContext& rating) {
     const CoverRates& rates = cover_rates(rating);
-    double premium = rates.base_premium * rate_lookup_letter(rating.area_char, rates.area);
+    double premium = rates.base_premium * rate_lookup(rating.area_char, rates.area, 1.0);
     premium *= required_rate(rating, rating.group_number, rates.group, NO_RATE_FOR_GROUP);
     start_premium(rating, round_to_step(premium, WHOLE_POUNDS));
     if (has_occupation_discount(rating))

@@ -118,7 +118,7 @@ double grant_driver_discount(RatingContext& rating, Variant variant) {
         return rate_lookup(rating.main_driver_age, OVERDRIVE_DRIVER_DISCOUNTS);
 
     if (!is_insured_only(rating)) rating.restriction_code = RESTRICTION_ALL_OVER_25;
-    return rate_lookup_letter(rating.driving_restriction, RETIREMENT_DRIVER_DISCOUNTS);
+    return rate_lookup(rating.driving_restriction, RETIREMENT_DRIVER_DISCOUNTS, 1.0);
 }
 
 void score_car_discounts(RatingContext& rating, RunningTotal& points) {

@@ -114,7 +114,7 @@ void set_base_premium(RatingContext& rating) {
     const CoverRates& rates = cover_rates(rating);
     double premium = by_cover(rating, COMPREHENSIVE_BASE_PREMIUM, FIRE_THEFT_BASE_PREMIUM,
                               THIRD_PARTY_BASE_PREMIUM);
-    premium *= rate_lookup_letter(rating.area_char, rates.area_factors);
+    premium *= rate_lookup(rating.area_char, rates.area_factors, 1.0);
     premium *= required_rate(rating, rating.group_number, rates.group_factors, NO_RATE_FOR_GROUP);
     premium *= required_rate(rating, rating.rating_age, rates.age_factors, NO_RATE_FOR_DRIVER_AGE);
     start_premium(rating, round_to_step(premium, WHOLE_POUNDS));

@@ -21,7 +21,7 @@ void check_firms_vehicle(RatingContext& rating) {
 double grid_premium(RatingContext& rating, const CoverRates& rates) {
     const double premium =
         at_group(rating, at_age_band(rating, rates.grid, rating.rating_age, DRAKE_AGE_BANDS));
-    return premium * rate_lookup_letter(rating.area_char, rates.area_factors) *
+    return premium * rate_lookup(rating.area_char, rates.area_factors, 1.0) *
            required_rate(rating, rating.car_age, rates.car_age_factors, NO_RATE_FOR_CAR_AGE);
 }
 

@@ -71,7 +71,7 @@ DriverPrice price_driver(RatingContext& rating, const DriverRecord& driver) {
     double premium =
         grid_premium(rating, by_cover(rating, DRAKE_COMPREHENSIVE_RATES, DRAKE_OTHER_RATES));
     if (is_third_party_only(rating)) premium *= THIRD_PARTY_FACTOR;
-    premium *= rate_lookup_letter(occupation_class(rating, driver).first(), OCCUPATION_FACTORS);
+    premium *= rate_lookup(occupation_class(rating, driver).first(), OCCUPATION_FACTORS, 1.0);
     return {driver.slot, premium, drake_conviction_loadings(rating, driver)};
 }
 

@@ -40,7 +40,7 @@ void check_acceptance(RatingContext& rating) {
 
 int area_row(const RatingContext& rating) {
     const std::optional<int> half = find_code_in_list(slice(area_code(rating), 0, 2), HALF_AREAS);
-    return half ? 2 * *half : static_cast<int>(rate_lookup_letter(rating.area_char, AREA_ROWS));
+    return half ? 2 * *half : static_cast<int>(rate_lookup(rating.area_char, AREA_ROWS, 1.0));
 }
 
 int offence_points(const Conviction& conviction) {

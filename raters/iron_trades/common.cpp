@@ -12,9 +12,10 @@ double group_factor(RatingContext& rating) {
 }
 
 double area_factor(const RatingContext& rating) {
-    return rate_lookup_letter(
+    return rate_lookup(
         rating.area_char,
-        by_cover(rating, IRON_TRADES_AREA_FACTORS_COMPREHENSIVE, IRON_TRADES_AREA_FACTORS_OTHER));
+        by_cover(rating, IRON_TRADES_AREA_FACTORS_COMPREHENSIVE, IRON_TRADES_AREA_FACTORS_OTHER),
+        1.0);
 }
 
 double high_group_factor(const RatingContext& rating) {

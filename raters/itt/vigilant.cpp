@@ -68,7 +68,7 @@ double net_premium(RatingContext& rating) {
     const double rate_factor = at_group(rating, at_area(rating, VIGILANT_RATE_FACTORS)[column]);
 
     double premium = VIGILANT_BASE_PREMIUM * age_factor * rate_factor;
-    premium *= rate_lookup_letter(rating.area_char, VIGILANT_ISLAND_FACTORS);
+    premium *= rate_lookup(rating.area_char, VIGILANT_ISLAND_FACTORS, 1.0);
     if (main_driver_is_retired(rating)) premium *= VIGILANT_RETIRED_FACTOR;
     if (rating.ncd_years == 3) premium *= VIGILANT_3_YEARS_NCD_FACTOR;
     return std::max(round_to_step(premium + VIGILANT_FIXED_ADDITION, WHOLE_POUNDS),

@@ -18,7 +18,7 @@ inline bool is_high_rated_area(const RatingContext& rating) {
 }
 
 inline double area_and_group_factor(RatingContext& rating, const auto& grid) {
-    const int column = static_cast<int>(rate_lookup_letter(rating.area_char, AREA_COLUMNS));
+    const int column = static_cast<int>(rate_lookup(rating.area_char, AREA_COLUMNS, 1.0));
     return grid_entry(rating, at_group(rating, grid), column, NO_RATE_FOR_AREA);
 }
 

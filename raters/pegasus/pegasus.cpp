@@ -22,7 +22,7 @@ void adjust_for_area_and_cover(RatingContext& rating) {
     if (rating.area_char == 'X') apply_factor(rating, BD_ISLAND_DISCOUNT, ISLAND_FACTOR);
     if (is_third_party_only(rating)) {
         apply_factor(rating, BD_THIRD_PARTY_ONLY,
-                     rate_lookup_letter(rating.area_char, THIRD_PARTY_FACTORS));
+                     rate_lookup(rating.area_char, THIRD_PARTY_FACTORS, 1.0));
     }
     if (is_comprehensive(rating)) add_value_charge(rating, COMPREHENSIVE_VALUE_CHARGE);
     if (is_third_party_fire_and_theft(rating)) add_value_charge(rating, FIRE_THEFT_VALUE_CHARGE);

@@ -56,7 +56,7 @@ void set_base_premium(RatingContext& rating, Variant variant) {
     if (variant == Variant::STANDARD) return;
     const LetterRateTable factors =
         variant == Variant::SQUARE_DEAL ? SQUARE_DEAL_COVER_FACTORS : TOP_CHOICE_COVER_FACTORS;
-    apply_factor(rating, BD_SCHEME, rate_lookup_letter(rating.cover, factors));
+    apply_factor(rating, BD_SCHEME, rate_lookup(rating.cover, factors, 1.0));
 }
 
 // A young driver who is likely to be the real user of the car is rated on.

@@ -127,7 +127,7 @@ RatedDriver choose_highest_rated_driver(RatingContext& rating) {
 
 double area_factor(const RatingContext& rating) {
     if (rating.area_char == 'M' && !is_comprehensive(rating)) return OTHER_COVER_AREA_M_FACTOR;
-    return rate_lookup_letter(rating.area_char, AREA_FACTORS);
+    return rate_lookup(rating.area_char, AREA_FACTORS, 1.0);
 }
 
 double car_year_factor(RatingContext& rating) {

@@ -89,7 +89,7 @@ bool has_housewife_terms(const Risk& risk) {
 }
 
 int area_row(const RatingContext& rating) {
-    return static_cast<int>(rate_lookup_letter(rating.area_char, AREA_ROWS));
+    return static_cast<int>(rate_lookup(rating.area_char, AREA_ROWS, 1.0));
 }
 
 void set_base_premium(RatingContext& rating, Variant variant) {

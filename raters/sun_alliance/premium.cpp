@@ -64,7 +64,7 @@ void set_base_premium(RatingContext& rating, const BaseGrids& grids) {
         by_cover(rating, grids.comprehensive, grids.fire_and_theft, grids.third_party);
     const double premium =
         grid_entry(rating, at_group(rating, grid), char_at(area, 0) - 'A', NO_RATE_FOR_AREA);
-    const double factor = rate_lookup_letter(char_at(area, 1), BP_CAR_AREA_FACTORS);
+    const double factor = rate_lookup(char_at(area, 1), BP_CAR_AREA_FACTORS, 1.0);
     start_premium(rating, factor > 0 ? premium * factor : premium);
 }
 

@@ -74,7 +74,7 @@ void set_base_premium(RatingContext& rating) {
 
     double premium = rates.base_premium;
     premium *= rating.area_char == 'X' ? AREA_X_FACTOR
-                                       : rate_lookup_letter(rating.area_char, rates.area_factors);
+                                       : rate_lookup(rating.area_char, rates.area_factors, 1.0);
     premium *= required_rate(rating, rating.group_number, rates.group_factors, NO_RATE_FOR_GROUP);
     premium *= required_rate(rating, rating.car_age, rates.car_age_factors, NO_RATE_FOR_CAR_AGE);
     premium *= required_rate(rating, rating.rating_age, rates.age_factors, NO_RATE_FOR_DRIVER_AGE);

@@ -11,11 +11,12 @@ TEST(RateTable, TheFirstKeyThatMatchesWins) {
     EXPECT_EQ(rate_lookup(41, TABLE), 2.449);
 }
 
-TEST(RateTable, AnUnknownLetterIsAFactorOfOne) {
+TEST(RateTable, LettersAreKeysAndAMissingOneGivesWhatTheCallerSays) {
     constexpr LetterRateTable TABLE = "A1,.900,B=D,.95"_letter_rates;
-    EXPECT_EQ(rate_lookup_letter('A', TABLE), 0.9);
-    EXPECT_EQ(rate_lookup_letter('D', TABLE), 0.95);
-    EXPECT_EQ(rate_lookup_letter('Z', TABLE), 1.0);
+    EXPECT_EQ(rate_lookup('A', TABLE), 0.9);
+    EXPECT_EQ(rate_lookup('D', TABLE), 0.95);
+    EXPECT_EQ(rate_lookup('Z', TABLE), 0.0);
+    EXPECT_EQ(rate_lookup('Z', TABLE, 1.0), 1.0);
 }
 
 TEST(RateTable, NumberListsHoldRanges) {
