@@ -9,7 +9,7 @@ inline constexpr RateTable AREA_ROWS = "0,0,1,1,2,3,3,5,4,7,5,9,6,11,7,13"_rates
 inline constexpr CodeList HALF_AREAS = "1A,2A,3A,4A,5A,6A,7A"_codes;
 
 // The grids are laid out as ENTERPRISE's, and the half groups are read from its set-up row.
-inline constexpr int HALF_GROUP_ROW = 43;
+inline constexpr int HALF_GROUP_ROW = setup_row_of(43);
 
 // Whole pounds by area row and group column, up to that of group 15.
 using AreaRow = GridRow<23>;

@@ -7,7 +7,7 @@ namespace white_rose {
 namespace {
 
 constexpr int SETUP_ROW = setup_row_of(115);
-constexpr int WEST_YORKSHIRE_ROW = 44;  // whose car groups the scheme uses
+constexpr int WEST_YORKSHIRE_ROW = setup_row_of(44);  // whose car groups the scheme uses
 
 void choose_rating_age(RatingContext& rating) {
     const bool young_in_fast_car = rating.group_number > 12 && has_named_driver_under(rating, 28);
