@@ -10,6 +10,71 @@
 
 namespace {
 
+// The title line, and the product's banner in the top right box.
+constexpr int TITLE_ROW = 1;
+constexpr Position DATE_FIELD{1, TITLE_ROW};
+constexpr Position VERSION_FIELD{70, TITLE_ROW};
+constexpr Position BANNER_FIELD{70, 3};
+
+// Lines are drawn in order, so the sides come after what they cross.
+const FrameLines FRAME = {
+    // Right across: the top, under the boxes, under the headings, under the list, and round the
+    // prompt line.
+    horizontal_line(2, 1, 79),
+    horizontal_line(6, 1, 79),
+    horizontal_line(9, 1, 79),
+    horizontal_line(20, 1, 79),
+    horizontal_line(22, 1, 79),
+    horizontal_line(24, 1, 79),
+    // Under the banner.
+    horizontal_line(4, 69, 79),
+    // The sides, and between the boxes.
+    left_side(1, 2, 24),
+    divider(38, 2, 6),
+    divider(54, 2, 6),
+    divider(69, 2, 6),
+    right_side(80, 2, 24),
+};
+
+const FormItemList LABELS = {
+    // The car.
+    {3, 3, "Make"},
+    {3, 4, "Model"},
+    {3, 5, "Year"},
+    {15, 5, "Value"},
+    {29, 5, "NCD   yrs"},
+    // The cover.
+    {40, 3, "Cover"},
+    {40, 4, "Vol.xs."},
+    {40, 5, "Drivers"},
+    // The main driver.
+    {56, 3, "Age"},
+    {56, 4, "Class"},
+    {56, 5, "Area"},
+    // The client, and the headings of the quotation list.
+    {3, 7, "Client name"},
+    {59, 7, "Protected"},
+    {71, 7, "Protected"},
+    {3, 8, "Company name"},
+    {38, 8, "Excess"},
+    {48, 8, "Premium"},
+    {59, 8, " premium"},
+    {71, 8, "  excess"},
+};
+
+// Where each value goes, beside its label. The cover's and the voluntary excess's are in the
+// header, since the results program writes over them.
+constexpr Position MAKE_FIELD{9, 3};
+constexpr Position MODEL_FIELD{9, 4};
+constexpr Position YEAR_FIELD{9, 5};
+constexpr Position VALUE_FIELD{22, 5};
+constexpr Position NCD_YEARS_FIELD{33, 5};
+constexpr Position DRIVERS_FIELD{49, 5};
+constexpr Position AGE_FIELD{63, 3};
+constexpr Position CLASS_FIELD{63, 4};
+constexpr Position AREA_FIELD{63, 5};
+constexpr Position CLIENT_NAME_FIELD{16, 7};
+
 constexpr std::size_t CAR_TEXT_WIDTH = 29;
 constexpr std::size_t POSTCODE_WIDTH = 6;
 constexpr int MOST_NCD_YEARS = 9;
@@ -60,58 +125,43 @@ void show_title_line(std::string_view rate_version) {
     const std::string& broker_name = suite_config().broker_name;
     const Date date = current_date();
     sys_show_texts({
-        {1, 1, dd_mm_yy(date)},
-        {(SCREEN_COLUMNS - static_cast<int>(broker_name.size())) / 2, 1, broker_name},
-        {70, 1, format_text("Ver: %s:%02d", sys_pad(rate_version, 2).c_str(), date.year % 100)},
+        text_at(DATE_FIELD, dd_mm_yy(date)),
+        {(SCREEN_COLUMNS - static_cast<int>(broker_name.size())) / 2, TITLE_ROW, broker_name},
+        text_at(VERSION_FIELD,
+                format_text("Ver: %s:%02d", sys_pad(rate_version, 2).c_str(), date.year % 100)),
     });
 }
 
 void show_summary_frame(std::string_view install_code) {
-    sys_draw_lines({
-        horizontal_line(2, 1, 79),
-        horizontal_line(6, 1, 79),
-        horizontal_line(9, 1, 79),
-        horizontal_line(20, 1, 79),
-        horizontal_line(22, 1, 79),
-        horizontal_line(24, 1, 79),
-        horizontal_line(4, 69, 79),
-        left_side(1, 2, 24),
-        divider(38, 2, 6),
-        divider(54, 2, 6),
-        divider(69, 2, 6),
-        right_side(80, 2, 24),
-    });
-    sys_show_text({70, 3, is_makers_installation(install_code) ? " V.K.D.L. " : "Drovantine"});
+    sys_draw_lines(FRAME);
+    sys_show_text(
+        text_at(BANNER_FIELD, is_makers_installation(install_code) ? " V.K.D.L. " : "Drovantine"));
 }
 
 void show_summary_labels() {
-    sys_show_texts({
-        {3, 3, "Make"},       {40, 3, "Cover"},     {56, 3, "Age"},         {3, 4, "Model"},
-        {40, 4, "Vol.xs."},   {56, 4, "Class"},     {3, 5, "Year"},         {15, 5, "Value"},
-        {29, 5, "NCD   yrs"}, {40, 5, "Drivers"},   {56, 5, "Area"},        {3, 7, "Client name"},
-        {59, 7, "Protected"}, {71, 7, "Protected"}, {3, 8, "Company name"}, {38, 8, "Excess"},
-        {48, 8, "Premium"},   {59, 8, " premium"},  {71, 8, "  excess"},
-    });
+    sys_show_texts(LABELS);
 }
 
 void show_summary_values(const ProposalFile& proposal, const CoverAndExcess& rated_with) {
     const int excess = rated_with.voluntary_excess;
     const DriverEntry& main_driver = proposal.drivers[main_driver_slot(proposal)];
     sys_show_texts({
-        {9, 3, make_and_size(proposal)},
-        {9, 4, proposal.car_model.substr(0, CAR_TEXT_WIDTH)},
-        {9, 5, std::to_string(true_year(to_int(slice(proposal.car_year, 0, 2))))},
-        {22, 5, std::to_string(to_int(proposal.car_value))},
-        {33, 5, std::to_string(std::min(to_int(proposal.years_ncd), MOST_NCD_YEARS))},
+        text_at(MAKE_FIELD, make_and_size(proposal)),
+        text_at(MODEL_FIELD, proposal.car_model.substr(0, CAR_TEXT_WIDTH)),
+        text_at(YEAR_FIELD, std::to_string(true_year(to_int(slice(proposal.car_year, 0, 2))))),
+        text_at(VALUE_FIELD, std::to_string(to_int(proposal.car_value))),
+        text_at(NCD_YEARS_FIELD,
+                std::to_string(std::min(to_int(proposal.years_ncd), MOST_NCD_YEARS))),
         text_at(SUMMARY_COVER_FIELD, cover_text(rated_with.cover)),
         text_at(SUMMARY_EXCESS_FIELD, excess == 0 ? "Nil" : std::to_string(excess)),
-        {49, 5, drivers_text(char_at(proposal.drivers_allowed, 0))},
-        {63, 3, format_text("%02d", to_int(main_driver.age))},
-        {63, 4, use_text(char_at(proposal.class_of_use, 0))},
-        {63, 5, proposal.area_postcode.substr(0, POSTCODE_WIDTH)},
+        text_at(DRIVERS_FIELD, drivers_text(char_at(proposal.drivers_allowed, 0))),
+        text_at(AGE_FIELD, format_text("%02d", to_int(main_driver.age))),
+        text_at(CLASS_FIELD, use_text(char_at(proposal.class_of_use, 0))),
+        text_at(AREA_FIELD, proposal.area_postcode.substr(0, POSTCODE_WIDTH)),
     });
     if (!is_anonymous(proposal.client_surname)) {
-        sys_show_text({16, 7, proposal.client_initials + ' ' + proposal.client_surname});
+        sys_show_text(
+            text_at(CLIENT_NAME_FIELD, proposal.client_initials + ' ' + proposal.client_surname));
     }
 }
 
