@@ -5,6 +5,7 @@
 #include "lib/text/numbers.hpp"
 #include "results/figures.hpp"
 #include "results/instalments.hpp"
+#include "results/selected_quote.hpp"
 
 namespace {
 
@@ -25,15 +26,15 @@ std::string figure(double amount, int column, int next_column) {
 constexpr Columns ON_SCREEN{25, 38, 41, 44, 56, 70};
 constexpr Columns ON_PAPER{31, 42, 45, 48, 56, 67};
 
-constexpr int PREMIUM_ROW = 12;
-constexpr int PROTECTED_ROW = 13;
-constexpr int LEGAL_EXPENSES_ROW = 14;
+// Why there are no instalments, on the premium's row.
+constexpr Position BELOW_MINIMUM_FIELD{23, SELECTED_PREMIUM_ROW};
+constexpr Position NOT_ELIGIBLE_FIELD{30, SELECTED_PREMIUM_ROW};
+constexpr Position NO_PLAN_FIELD{34, SELECTED_PREMIUM_ROW};
 
-constexpr int BELOW_MINIMUM_COLUMN = 23;
-constexpr int NOT_ELIGIBLE_COLUMN = 30;
-constexpr int NO_PLAN_COLUMN = 34;
-constexpr int INCLUDED_NOTE_COLUMN = 21;
-constexpr int AVAILABLE_NOTE_COLUMN = 12;
+constexpr int LEGAL_EXPENSES_ROW = 14;
+const FormItem INCLUDED_NOTE{21, LEGAL_EXPENSES_ROW, "Uninsured loss scheme included in premium"};
+const FormItem AVAILABLE_NOTE{12, LEGAL_EXPENSES_ROW,
+                              "Uninsured loss scheme available - Please ask for details"};
 
 Instalments instalments_of(const ResultsState& state) {
     return work_out_instalments(state.selected->row, state.proposal, state.legal_expenses_charge);
@@ -52,14 +53,14 @@ FormItemList lay_out(const InstalmentFigures& figures, const Columns& columns, i
 }
 
 void show_refusal(const InstalmentRefusal& refusal) {
-    const int column = refusal.kind == InstalmentRefusal::BELOW_MINIMUM  ? BELOW_MINIMUM_COLUMN
-                       : refusal.kind == InstalmentRefusal::NOT_ELIGIBLE ? NOT_ELIGIBLE_COLUMN
-                                                                         : NO_PLAN_COLUMN;
-    sys_show_text({column, PREMIUM_ROW, std::string(refusal.message)});
+    const Position at = refusal.kind == InstalmentRefusal::BELOW_MINIMUM  ? BELOW_MINIMUM_FIELD
+                        : refusal.kind == InstalmentRefusal::NOT_ELIGIBLE ? NOT_ELIGIBLE_FIELD
+                                                                          : NO_PLAN_FIELD;
+    sys_show_text(text_at(at, std::string(refusal.message)));
 }
 
-void show_legal_expenses_note(int column, const std::string& note) {
-    sys_show_text({column, LEGAL_EXPENSES_ROW, note}, suite_config().colours.menu);
+void show_legal_expenses_note(const FormItem& note) {
+    sys_show_text(note, suite_config().colours.menu);
 }
 
 void print_figures(PrintJob& job, const InstalmentFigures& figures) {
@@ -70,22 +71,17 @@ void print_figures(PrintJob& job, const InstalmentFigures& figures) {
 }  // namespace
 
 void show_instalments(const ResultsState& state) {
-    if (state.legal_expenses_charge > 0) {
-        show_legal_expenses_note(INCLUDED_NOTE_COLUMN, "Uninsured loss scheme included in premium");
-    }
+    if (state.legal_expenses_charge > 0) show_legal_expenses_note(INCLUDED_NOTE);
 
     const Instalments instalments = instalments_of(state);
     const auto* offer = std::get_if<InstalmentOffer>(&instalments);
     if (!offer) return show_refusal(std::get<InstalmentRefusal>(instalments));
 
-    sys_show_texts(lay_out(offer->standard, ON_SCREEN, PREMIUM_ROW));
+    sys_show_texts(lay_out(offer->standard, ON_SCREEN, SELECTED_PREMIUM_ROW));
     if (offer->protected_bonus) {
-        sys_show_texts(lay_out(*offer->protected_bonus, ON_SCREEN, PROTECTED_ROW));
+        sys_show_texts(lay_out(*offer->protected_bonus, ON_SCREEN, SELECTED_PROTECTED_PREMIUM_ROW));
     }
-    if (state.legal_expenses_charge == 0) {
-        show_legal_expenses_note(AVAILABLE_NOTE_COLUMN,
-                                 "Uninsured loss scheme available - Please ask for details");
-    }
+    if (state.legal_expenses_charge == 0) show_legal_expenses_note(AVAILABLE_NOTE);
 }
 
 void print_instalments(PrintJob& job, const ResultsState& state) {

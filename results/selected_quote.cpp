@@ -60,8 +60,8 @@ constexpr Position DRIVERS_FIELD{60, 8};
 constexpr Position EXCESS_FIELD{15, 9};
 constexpr Position PROTECTED_EXCESS_FIELD{34, 9};
 constexpr Position YOUNG_DRIVERS_FIELD{60, 9};
-constexpr Position PREMIUM_FIELD{6, 12};
-constexpr Position PROTECTED_PREMIUM_FIELD{6, 13};
+constexpr Position PREMIUM_FIELD{6, SELECTED_PREMIUM_ROW};
+constexpr Position PROTECTED_PREMIUM_FIELD{6, SELECTED_PROTECTED_PREMIUM_ROW};
 
 constexpr std::size_t CAR_BOX_WIDTH = 30;
 constexpr std::size_t CLIENT_NAME_WIDTH = 32;

@@ -3,5 +3,9 @@
 
 #include "results/results_state.hpp"
 
+// The rows of the premium and of the protected premium, beside which stand their instalments.
+inline constexpr int SELECTED_PREMIUM_ROW = 12;
+inline constexpr int SELECTED_PROTECTED_PREMIUM_ROW = 13;
+
 // Shows `state.selected`, and puts the list back when the operator has done.
 void show_selected_quote(ResultsState& state);
