@@ -39,6 +39,9 @@ const FormItemList LABELS{
     {60, 24, "F2 = Clear response"},
 };
 
+// The looked-up car's doors and gearbox, beside its body type.
+constexpr Position DOORS_AND_TRANSMISSION_FIELD{15, 7};
+
 enum MenuItem { PREV_SCREEN, NEXT_SCREEN, EDIT, CARS, QUIT };
 const FormItemList MENU_BAR{{20, 22, "Prev screen"},
                             {34, 22, "Next screen"},
@@ -75,7 +78,8 @@ Form car_form(ProposalFile& answers) {
 void show_vehicle_description(const GroupsRecord& car) {
     constexpr Area LINE{2, 12, 77, 12};
     const ColourScheme& colours = suite_config().colours;
-    con_put_cells({15, 7}, sys_pad(doors_and_transmission(car.vehicle_code), 13), colours.bright);
+    con_put_cells(DOORS_AND_TRANSMISSION_FIELD,
+                  sys_pad(doors_and_transmission(car.vehicle_code), 13), colours.bright);
 
     const std::string description = vehicle_description(car).substr(0, LINE.width());
     con_fill(LINE, colours.menu);

@@ -10,7 +10,27 @@
 namespace {
 
 constexpr Area NAME_WINDOW{13, 7, 68, 9};
+constexpr Position NAME_FIELD{2, 1};
+
+// The address, the quotation to go on from and the operator are asked in turn in one window.
 constexpr Area CLIENT_WINDOW{18, 10, 63, 20};
+
+constexpr Position ADDRESS_HEADING{2, 1};
+const FormItemList ADDRESS_LABELS{{25, 7, "Tel: "}, {4, 9, "Address correct (Y or N)"}};
+constexpr Position FIRST_ADDRESS_LINE_FIELD{3, 2};
+constexpr Position POSTCODE_FIELD{3, 7};
+constexpr Position TELEPHONE_FIELD{30, 7};
+constexpr Position ADDRESS_CORRECT_FIELD{29, 9};
+const FormItem TOO_LONG_MESSAGE{17, 1, "Invalid Address - Too Long"};
+
+const FormItemList OPERATOR_LABELS{{2, 2, "Operator's details:-"},
+                                   {3, 4, "Date            Time of quotation"},
+                                   {14, 6, "[             ]"}};
+constexpr Position QUOTE_DATE_FIELD{9, 4};
+constexpr Position QUOTE_TIME_FIELD{37, 4};
+constexpr Position OPERATOR_FIELD{16, 6};
+
+const FormItem QUOTES_HEADING{1, 1, "Select vehicle:-"};
 constexpr int QUOTES_OFFERED = 4;
 
 enum AddressFormField { FIRST_LINE, POSTCODE = ADDRESS_LINE_COUNT, TELEPHONE, ANSWER };
@@ -18,20 +38,20 @@ enum AddressFormField { FIRST_LINE, POSTCODE = ADDRESS_LINE_COUNT, TELEPHONE, AN
 FormItemList address_fields(const CurrentClient& client) {
     FormItemList fields;
     for (int line = 0; line < ADDRESS_LINE_COUNT; ++line) {
-        fields.push_back({3, 2 + line, sys_pad(client.address[line], 36)});
+        fields.push_back({FIRST_ADDRESS_LINE_FIELD.column, FIRST_ADDRESS_LINE_FIELD.row + line,
+                          sys_pad(client.address[line], 36)});
     }
-    fields.push_back({3, 7, sys_pad(client.postcode, 10)});
-    fields.push_back({30, 7, sys_pad(client.telephone, ADDRESS_TELEPHONE.width)});
-    fields.push_back(blank_field(29, 9, 1));
+    fields.push_back(text_at(POSTCODE_FIELD, sys_pad(client.postcode, 10)));
+    fields.push_back(text_at(TELEPHONE_FIELD, sys_pad(client.telephone, ADDRESS_TELEPHONE.width)));
+    fields.push_back(blank_field(ADDRESS_CORRECT_FIELD, 1));
     return fields;
 }
 
 // Gives the answer to "Address correct", whatever it is.
 char edit_address(CurrentClient& client, AddressFormField first_field) {
     con_clear_window(suite_config().colours.popup_fill);
-    sys_show_texts({{2, 1, client.is_new() ? "NEW Address:-" : "Address:-"},
-                    {25, 7, "Tel: "},
-                    {4, 9, "Address correct (Y or N)"}});
+    sys_show_text(text_at(ADDRESS_HEADING, client.is_new() ? "NEW Address:-" : "Address:-"));
+    sys_show_texts(ADDRESS_LABELS);
 
     FormItemList fields = address_fields(client);
     sys_show_texts(fields);
@@ -56,7 +76,7 @@ char edit_address(CurrentClient& client, AddressFormField first_field) {
 
 void refuse_long_address(CurrentClient& client) {
     sys_buzz();
-    sys_show_text({17, 1, "Invalid Address - Too Long"}, suite_config().colours.alert);
+    sys_show_text(TOO_LONG_MESSAGE, suite_config().colours.alert);
     sys_get_key();
     client.address = {};
 }
@@ -74,7 +94,7 @@ std::string quote_list_item(int slot, std::span<const QuoteEntry> quotes) {
 
 bool confirm_address(CurrentClient& client) {
     const PopupWindow name_window(NAME_WINDOW);
-    sys_show_text({2, 1, "Mr/Ms " + client.key.initials + ' ' + client.key.surname});
+    sys_show_text(text_at(NAME_FIELD, "Mr/Ms " + client.key.initials + ' ' + client.key.surname));
 
     const PopupWindow window(CLIENT_WINDOW);
     AddressFormField first_field = client.is_new() ? FIRST_LINE : ANSWER;
@@ -94,19 +114,16 @@ int choose_quote(std::span<const QuoteEntry> quotes) {
         menu.items.push_back(quote_list_item(slot, quotes));
     }
     const PopupWindow window(CLIENT_WINDOW);
-    sys_show_text({1, 1, "Select vehicle:-"});
+    sys_show_text(QUOTES_HEADING);
     return choose_from_popup(menu);
 }
 
 void ask_operator_name(std::string& name, const std::string& date, const std::string& time) {
     const PopupWindow window(CLIENT_WINDOW);
-    sys_show_texts({{2, 2, "Operator's details:-"},
-                    {3, 4, "Date            Time of quotation"},
-                    {14, 6, "[             ]"},
-                    {9, 4, date},
-                    {37, 4, time}});
+    sys_show_texts(OPERATOR_LABELS);
+    sys_show_texts({text_at(QUOTE_DATE_FIELD, date), text_at(QUOTE_TIME_FIELD, time)});
 
-    FormItemList fields{{16, 6, sys_pad(name, QUOTE_OPERATOR.width)}};
+    FormItemList fields{text_at(OPERATOR_FIELD, sys_pad(name, QUOTE_OPERATOR.width))};
     sys_show_texts(fields);
     sys_form_edit(fields);
     name = fields.front().text;

@@ -9,6 +9,14 @@
 #include "lib/text/text.hpp"
 #include "platform/failure.hpp"
 
+namespace {
+
+constexpr int TITLE_ROW = 1;
+constexpr Position DATE_FIELD{2, TITLE_ROW};
+constexpr Position VERSION_FIELD{70, TITLE_ROW};
+
+}  // namespace
+
 HelpLine help_line_on(int row) {
     return {row, 2, SCREEN_COLUMNS - 1, suite_config().colours.normal};
 }
@@ -69,9 +77,9 @@ void replace_double_quotes(std::string& text) {
 void show_header(std::string_view rate_version) {
     const SuiteConfig& config = suite_config();
     sys_new_screen();
-    sys_show_texts({{2, 1, today()},
-                    {centred_column(config.broker_name), 1, config.broker_name},
-                    {70, 1, "Ver: " + sys_pad(rate_version, 2) + ":94"}},
+    sys_show_texts({text_at(DATE_FIELD, today()),
+                    {centred_column(config.broker_name), TITLE_ROW, config.broker_name},
+                    text_at(VERSION_FIELD, "Ver: " + sys_pad(rate_version, 2) + ":94")},
                    config.colours.bright);
 }
 

@@ -11,6 +11,9 @@ namespace {
 constexpr char BROWSE_MARK = '?';
 constexpr std::size_t MOST_SECTORS_LISTED = 196;
 
+// On the proposer screen, between the area's label and its postcode.
+constexpr Position DISTRICT_FIELD{8, 7};
+
 // An area alone ("GU") stands for all its districts, not just those below 10.
 std::string browse_key(std::string_view typed) {
     std::string key = normalise_postcode(typed);
@@ -45,7 +48,7 @@ void show_district(const std::string& district) {
     constexpr std::size_t WIDTH = 20;
     const std::string indent = "    ";
     const bool short_name = indent.size() + district.size() < WIDTH;
-    con_put_cells({8, 7}, sys_pad(short_name ? indent + district : district, WIDTH),
+    con_put_cells(DISTRICT_FIELD, sys_pad(short_name ? indent + district : district, WIDTH),
                   suite_config().colours.bright);
 }
 

@@ -48,6 +48,9 @@ const FormItemList LABELS{
     {61, 25, "F2 = Clear response"},
 };
 
+// While the client's record is marked deleted.
+constexpr Position DELETED_FIELD{3, 3};
+
 enum MenuItem { DRIVERS, NEXT_SCREEN, EDIT, QUIT, RECORD_DELETE };
 const FormItemList MENU_BAR{{15, 23, "Drivers"},
                             {25, 23, "Next screen"},
@@ -101,7 +104,8 @@ void show_answers(EntryState& state) {
     for (const DriverEntry& driver : state.answers.drivers) show_driver_summary(driver, row++);
 
     const bool deleted = state.client.deleted;
-    sys_show_text({3, 3, deleted ? "Deleted" : "       "}, deleted ? colours.bar : colours.normal);
+    sys_show_text(text_at(DELETED_FIELD, deleted ? "Deleted" : "       "),
+                  deleted ? colours.bar : colours.normal);
 }
 
 void supply_default_postcode(EntryState& state) {
