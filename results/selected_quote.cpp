@@ -43,7 +43,7 @@ const FormItemList LABELS = {
     {41, 11, "Payments"},
     {58, 11, "Total"},
     {70, 11, "APR%"},
-    {3, 16, "Messages:-"},
+    {3, SELECTED_MESSAGES_ROW, "Messages:-"},
 };
 
 // Where each value goes, beside its label.
@@ -160,7 +160,7 @@ void show_terms(const ResultsRow& row, const ProposalSummary& proposal) {
 void draw_selected_quote(const ResultsState& state) {
     const Quotation& quotation = *state.selected;
     show_results_header(state);
-    draw_screen_frame({2, 4, 10, 15, 22, 24});
+    draw_screen_frame({2, 4, 10, 15, SELECTED_MESSAGES_FRAME_ROW, 24});
     sys_draw_lines({divider(40, 4, 10)});
     sys_show_texts(LABELS);
     show_centred(3, quotation.name + " - " + std::string(quotation.rate_date));

@@ -7,6 +7,7 @@
 #include "records/terms_codes.hpp"
 #include "results/code_texts.hpp"
 #include "results/rating_area.hpp"
+#include "results/selected_quote.hpp"
 
 namespace {
 
@@ -88,13 +89,9 @@ constexpr SchemeNote SCHEME_NOTES[] = {
      " NOTE: RESTRICTED COVER CONTRACT - Refer to underwriting notes"},
 };
 
-constexpr int MESSAGES_LABEL_ROW = 16;
-constexpr int AFTER_MESSAGES_LABEL = 14;
-constexpr int FRAME_LINE_ROW = 22;
-
 // Where a note goes when a term holds its own row, best first. The frame line under the messages
 // is the last resort; should every row be taken, the note goes beside the label over another.
-constexpr int FREE_ROWS[] = {21, 20, 19, 17, MESSAGES_LABEL_ROW, FRAME_LINE_ROW};
+constexpr int FREE_ROWS[] = {21, 20, 19, 17, SELECTED_MESSAGES_ROW, SELECTED_MESSAGES_FRAME_ROW};
 
 bool holds(const std::vector<int>& rows, int row) {
     return std::ranges::find(rows, row) != rows.end();
@@ -103,8 +100,9 @@ bool holds(const std::vector<int>& rows, int row) {
 void move_to_free_row(TermsMessage& note, std::vector<int>& taken) {
     const auto* free_row =
         std::ranges::find_if(FREE_ROWS, [&taken](int row) { return !holds(taken, row); });
-    note.row = free_row == std::ranges::end(FREE_ROWS) ? MESSAGES_LABEL_ROW : *free_row;
-    if (note.row == MESSAGES_LABEL_ROW) note.column = std::max(note.column, AFTER_MESSAGES_LABEL);
+    note.row = free_row == std::ranges::end(FREE_ROWS) ? SELECTED_MESSAGES_ROW : *free_row;
+    if (note.row == SELECTED_MESSAGES_ROW)
+        note.column = std::max(note.column, SELECTED_MESSAGES_LABEL_END);
     taken.push_back(note.row);
 }
 
