@@ -27,16 +27,22 @@ bool was_likely_user_last_month(const Risk& risk, const DriverRecord& driver) {
     return driver.use_frequency == 'F' || !risk.young_driver_no_car;
 }
 
+// Last month the youngest named driver likely to use the car was rated on, however many cars the
+// family had.
+void rate_on_likely_user_last_month(RatingContext& rating) {
+    rate_on_youngest_additional_driver(rating, [&](const DriverRecord& driver) {
+        return was_likely_user_last_month(rating, driver);
+    });
+}
+
+void rate_on_young_driver(RatingContext& rating) {
+    if (IS_RATE_SET_B) return rate_on_likely_user_last_month(rating);
+    if (rating.family_cars > 1) rate_on_youngest_driver(rating);
+}
+
 void choose_rating_age(RatingContext& rating) {
     rate_on_main_driver(rating);
-    if (!rating.young_driver) return;
-    if (IS_RATE_SET_B) {
-        rate_on_youngest_additional_driver(rating, [&](const DriverRecord& driver) {
-            return was_likely_user_last_month(rating, driver);
-        });
-    } else if (rating.family_cars > 1) {
-        rate_on_youngest_driver(rating);
-    }
+    if (rating.young_driver) rate_on_young_driver(rating);
 }
 
 void check_occupations(RatingContext& rating) {
@@ -83,6 +89,11 @@ int area_row(RatingContext& rating) {
     return rating.area_number;
 }
 
+// Last month business use without comprehensive cover was loaded.
+bool loads_business_fire_theft(const Risk& risk) {
+    return IS_RATE_SET_B && !is_comprehensive(risk) && is_class_2_or_3(risk);
+}
+
 void set_base_premium(RatingContext& rating) {
     const bool business_rates =
         is_class_2_or_3(rating) ||
@@ -92,9 +103,8 @@ void set_base_premium(RatingContext& rating) {
                        : by_cover(rating, COMPREHENSIVE_GRID, FIRE_THEFT_GRID);
 
     double premium = at_group(rating, grid_entry(rating, grid, area_row(rating), NO_RATE_FOR_AREA));
-    if (IS_RATE_SET_B && !is_comprehensive(rating) && is_class_2_or_3(rating)) {
+    if (loads_business_fire_theft(rating))
         premium = round_to_step(premium * LAST_MONTH_BUSINESS_FIRE_THEFT_FACTOR, WHOLE_POUNDS);
-    }
     start_premium(rating, premium);
     if (rating.group_number == TOP_GROUP) {
         apply_factor(rating, BD_CAR_VALUE,
@@ -151,6 +161,8 @@ double this_months_young_drivers_loading(const RatingContext& rating, int young_
     return rating.youngest_driver_age < 21 ? loadings.under_21 : loadings.from_21;
 }
 
+// Last month the young drivers were loaded by who they were and the car's group, however many cars
+// the family had.
 double last_months_young_drivers_loading(const RatingContext& rating, int young_drivers) {
     const auto is_son_or_daughter = [](const DriverRecord& driver) {
         return is_one_of(driver.relation, "SD");
@@ -268,7 +280,7 @@ void quote_protected_bonus(RatingContext& rating, double premium_before_ncd) {
 }  // namespace
 
 void rate_gre(RatingContext& rating) {
-    if (IS_RATE_SET_B) rating.area_codes[SETUP_ROW] = rating.area_codes[LAST_MONTHS_AREA_ROW];
+    use_last_months_area_row(rating, SETUP_ROW, LAST_MONTHS_AREA_ROW);
     set_up_scheme(rating, SETUP_ROW);
     if (group_is_lettered(rating)) apply_group_letters(rating);
     choose_rating_age(rating);

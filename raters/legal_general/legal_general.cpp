@@ -9,8 +9,8 @@ namespace {
 // Last month's areas and groups. OVER 60, which is rated next, finds them in place too.
 void use_last_months_codes(RatingContext& rating) {
     constexpr int LAST_MONTHS_ROW = 13;
-    rating.area_codes[SETUP_ROW] = rating.area_codes[LAST_MONTHS_ROW];
-    rating.group_codes[SETUP_ROW] = rating.group_codes[LAST_MONTHS_ROW];
+    use_last_months_area_row(rating, SETUP_ROW, LAST_MONTHS_ROW);
+    use_last_months_group_row(rating, SETUP_ROW, LAST_MONTHS_ROW);
 }
 
 void choose_rating_age(RatingContext& rating) {
@@ -57,10 +57,16 @@ void check_letter_b(RatingContext& rating) {
         age >= 25 && rating.group_number < 12 ? LETTER_B_EXCESS : LETTER_B_HIGH_RISK_EXCESS;
 }
 
+// Last month a car of letter B was taken on terms of its own, and loaded; this month it is
+// referred.
+bool takes_letter_b(const RatingContext& rating) {
+    return IS_RATE_SET_B && group_has(rating, 'B');
+}
+
 void check_group_letters(RatingContext& rating) {
     refuse_if(rating, group_has_any(rating, REFERRED_GROUP_LETTERS), STATUS_REFER_CAR_GROUP);
     if (group_has(rating, 'A')) check_letter_a(rating);
-    if (IS_RATE_SET_B && group_has(rating, 'B')) check_letter_b(rating);
+    if (takes_letter_b(rating)) check_letter_b(rating);
     if (!is_comprehensive(rating)) rating.excess = 0;
 }
 
@@ -112,17 +118,30 @@ bool may_have_driver_discount(const RatingContext& rating) {
            first_occupation_class(rating).first() != 'X';
 }
 
-// The discount for two or more named drivers comes with a restriction to them.
-double grant_named_drivers_discount(RatingContext& rating) {
+double named_drivers_percent(const RatingContext& rating) {
     const int least_age = std::min(rating.rating_age, rating.youngest_driver_age);
-    const double percent = rate_lookup(least_age, NAMED_DRIVERS_PERCENTS);
-    if (IS_RATE_SET_B) {
-        if (percent != 0) rating.restriction_code = RESTRICTION_ALL_OVER_30_AND_NAMED;
-        return percent;
-    }
+    return rate_lookup(least_age, NAMED_DRIVERS_PERCENTS);
+}
+
+// This month two or more named drivers are held to those named, and a partner alone earns the
+// spouse's discount when their ages earn none.
+double grant_named_drivers_discount_a(RatingContext& rating) {
+    const double percent = named_drivers_percent(rating);
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     const bool with_partner = is_for_named_drivers(rating, 2) && rating.drivers[1].relation == 'C';
     return percent == 0 && with_partner ? rate_lookup(rating.rating_age, SPOUSE_PERCENTS) : percent;
+}
+
+// Last month only a discount came with a restriction, to those named and drivers over 30.
+double grant_named_drivers_discount_b(RatingContext& rating) {
+    const double percent = named_drivers_percent(rating);
+    if (percent != 0) rating.restriction_code = RESTRICTION_ALL_OVER_30_AND_NAMED;
+    return percent;
+}
+
+double grant_named_drivers_discount(RatingContext& rating) {
+    if (IS_RATE_SET_B) return grant_named_drivers_discount_b(rating);
+    return grant_named_drivers_discount_a(rating);
 }
 
 double grant_driver_discount(RatingContext& rating) {
@@ -217,8 +236,7 @@ void apply_risk_loadings(RatingContext& rating) {
         rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
         percent.add(BD_OCCUPATION, OCCUPATION_LOADING);
     }
-    if (IS_RATE_SET_B && group_has(rating, 'B'))
-        percent.add(BD_GROUP_VEHICLE_TERMS, LETTER_B_LOADING);
+    if (takes_letter_b(rating)) percent.add(BD_GROUP_VEHICLE_TERMS, LETTER_B_LOADING);
     apply_net_adjustment(rating, percent);
 }
 
@@ -250,7 +268,7 @@ void quote_protected_bonus(RatingContext& rating) {
 }  // namespace
 
 void rate_legal_general(RatingContext& rating) {
-    if (IS_RATE_SET_B) use_last_months_codes(rating);
+    use_last_months_codes(rating);
     set_up_scheme(rating, SETUP_ROW);
     choose_rating_age(rating);
     check_acceptance(rating);

@@ -18,6 +18,11 @@ void check_driving_record(RatingContext& rating) {
     refuse_if(rating, recent > 1, STATUS_REFER_CONVICTIONS);
 }
 
+// This month only: a car kept outside in a theft area is referred unless it is comprehensive.
+bool refers_ungaraged_car(const RatingContext& rating) {
+    return !IS_RATE_SET_B && !is_comprehensive(rating) && is_ungaraged_in_theft_area(rating);
+}
+
 void check_acceptance(RatingContext& rating) {
     const int age = rating.main_driver_age;
 
@@ -35,12 +40,10 @@ void check_acceptance(RatingContext& rating) {
     refuse_if(rating, is_van(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
     refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, min_years_resident(rating) < 3, STATUS_DECLINE_RESIDENCY);
-    if (!IS_RATE_SET_B) {
-        refuse_if(rating, !is_comprehensive(rating) && is_ungaraged_in_theft_area(rating),
-                  STATUS_REFER_NO_GARAGE);
-    }
+    refuse_if(rating, refers_ungaraged_car(rating), STATUS_REFER_NO_GARAGE);
 }
 
+// Last month from a grid of its own.
 double base_premium(RatingContext& rating) {
     constexpr int OVER_60_COLUMN = 0;
     if (!IS_RATE_SET_B) return premiums_by_age(rating)[OVER_60_COLUMN];
@@ -48,9 +51,23 @@ double base_premium(RatingContext& rating) {
                                                      OVER_60_OTHER_COVER_GRID_B)));
 }
 
-std::optional<double> driver_discount_factor(const Risk& risk) {
-    return driver_discount_for_restriction(risk, OVER_60_INSURED_ONLY_FACTOR,
-                                           OVER_60_SPOUSE_FACTOR);
+// This month only.
+void apply_driver_discount(RatingContext& rating) {
+    if (IS_RATE_SET_B) return;
+    apply_factor(rating, BD_DRIVER_DISCOUNT,
+                 driver_discount_for_restriction(rating, OVER_60_INSURED_ONLY_FACTOR,
+                                                 OVER_60_SPOUSE_FACTOR));
+}
+
+// This month only.
+void apply_car_age_factor(RatingContext& rating) {
+    if (IS_RATE_SET_B) return;
+    apply_factor(rating, BD_CAR_AGE, optional_factor(rating.car_age, OVER_60_CAR_AGE_FACTORS));
+}
+
+// Last month the premium was rounded to whole pounds; this month it keeps its pence.
+void round_last_months_premium(RatingContext& rating) {
+    if (IS_RATE_SET_B) apply_rounding(rating, WHOLE_POUNDS);
 }
 
 void set_excess(RatingContext& rating) {
@@ -68,12 +85,9 @@ void rate_legal_general_over_60(RatingContext& rating) {
 
     start_premium(rating, base_premium(rating));
     if (main_driver_is_retired(rating)) apply_factor(rating, BD_OCCUPATION, OVER_60_RETIRED_FACTOR);
-    if (IS_RATE_SET_B) {
-        apply_rounding(rating, WHOLE_POUNDS);
-    } else {
-        apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
-        apply_factor(rating, BD_CAR_AGE, optional_factor(rating.car_age, OVER_60_CAR_AGE_FACTORS));
-    }
+    apply_driver_discount(rating);
+    apply_car_age_factor(rating);
+    round_last_months_premium(rating);
     rating.protected_premium = rating.premium;
     set_excess(rating);
     store_scheme_result(rating);

@@ -121,12 +121,18 @@ void choose_rating_age(RatingContext& rating) {
     if (is_firms_vehicle(rating) && !rating.young_driver) rate_at_age(rating, FIRMS_RATING_AGE);
 }
 
-int area_key(RatingContext& rating) {
-    if (IS_RATE_SET_B) return rating.area_number;
+// This month's index, with the sub-areas 1A and 2A apart.
+int area_index(RatingContext& rating) {
     if (area_code(rating).starts_with("1A")) return AREA_1A_INDEX;
     if (area_code(rating).starts_with("2A")) return AREA_2A_INDEX;
     return static_cast<int>(
         required_rate(rating, rating.area_number, LOMBARD_AREA_INDEX, NO_RATE_FOR_AREA));
+}
+
+// Last month the area number itself, with no sub-areas.
+int area_key(RatingContext& rating) {
+    if (IS_RATE_SET_B) return rating.area_number;
+    return area_index(rating);
 }
 
 RateTable age_factors(const RatingContext& rating) {
@@ -243,7 +249,7 @@ void round_premiums_up(RatingContext& rating) {
 }  // namespace
 
 void rate_lombard(RatingContext& rating) {
-    if (IS_RATE_SET_B) rating.area_codes[SETUP_ROW] = rating.area_codes[LAST_MONTHS_AREA_ROW];
+    use_last_months_area_row(rating, SETUP_ROW, LAST_MONTHS_AREA_ROW);
     set_up_scheme(rating, SETUP_ROW);
     check_acceptance(rating);
     if (is_refused(rating)) return;
