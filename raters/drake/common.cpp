@@ -61,9 +61,18 @@ void apply_steering_and_sex(RatingContext& rating) {
     }
 }
 
+namespace {
+
+// Last month whatever the car's group.
+bool group_takes_tracker_discount(const RatingContext& rating) {
+    return IS_RATE_SET_B || group_lacks_letter(rating, 'X');
+}
+
+}  // namespace
+
 void apply_discounts(RatingContext& rating, ExcessBands bands) {
     if (rating.rating_age >= 23) apply_voluntary_excess(rating, {.bands = bands, .by_share = true});
-    if (is_fitted(rating, Device::TRACKER) && (IS_RATE_SET_B || group_lacks_letter(rating, 'X')))
+    if (is_fitted(rating, Device::TRACKER) && group_takes_tracker_discount(rating))
         apply_factor(rating, BD_TRACKER_FITTED, TRACKER_FACTOR);
     apply_ncd(rating, rate_lookup(rating.ncd_years, DRAKE_NCD_SCALE), NcdSign::NEGATIVE);
 }

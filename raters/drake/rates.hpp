@@ -90,7 +90,8 @@ inline constexpr CoverRates DRAKE_COMPREHENSIVE_RATES{DRAKE_COMPREHENSIVE_GRID,
 inline constexpr CoverRates DRAKE_OTHER_RATES{DRAKE_OTHER_GRID, DRAKE_AREA_FACTORS_OTHER,
                                               DRAKE_CAR_AGE_FACTORS_OTHER};
 
-inline constexpr std::string_view DISCOUNTED_RESTRICTIONS = IS_RATE_SET_B ? "S" : "1S";
+inline constexpr std::string_view DISCOUNTED_RESTRICTIONS =
+    by_rate_set<std::string_view>("1S", "S");
 inline constexpr double RESTRICTED_DRIVING_FACTOR = by_rate_set(0.925, 0.8);
 
 inline constexpr RateTable DRAKE_GROUP_EXCESS =

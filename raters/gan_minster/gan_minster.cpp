@@ -79,19 +79,27 @@ void apply_car_age_discount(RatingContext& rating) {
                               -rate_lookup(rating.year_of_make_number, discounts));
 }
 
-void apply_mileage(RatingContext& rating) {
+// This month a low mileage earns a discount and a high one a loading; the step shows the factor
+// itself, not a percentage.
+void apply_mileage_factor(RatingContext& rating) {
     const bool low = rating.annual_mileage <= LOW_MILEAGE;
+    if (!low && rating.annual_mileage <= AVERAGE_MILEAGE) return;
+    const double factor = low ? LOW_MILEAGE_FACTOR : HIGH_MILEAGE_FACTOR;
+    rating.premium *= factor;
+    record_step(rating, BD_MILEAGE, factor);
+}
+
+// Last month a low mileage earned nothing, and every other mileage was loaded.
+void apply_last_months_mileage_loading(RatingContext& rating) {
+    if (rating.annual_mileage <= LOW_MILEAGE) return;
     const bool high = rating.annual_mileage > AVERAGE_MILEAGE;
-    if (IS_RATE_SET_B && !low) {
-        apply_loading(
-            rating, BD_MILEAGE,
-            high ? LAST_MONTHS_HIGH_MILEAGE_LOADING : LAST_MONTHS_AVERAGE_MILEAGE_LOADING);
-    }
-    if (!IS_RATE_SET_B && (low || high)) {
-        const double factor = low ? LOW_MILEAGE_FACTOR : HIGH_MILEAGE_FACTOR;
-        rating.premium *= factor;
-        record_step(rating, BD_MILEAGE, factor);  // the factor itself, not a percentage
-    }
+    apply_loading(rating, BD_MILEAGE,
+                  high ? LAST_MONTHS_HIGH_MILEAGE_LOADING : LAST_MONTHS_AVERAGE_MILEAGE_LOADING);
+}
+
+void apply_mileage(RatingContext& rating) {
+    if (IS_RATE_SET_B) return apply_last_months_mileage_loading(rating);
+    apply_mileage_factor(rating);
 }
 
 void apply_theft_discounts(RatingContext& rating) {

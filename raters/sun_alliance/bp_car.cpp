@@ -38,8 +38,13 @@ void check_acceptance(RatingContext& rating, BpCar variant) {
     refuse_if(rating, !is_comprehensive(rating) && variant != BpCar::ONE, STATUS_REFER_COVER_TYPE);
 }
 
+// Last month comprehensive cover was loaded by the driver's age and the car's group.
+bool loads_open_driving_by_age(const Risk& risk) {
+    return IS_RATE_SET_B && is_comprehensive(risk);
+}
+
 double open_driving_load(const RatingContext& rating) {
-    if (IS_RATE_SET_B && is_comprehensive(rating)) {
+    if (loads_open_driving_by_age(rating)) {
         const bool young_in_fast_car = rating.rating_age < 25 && rating.group_number >= 11;
         return young_in_fast_car ? OPEN_DRIVING_LOAD_UNDER_25 : light_open_driving_load(rating);
     }

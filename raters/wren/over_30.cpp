@@ -57,6 +57,11 @@ NetRate choose_rate(const Risk& risk) {
     return {OVER_30_GRID, RESTRICTION_NONE};
 }
 
+// Last month the group's letters set an excess too.
+double group_excess(const RatingContext& rating) {
+    return IS_RATE_SET_B ? group_letter_excess(rating) : 0;
+}
+
 }  // namespace
 
 void rate_wren_over_30(RatingContext& rating) {
@@ -66,7 +71,7 @@ void rate_wren_over_30(RatingContext& rating) {
 
     const NetRate rate = choose_rate(rating);
     rating.restriction_code = rate.code;
-    rating.excess = OVER_30_EXCESS + (IS_RATE_SET_B ? group_letter_excess(rating) : 0);
+    rating.excess = OVER_30_EXCESS + group_excess(rating);
     rating.ncd_percent = -OVER_30_NCD;
 
     const double premium = at_area(rating, at_group(rating, rate.grid));

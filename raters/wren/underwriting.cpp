@@ -37,6 +37,12 @@ void check_group_letters(RatingContext& rating) {
     if (is_comprehensive(rating)) rating.excess = group_letter_excess(rating);
 }
 
+// This month the group's number sets the terms; last month its letters did.
+void check_car_group(RatingContext& rating) {
+    if (!IS_RATE_SET_B) return check_group_number(rating);
+    if (group_is_lettered(rating)) check_group_letters(rating);
+}
+
 void check_angus_scheme(RatingContext& rating) {
     refuse_if(rating, is_firms_vehicle(rating), STATUS_DECLINE_FIRMS_VEHICLE);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
@@ -108,8 +114,7 @@ void check_acceptance(RatingContext& rating, Variant variant) {
     const int group = rating.group_number;
     const int youngest = rating.youngest_driver_age;
 
-    if (!IS_RATE_SET_B) check_group_number(rating);
-    if (IS_RATE_SET_B && group_is_lettered(rating)) check_group_letters(rating);
+    check_car_group(rating);
     if (variant == Variant::ANGUS) check_angus_scheme(rating);
     check_drivers(rating);
     refuse_if(rating, is_referred_area(rating), STATUS_REFER_RATING_AREA);

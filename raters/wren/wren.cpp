@@ -28,21 +28,38 @@ double grid_premium(RatingContext& rating, Variant variant) {
     return at_group(rating, grid_entry(rating, grid, row, NO_RATE_FOR_AREA));
 }
 
-// Last month's rates have the mature driver's discount inside the base premium.
+// Last month the mature driver's discount was taken inside the base premium, with no step of its
+// own.
+std::optional<double> mature_factor_in_base_premium(const RatingContext& rating) {
+    if (!IS_RATE_SET_B) return std::nullopt;
+    return mature_driver_factor(rating);
+}
+
+// This month it is a step of its own, after the base premium.
+std::optional<double> mature_factor_after_base_premium(const RatingContext& rating) {
+    if (IS_RATE_SET_B) return std::nullopt;
+    return mature_driver_factor(rating);
+}
+
+// Last month a premium at the occupation's rate was shown as the scheme's.
+BreakdownCode base_premium_step(bool occupation_rate) {
+    return IS_RATE_SET_B && occupation_rate ? BD_SCHEME : BD_BASE_PREMIUM;
+}
+
 void set_base_premium(RatingContext& rating, Variant variant) {
     const bool occupation_rate = has_occupation_discount(rating);
-    const std::optional<double> mature_factor = mature_driver_factor(rating);
 
     rating.premium = grid_premium(rating, variant);
     if (variant == Variant::ANGUS) rating.premium *= ANGUS_FACTOR;
-    if (IS_RATE_SET_B && mature_factor) rating.premium *= *mature_factor;
+    if (const std::optional<double> factor = mature_factor_in_base_premium(rating))
+        rating.premium *= *factor;
     if (occupation_rate) {
         rating.premium *= OCCUPATION_FACTOR;
         rating.restriction_code = RESTRICTION_SPECIAL_RATE;
     }
     round_premium(rating, WHOLE_POUNDS);
-    record_step(rating, IS_RATE_SET_B && occupation_rate ? BD_SCHEME : BD_BASE_PREMIUM);
-    if (!IS_RATE_SET_B) apply_factor(rating, BD_DRIVER_AGE, mature_factor);
+    record_step(rating, base_premium_step(occupation_rate));
+    apply_factor(rating, BD_DRIVER_AGE, mature_factor_after_base_premium(rating));
 }
 
 void add_high_value_charge(RatingContext& rating) {
@@ -88,9 +105,14 @@ void apply_young_drivers(RatingContext& rating, bool rated_on_youngest) {
                  under_21 ? ADDITIONAL_UNDER_21_FACTOR : ADDITIONAL_UNDER_25_FACTOR);
 }
 
+// Last month the letters that ask for experienced drivers barred it too.
+bool group_letter_bars_driver_discount(const RatingContext& rating) {
+    return IS_RATE_SET_B && group_has_any(rating, "QHSTJKWN");
+}
+
 bool car_bars_driver_discount(const RatingContext& rating) {
     if (is_insured_only(rating) && group_has_any(rating, "QHSTJK")) return false;
-    return is_left_hand_drive(rating) || (IS_RATE_SET_B && group_has_any(rating, "QHSTJKWN"));
+    return is_left_hand_drive(rating) || group_letter_bars_driver_discount(rating);
 }
 
 std::optional<double> driver_discount_factor(const RatingContext& rating) {
