@@ -99,9 +99,11 @@ void apply_business_use(RatingContext& rating) {
     if (rating.class_of_use == '3') apply_factor(rating, BD_CLASS_OF_USE, CLASS_3_FACTOR);
 }
 
-void apply_provisional_loading(RatingContext& rating) {
-    if (rating.main_licence_type == 'P' && (rating.other_provisional || rating.rating_age >= 50))
+void apply_provisional_terms(RatingContext& rating) {
+    if (rating.main_licence_type != 'P') return;
+    if (rating.other_provisional || rating.rating_age >= 50)
         apply_factor(rating, BD_LICENCE_TYPE, PROVISIONAL_FACTOR);
+    if (rating.rating_age < 25) rating.endorsement_code = ENDORSEMENT_LEARNERS_ACCOMPANIED;
 }
 
 void apply_left_hand_drive_terms(RatingContext& rating) {
@@ -151,11 +153,6 @@ void add_young_driver_load(RatingContext& rating) {
         add_pounds_to_both(rating, BD_YOUNG_DRIVER_LOAD, LOAD_PER_DRIVER_UNDER_21 * under_21);
 }
 
-EndorsementCode standard_endorsement(const RatingContext& rating) {
-    const bool young_learner = rating.rating_age < 25 && rating.main_licence_type == 'P';
-    return young_learner ? ENDORSEMENT_LEARNERS_ACCOMPANIED : ENDORSEMENT_REFER_Q_PLATES;
-}
-
 void price_standard(RatingContext& rating) {
     const SchemeRate* scheme = find_scheme_rate(rating);
     if (scheme != nullptr) rating.restriction_code = scheme->listed_as;
@@ -175,7 +172,7 @@ void price_standard(RatingContext& rating) {
         apply_loading(rating, BD_DRIVER_AGE, rate_lookup(rating.rating_age, AGE_LOADINGS));
     if (rating.incidents_declared > 0) renown_conviction_classes(rating);
     apply_business_use(rating);
-    apply_provisional_loading(rating);
+    apply_provisional_terms(rating);
     if (is_left_hand_drive(rating)) apply_left_hand_drive_terms(rating);
     apply_tracker_discount(rating);
     if (scheme == nullptr) apply_social_use_discount(rating);
@@ -189,14 +186,17 @@ void price_standard(RatingContext& rating) {
     if (offers_protected_bonus(rating))
         offer_protected_bonus(rating, rating.protected_premium, 0, PROTECTED_EXTRA_EXCESS);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
-    rating.endorsement_code = standard_endorsement(rating);
+    if (rating.endorsement_code == ENDORSEMENT_NONE)
+        rating.endorsement_code = ENDORSEMENT_REFER_Q_PLATES;
 }
 
 void price_senior(RatingContext& rating) {
     const double gross =
         base_premium(rating, &GENERAL_SCHEME) * SENIOR_OCCUPATION_FACTOR - SENIOR_EXCESS_DEDUCTION;
+    rating.excess = SENIOR_EXCESS;
     const double net = gross * FULL_BONUS_FACTOR * SENIOR_DRIVER_FACTOR;
     start_premium(rating, std::max(round_to_step(net, WHOLE_POUNDS), MINIMUM_PREMIUM));
+    rating.ncd_percent = -SENIOR_NCD;
 
     const double car_age_factor = required_rate(rating, rating.year_of_make_number,
                                                 SENIOR_YEAR_OF_MAKE_FACTORS, NO_RATE_FOR_CAR_AGE);
@@ -204,9 +204,6 @@ void price_senior(RatingContext& rating) {
     rating.protected_premium =
         round_to_step(net * SENIOR_PROTECTED_BONUS_FACTOR * car_age_factor, WHOLE_POUNDS);
     add_breakdown_step(rating, BD_PROTECTED_BONUS, 0, rating.protected_premium);
-
-    rating.ncd_percent = -SENIOR_NCD;
-    rating.excess = SENIOR_EXCESS;
     rating.endorsement_code = ENDORSEMENT_PELLOWBY_AND_TORBECK_ONLY;
 }
 

@@ -34,12 +34,12 @@ int area_index(const RatingContext& rating) {
 
 void set_net_premiums(RatingContext& rating) {
     const double gross = at_group(rating, SELECT_GRID[area_index(rating)]);
-    start_premium(rating, round_to_step(gross * rate_lookup(rating.ncd_years, SELECT_NCD_FACTORS),
-                                        WHOLE_POUNDS));
-    rating.ncd_percent = rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
+    const double net =
+        round_to_step(gross * rate_lookup(rating.ncd_years, SELECT_NCD_FACTORS), WHOLE_POUNDS);
     if (rating.ncd_years > 3)
-        rating.protected_premium =
-            round_to_step(rating.premium * SELECT_PROTECTED_BONUS_FACTOR, WHOLE_POUNDS);
+        rating.protected_premium = round_to_step(net * SELECT_PROTECTED_BONUS_FACTOR, WHOLE_POUNDS);
+    rating.ncd_percent = rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE);
+    start_premium(rating, net);
 }
 
 void apply_car_age_discount(RatingContext& rating) {

@@ -71,6 +71,10 @@ TEST(Renown, Quotes) {
          {.premium = 305.25, .ncd_percent = -40, .endorsement = Q_PLATES}},
         {"a son of 19", Proposal().ncd(2).driver({.age = 19}),  // 330 + 50
          {.premium = 380, .ncd_percent = -40, .endorsement = Q_PLATES}},
+        {"a learner of 23 is to be accompanied", Proposal().age(23).licence('P', 1).ncd(1),
+         {.premium = 577.50, .ncd_percent = -30, .excess = 150,  // 550 less 30 %, + 50 %
+          .restriction = RESTRICTION_NAMED_DRIVERS_ONLY,
+          .endorsement = ENDORSEMENT_LEARNERS_ACCOMPANIED}},
         {"the introductory bonus after two years' licence", Proposal().ncd(0).licence('F', 2),
          {.premium = 305.62, .ncd_percent = -25, .endorsement = Q_PLATES}},  // 413 x 0.925 x 0.8
 
