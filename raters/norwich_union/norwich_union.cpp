@@ -64,9 +64,6 @@ void check_acceptance(RatingContext& rating, Loads& loads) {
     refuse_if(rating, rating.group_number > 20, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, rating.rating_age > 75, STATUS_REFER_DRIVER_AGE);
     refuse_if(rating, is_value_too_high(rating), STATUS_REFER_VEHICLE_VALUE);
-}
-
-void set_driver_terms(RatingContext& rating) {
     if (rating.rating_age < 25) rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
     for (const DriverRecord& driver : present_drivers(rating)) {
         if (has_non_uk_licence(driver) && driver.licence_years < 1)
@@ -197,7 +194,6 @@ void rate_norwich_union(RatingContext& rating) {
     check_acceptance(rating, loads);
     if (is_refused(rating)) return;
 
-    set_driver_terms(rating);
     const double points = total_points(rating, loads);
     const double ncd_percent =
         ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, norwich_union_ncd);
