@@ -39,7 +39,7 @@ constexpr AgeGrid estimated_with(AgeGrid grid, std::initializer_list<Block> bloc
 
 // Last month's grid is this month's, but for these blocks.
 constexpr AgeGrid with_last_months(const AgeGrid& grid, std::initializer_list<Block> blocks) {
-    return IS_RATE_SET_B ? estimated_with(grid, blocks) : grid;
+    return by_rate_set(grid, estimated_with(grid, blocks));
 }
 
 // The loading for age.
