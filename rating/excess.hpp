@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "rating/bonus.hpp"
@@ -10,6 +11,12 @@
 #include "rating/drivers.hpp"
 
 inline constexpr double NO_CAP = std::numeric_limits<double>::infinity();
+
+// To the excess, and to that of the protected bonus when one is offered.
+inline void add_excess_to_both(RatingContext& rating, double pounds) {
+    rating.excess += pounds;
+    if (offers_protected_bonus(rating)) rating.protected_excess += pounds;
+}
 
 struct ExcessBand {
     int from;        // the least voluntary excess that earns it
@@ -43,8 +50,18 @@ constexpr double excess_discount_by_share(double premium, const ExcessBand& band
 // What the breakdown shows for the discount.
 enum class ExcessShown {
     PERCENT,             // the band's percentage, even when the cap bites
+    POUNDS,              // the pounds, always
     POUNDS_AT_ANY_CAP,   // the pounds, when the discount comes to the cap of any band of the table
     POUNDS_WHEN_CAPPED,  // the pounds, when the band's own cap bites
+    CAP_WHEN_IT_BITES,   // the percentage or the biting cap, after a pounds note at the band's cap
+    NO_STEP,             // nothing: the step that follows shows the premium with the discount in it
+};
+
+// Under which code the step is shown.
+enum class ExcessCode {
+    BAND,               // the band's own
+    BAND_WHEN_CAPPED,   // the band's when its cap bites, else BD_EXCESS_DISCOUNT
+    BAND_WITH_PERCENT,  // the band's with a percentage, BD_EXCESS_DISCOUNT with pounds
 };
 
 // What the protected premium takes off.
@@ -56,16 +73,32 @@ enum class ExcessOnProtected {
 
 // An insurer's bands and the way it takes them. By default the discount is premium x percent / 100
 // up to the cap, unrounded, on comprehensive cover only, on top of any excess so far, and shown as
-// the band's percentage under the band's code.
+// the band's percentage under the band's code. An insurer names each of its tables in rates.hpp.
 struct VoluntaryExcess {
     ExcessBands bands;
-    bool by_share = false;    // premium x (percent / 100)
-    double step = UNROUNDED;  // to which the premium is rounded after the discount
+    const ExcessBand* least = nullptr;  // the band taken when the client's reaches none as high
+    bool by_share = false;              // premium x (percent / 100)
+    double step = UNROUNDED;            // to which the premium is rounded after the discount
     ExcessShown shown = ExcessShown::PERCENT;
+    std::optional<double> shown_percent;  // in place of the band's percentage, whatever the band
+    bool pounds_unsigned = false;         // the pounds shown without their minus sign
+    ExcessCode code = ExcessCode::BAND;
     ExcessOnProtected on_protected = ExcessOnProtected::NOTHING;
-    bool every_cover = false;      // and not only comprehensive
-    bool replaces_excess = false;  // the band's excess takes the place of any so far
+    bool every_cover = false;            // and not only comprehensive
+    bool replaces_excess = false;        // the band's excess takes the place of any so far
+    bool also_protected_excess = false;  // the band's excess is the protected bonus's too
 };
+
+// The band that the table gives the client, if the cover has one: the highest that the voluntary
+// excess reaches, but no lower than the least.
+inline const ExcessBand* voluntary_excess_band(const RatingContext& rating,
+                                               const VoluntaryExcess& table) {
+    if (!table.every_cover && !is_comprehensive(rating)) return nullptr;
+    const ExcessBand* band = find_excess_band(rating, table.bands);
+    if (table.least != nullptr && (band == nullptr || band->from < table.least->from))
+        return table.least;
+    return band;
+}
 
 inline double excess_discount(double premium, const ExcessBand& band,
                               const VoluntaryExcess& table) {
@@ -73,26 +106,70 @@ inline double excess_discount(double premium, const ExcessBand& band,
                           : excess_discount(premium, band);
 }
 
-inline bool shows_excess_in_pounds(const VoluntaryExcess& table, const ExcessBand& band,
-                                   double premium, double discount) {
+// The discount that the table would take off a premium, without taking it: 0 without a band.
+inline double voluntary_excess_discount(const RatingContext& rating, const VoluntaryExcess& table,
+                                        double premium) {
+    const ExcessBand* band = voluntary_excess_band(rating, table);
+    return band ? excess_discount(premium, *band, table) : 0;
+}
+
+inline bool excess_cap_bites(double premium, const ExcessBand& band, const VoluntaryExcess& table) {
+    return (table.by_share ? premium * (band.percent / 100) : percent_of(premium, band.percent)) >
+           band.cap;
+}
+
+inline bool shows_excess_in_pounds(const VoluntaryExcess& table, double discount, bool bites) {
     switch (table.shown) {
-        case ExcessShown::PERCENT: return false;
+        case ExcessShown::POUNDS: return true;
         case ExcessShown::POUNDS_AT_ANY_CAP:
             return std::ranges::count(table.bands, discount, &ExcessBand::cap) > 0;
         case ExcessShown::POUNDS_WHEN_CAPPED:
-            return (table.by_share ? premium * (band.percent / 100)
-                                   : percent_of(premium, band.percent)) > band.cap;
+        case ExcessShown::CAP_WHEN_IT_BITES: return bites;
+        case ExcessShown::PERCENT:
+        case ExcessShown::NO_STEP: return false;
     }
     return false;
 }
 
-// Takes the band's discount off, rounds, and records it.
-inline void apply_excess_band(RatingContext& rating, const ExcessBand& band,
-                              const VoluntaryExcess& table = {}) {
-    const double discount = excess_discount(rating.premium, band, table);
-    const bool in_pounds = shows_excess_in_pounds(table, band, rating.premium, discount);
+inline BreakdownCode excess_step_code(const VoluntaryExcess& table, const ExcessBand& band,
+                                      bool in_pounds, bool bites) {
+    switch (table.code) {
+        case ExcessCode::BAND: return band.code;
+        case ExcessCode::BAND_WHEN_CAPPED: return bites ? band.code : BD_EXCESS_DISCOUNT;
+        case ExcessCode::BAND_WITH_PERCENT: return in_pounds ? BD_EXCESS_DISCOUNT : band.code;
+    }
+    return band.code;
+}
+
+// bites: whether the band's cap bit on the premium that the discount was worked out on.
+inline void record_excess_discount(RatingContext& rating, const ExcessBand& band,
+                                   const VoluntaryExcess& table, double discount, bool bites) {
+    if (table.shown == ExcessShown::NO_STEP) return;
+    const bool in_pounds = shows_excess_in_pounds(table, discount, bites);
+    const BreakdownCode code = excess_step_code(table, band, in_pounds, bites);
+    const double percent = -table.shown_percent.value_or(band.percent);
+    if (table.shown == ExcessShown::CAP_WHEN_IT_BITES) {
+        if (discount == band.cap) record_note(rating, BD_POUND_COMING);
+        return record_step(rating, code, in_pounds ? -band.cap : percent);
+    }
+    if (in_pounds) return record_pounds(rating, code, table.pounds_unsigned ? discount : -discount);
+    record_step(rating, code, percent);
+}
+
+// The band's excess, on top of any so far or in its place.
+inline void take_band_excess(RatingContext& rating, const ExcessBand& band,
+                             const VoluntaryExcess& table) {
     if (table.replaces_excess) rating.excess = 0;
+    if (table.also_protected_excess) return add_excess_to_both(rating, band.excess);
     rating.excess += band.excess;
+}
+
+// Takes the band's discount of the given premium off the premium, rounds, and records it.
+inline void apply_excess_band_on(RatingContext& rating, const ExcessBand& band,
+                                 const VoluntaryExcess& table, double premium) {
+    const double discount = excess_discount(premium, band, table);
+    const bool bites = excess_cap_bites(premium, band, table);
+    take_band_excess(rating, band, table);
     rating.premium = round_to_step(rating.premium - discount, table.step);
     if (table.on_protected == ExcessOnProtected::OWN_DISCOUNT) {
         rating.protected_premium -= excess_discount(rating.protected_premium, band, table);
@@ -100,21 +177,36 @@ inline void apply_excess_band(RatingContext& rating, const ExcessBand& band,
                offers_protected_bonus(rating)) {
         rating.protected_premium -= discount;
     }
-    if (in_pounds) return record_pounds(rating, band.code, -discount);
-    record_step(rating, band.code, -band.percent);
+    record_excess_discount(rating, band, table, discount, bites);
 }
 
-// The highest band that the client's voluntary excess reaches, if the cover has one.
+// Takes the band's discount off, rounds, and records it.
+inline void apply_excess_band(RatingContext& rating, const ExcessBand& band,
+                              const VoluntaryExcess& table = {}) {
+    apply_excess_band_on(rating, band, table, rating.premium);
+}
+
+// The band that the client's voluntary excess reaches, if the cover has one.
 inline void apply_voluntary_excess(RatingContext& rating, const VoluntaryExcess& table) {
-    if (!table.every_cover && !is_comprehensive(rating)) return;
-    if (const ExcessBand* band = find_excess_band(rating, table.bands))
+    if (const ExcessBand* band = voluntary_excess_band(rating, table))
         apply_excess_band(rating, *band, table);
 }
 
-// To the excess, and to that of the protected bonus when one is offered.
-inline void add_excess_to_both(RatingContext& rating, double pounds) {
-    rating.excess += pounds;
-    if (offers_protected_bonus(rating)) rating.protected_excess += pounds;
+// The same, with the discount worked out on another premium than the one it comes off.
+inline void apply_voluntary_excess_on(RatingContext& rating, const VoluntaryExcess& table,
+                                      double premium) {
+    if (const ExcessBand* band = voluntary_excess_band(rating, table))
+        apply_excess_band_on(rating, *band, table, premium);
+}
+
+// For the insurers who add up percentages or points and apply them later: the band's excess is
+// taken now, and its percentage goes into the total.
+inline void add_voluntary_excess(RatingContext& rating, const VoluntaryExcess& table,
+                                 RunningTotal& total) {
+    const ExcessBand* band = voluntary_excess_band(rating, table);
+    if (band == nullptr) return;
+    take_band_excess(rating, *band, table);
+    total.add(band->code, -band->percent);
 }
 
 struct YoungDriverExcesses {
