@@ -222,7 +222,7 @@ void rate_ansvar(RatingContext& rating) {
     if (is_refused(rating)) return;
 
     set_base_premium(rating);
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS});
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     apply_driver_ages(rating);
     apply_factor(rating, BD_CLASS_OF_USE, class_of_use_factor(rating));
     if (rating.incidents_declared > 0) ansvar_claims_convictions(rating);

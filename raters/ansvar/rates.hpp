@@ -35,6 +35,7 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 50, .excess = 50, .percent = 12.5, .cap = 50},
     {.from = 100, .excess = 100, .percent = 17.5, .cap = 100},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS};
 
 inline constexpr RateTable ANSVAR_AGE_FACTORS =
     "17=18,2.955,19=20,2.455,21=22,1.745,23=24,1.527,25=29,1.364,30=34,1.0,35=49,.91,50=74,.82"_rates;

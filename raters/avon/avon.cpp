@@ -161,7 +161,7 @@ void rate_avon(RatingContext& rating) {
     apply_no_garage_loading(rating);
     if (rating.convictions_count > 0) avon_conviction_check(rating);
     apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
-    apply_voluntary_excess(rating, {.bands = AVON_EXCESS_BANDS, .by_share = true});
+    apply_voluntary_excess(rating, AVON_VOLUNTARY_EXCESS);
     apply_island_discount(rating);
     apply_rounding(rating, WHOLE_POUNDS);
     apply_ncd(rating, no_claims_percent(rating), NcdSign::NEGATIVE, WHOLE_POUNDS);

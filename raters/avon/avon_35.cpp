@@ -75,7 +75,7 @@ void rate_avon_35(RatingContext& rating) {
     if (is_social_use(rating)) apply_factor(rating, BD_CLASS_OF_USE, SOCIAL_USE_FACTOR);
     apply_no_garage_loading(rating);
     apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
-    apply_voluntary_excess(rating, {.bands = AVON_35_EXCESS_BANDS, .by_share = true});
+    apply_voluntary_excess(rating, AVON_35_VOLUNTARY_EXCESS);
     apply_island_discount(rating);
     apply_factor(rating, BD_NO_CLAIMS_BONUS, AVON_35_NCD_FACTOR, WHOLE_POUNDS);
     rating.ncd_percent = FULL_NCD;

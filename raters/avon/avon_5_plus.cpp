@@ -89,7 +89,7 @@ void rate_avon_5_plus(RatingContext& rating) {
     if (is_social_use(rating)) apply_factor(rating, BD_CLASS_OF_USE, SOCIAL_USE_FACTOR);
     apply_no_garage_loading(rating);
     apply_lady_discount(rating);
-    apply_voluntary_excess(rating, {.bands = AVON_5_PLUS_EXCESS_BANDS, .by_share = true});
+    apply_voluntary_excess(rating, AVON_5_PLUS_VOLUNTARY_EXCESS);
     round_premium(rating, WHOLE_POUNDS);
     apply_no_claims_discount(rating);
 

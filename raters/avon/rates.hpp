@@ -62,6 +62,8 @@ inline constexpr ExcessBand AVON_EXCESS_BANDS[] = {
     {.from = 50, .excess = 50, .percent = 10, .cap = 50, .code = BD_VOL_XS_MAX_50},
     {.from = 100, .excess = 100, .percent = 15, .cap = 75, .code = BD_VOL_XS_MAX_100},
 };
+inline constexpr VoluntaryExcess AVON_VOLUNTARY_EXCESS{.bands = AVON_EXCESS_BANDS,
+                                                       .by_share = true};
 inline constexpr double INTRO_NCD = 25;
 inline constexpr YoungDriverExcesses YOUNG_DRIVER_EXCESSES{300, 150, 150};
 
@@ -83,6 +85,8 @@ inline constexpr ExcessBand AVON_35_EXCESS_BANDS[] = {
     {.from = 0, .excess = 50, .percent = 12.5, .cap = 50, .code = BD_VOL_XS_MAX_50},
     {.from = 100, .excess = 100, .percent = 15, .cap = 75, .code = BD_VOL_XS_MAX_100},
 };
+inline constexpr VoluntaryExcess AVON_35_VOLUNTARY_EXCESS{.bands = AVON_35_EXCESS_BANDS,
+                                                          .by_share = true};
 inline constexpr double AVON_35_NCD_FACTOR = 0.4;
 inline constexpr double AVON_35_PROTECTED_BONUS_FACTOR = 1.2;
 inline constexpr double AVON_35_PROTECTED_BONUS_EXCESS = 50;
@@ -111,6 +115,8 @@ inline constexpr ExcessBand AVON_5_PLUS_EXCESS_BANDS[] = {
     {.from = 0, .excess = 50, .percent = 12.5, .cap = 50, .code = BD_VOL_XS_MAX_50},
     {.from = 100, .excess = 100, .percent = 15, .cap = 100, .code = BD_VOL_XS_MAX_100},
 };
+inline constexpr VoluntaryExcess AVON_5_PLUS_VOLUNTARY_EXCESS{.bands = AVON_5_PLUS_EXCESS_BANDS,
+                                                              .by_share = true};
 inline constexpr double AVON_5_PLUS_SECOND_CAR_NCD = 40;
 inline constexpr double AVON_5_PLUS_WINDSCREEN_CHARGE = 25;
 

@@ -229,7 +229,7 @@ void rate_bishopsgate(RatingContext& rating) {
     apply_factor(rating, BD_YOUNG_DRIVER_LOAD, young_driver_factor(rating, rated));
     apply_disability_loading(rating);
     apply_driver_discounts(rating);
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS});
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     apply_no_claims_discount(rating);
 
     if (rating.ncd_years > 3 && !has_claim_against_bonus(rating)) {

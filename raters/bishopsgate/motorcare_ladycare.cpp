@@ -118,7 +118,7 @@ void rate_bishopsgate_motorcare_55(RatingContext& rating) {
     set_occupation_endorsement(rating);
     set_motorcare_55_base_premium(rating);
     if (is_comprehensive(rating)) {
-        apply_voluntary_excess(rating, {.bands = MOTORCARE_55_EXCESS_BANDS});
+        apply_voluntary_excess(rating, MOTORCARE_55_VOLUNTARY_EXCESS);
         apply_rounding(rating, WHOLE_POUNDS);
     }
     quote_motorcare_55_protected_bonus(rating);
@@ -132,7 +132,7 @@ void rate_bishopsgate_ladycare(RatingContext& rating) {
 
     set_occupation_endorsement(rating);
     start_from_base_premium(rating, base_premium(rating, LADYCARE_BASE));
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS, .step = WHOLE_POUNDS});
+    apply_voluntary_excess(rating, LADYCARE_VOLUNTARY_EXCESS);
     apply_ladycare_no_claims_discount(rating);
     if (min_years_resident(rating) < 3)
         apply_factor_to_both(rating, BD_RESIDENCY, NEW_RESIDENT_FACTOR);

@@ -69,6 +69,9 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 75, .excess = 75, .percent = 7.5, .cap = 45},
     {.from = 100, .excess = 100, .percent = 10, .cap = 60},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS};
+inline constexpr VoluntaryExcess LADYCARE_VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                           .step = WHOLE_POUNDS};
 
 // The standard scheme.
 
@@ -107,6 +110,7 @@ inline constexpr ExcessBand MOTORCARE_55_EXCESS_BANDS[] = {
     {.from = 75, .excess = 75, .percent = 7.5, .cap = 18},
     {.from = 100, .excess = 100, .percent = 10, .cap = 24},
 };
+inline constexpr VoluntaryExcess MOTORCARE_55_VOLUNTARY_EXCESS{.bands = MOTORCARE_55_EXCESS_BANDS};
 inline constexpr double LADYCARE_PROTECTED_FACTOR = 0.45;  // of the premium before the discount
 inline constexpr int MOST_POINTS_FOR_NARROW_SCHEMES = 4;
 

@@ -162,7 +162,7 @@ void apply_drivers_factor(RatingContext& rating) {
 // The voluntary excess takes the place of any excess for claims and convictions.
 void apply_excess_discount(RatingContext& rating) {
     if (group_letter_excess(rating)) return;
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS, .replaces_excess = true});
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
 }
 
 double introductory_ncd_percent(RatingContext& rating) {

@@ -71,6 +71,8 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 150, .excess = 150, .percent = 15, .cap = 150},
     {.from = 250, .excess = 250, .percent = 17.5, .cap = 250},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .replaces_excess = true};
 
 inline constexpr double OFFICE_DISCOUNT_FACTOR = 0.9;
 inline constexpr double BROKER_GROUP_FACTOR = 0.9;

@@ -103,13 +103,6 @@ std::optional<double> driver_discount_factor(const RatingContext& rating, Varian
     return std::nullopt;
 }
 
-// Unusually, on every cover.
-void apply_excess_discount(RatingContext& rating) {
-    const auto bands =
-        by_cover<ExcessBands>(rating, COMPREHENSIVE_EXCESS_BANDS, OTHER_COVER_EXCESS_BANDS);
-    apply_voluntary_excess(rating, {.bands = bands, .by_share = true, .every_cover = true});
-}
-
 std::optional<double> car_age_factor(const Risk& risk) {
     return optional_factor(
         risk.car_age, by_cover(risk, COMPREHENSIVE_CAR_AGE_FACTORS, OTHER_COVER_CAR_AGE_FACTORS));
@@ -187,7 +180,8 @@ void rate_crowe_swan(RatingContext& rating, Variant variant) {
     apply_driver_age(rating);
     apply_occupation_terms(rating);
     apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating, variant));
-    apply_excess_discount(rating);
+    apply_voluntary_excess(
+        rating, by_cover(rating, COMPREHENSIVE_VOLUNTARY_EXCESS, OTHER_COVER_VOLUNTARY_EXCESS));
     apply_factor(rating, BD_CAR_AGE, car_age_factor(rating));
     if (rating.incidents_declared > 0) crowe_swan_conviction_classes(rating);
     apply_disability_loading(rating);

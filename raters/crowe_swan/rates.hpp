@@ -52,6 +52,11 @@ inline constexpr ExcessBand COMPREHENSIVE_EXCESS_BANDS_B[] = {EXCESS_50, EXCESS_
 inline constexpr ExcessBands COMPREHENSIVE_EXCESS_BANDS =
     by_rate_set<ExcessBands>(COMPREHENSIVE_EXCESS_BANDS_A, COMPREHENSIVE_EXCESS_BANDS_B);
 inline constexpr ExcessBand OTHER_COVER_EXCESS_BANDS[] = {EXCESS_100};
+inline constexpr VoluntaryExcess COMPREHENSIVE_VOLUNTARY_EXCESS{.bands = COMPREHENSIVE_EXCESS_BANDS,
+                                                                .by_share = true};
+// Unusually, the other covers have one too.
+inline constexpr VoluntaryExcess OTHER_COVER_VOLUNTARY_EXCESS{
+    .bands = OTHER_COVER_EXCESS_BANDS, .by_share = true, .every_cover = true};
 
 inline constexpr RateTable COMPREHENSIVE_CAR_AGE_FACTORS = "0=2,0.0,3=5,.9,6=9,.85,10=25,.8"_rates;
 inline constexpr RateTable OTHER_COVER_CAR_AGE_FACTORS = "0=6,0.0,7=9,.9,10=25,.85"_rates;

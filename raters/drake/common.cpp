@@ -70,8 +70,8 @@ bool group_takes_tracker_discount(const RatingContext& rating) {
 
 }  // namespace
 
-void apply_discounts(RatingContext& rating, ExcessBands bands) {
-    if (rating.rating_age >= 23) apply_voluntary_excess(rating, {.bands = bands, .by_share = true});
+void apply_discounts(RatingContext& rating, const VoluntaryExcess& voluntary_excess) {
+    if (rating.rating_age >= 23) apply_voluntary_excess(rating, voluntary_excess);
     if (is_fitted(rating, Device::TRACKER) && group_takes_tracker_discount(rating))
         apply_factor(rating, BD_TRACKER_FITTED, TRACKER_FACTOR);
     apply_ncd(rating, rate_lookup(rating.ncd_years, DRAKE_NCD_SCALE), NcdSign::NEGATIVE);

@@ -29,7 +29,7 @@ bool is_lady_with_small_car(const RatingContext& rating);
 void apply_steering_and_sex(RatingContext& rating);
 
 // For the voluntary excess, a tracker and the NCD.
-void apply_discounts(RatingContext& rating, ExcessBands bands);
+void apply_discounts(RatingContext& rating, const VoluntaryExcess& voluntary_excess);
 
 void add_value_loading(RatingContext& rating);
 

@@ -125,7 +125,7 @@ void rate_drake(RatingContext& rating) {
     // For this scheme the note asks the broker to check that the proposer is a woman.
     note_if(rating, is_lady_with_small_car(rating), STATUS_NOTE_CLAIMS);
     apply_restricted_driving_discount(rating);
-    apply_discounts(rating, DRAKE_EXCESS_BANDS);
+    apply_discounts(rating, DRAKE_VOLUNTARY_EXCESS);
     add_value_loading(rating);
     apply_rounding(rating, WHOLE_POUNDS);
     finish_quote(rating);

@@ -66,6 +66,8 @@ inline constexpr ExcessBand STANDARD_EXCESS_BANDS[] = {
     {.from = 200, .excess = 200, .percent = 22.5, .cap = 200},
     {.from = 250, .excess = 250, .percent = 25, .cap = 250},
 };
+inline constexpr VoluntaryExcess STANDARD_VOLUNTARY_EXCESS{.bands = STANDARD_EXCESS_BANDS,
+                                                           .by_share = true};
 
 // Any other offence is referred.
 inline constexpr OffencePoints STANDARD_OFFENCE_POINTS[] = {
@@ -104,6 +106,8 @@ inline constexpr ExcessBand DRAKE_EXCESS_BANDS[] = {
     {.from = 200, .excess = 200, .percent = 12.5, .cap = 200},
     {.from = 250, .excess = 250, .percent = 15, .cap = 250},
 };
+inline constexpr VoluntaryExcess DRAKE_VOLUNTARY_EXCESS{.bands = DRAKE_EXCESS_BANDS,
+                                                        .by_share = true};
 
 inline constexpr int NON_UK_LICENCE_POINTS = 6;
 inline constexpr int LEARNER_POINTS = 3;

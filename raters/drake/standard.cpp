@@ -154,7 +154,7 @@ void rate_drake_standard(RatingContext& rating) {
     apply_class_of_use(rating);
     if (rating.incidents_declared > 0) drake_standard_convictions(rating);
     apply_steering_and_sex(rating);
-    apply_discounts(rating, STANDARD_EXCESS_BANDS);
+    apply_discounts(rating, STANDARD_VOLUNTARY_EXCESS);
 
     if (may_protect_bonus(rating))
         rating.protected_premium = rating.premium * PROTECTED_BONUS_FACTOR;

@@ -197,14 +197,6 @@ std::optional<double> driver_discount_factor(const RatingContext& rating) {
     return std::nullopt;
 }
 
-// The voluntary excess replaces a new resident's.
-void apply_excess_discount(RatingContext& rating) {
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS,
-                                    .by_share = true,
-                                    .shown = ExcessShown::POUNDS_AT_ANY_CAP,
-                                    .replaces_excess = true});
-}
-
 double introductory_ncd_percent(const Risk& risk) {
     const auto counted_claims_within = [&](int months) {
         return std::ranges::count_if(dated_claims(risk), within_months(months, is_not_windscreen));
@@ -247,7 +239,7 @@ void rate_eagle_star_motorstar(RatingContext& rating) {
                  optional_factor(rating.year_of_make_number, cover_factors(rating).year_of_make));
     apply_combined_loading(rating);
     apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
-    apply_excess_discount(rating);
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     if (is_fitted(rating, Device::TRACKER)) apply_factor(rating, BD_TRACKER_FITTED, TRACKER_FACTOR);
     apply_no_claims_discount(rating);
 

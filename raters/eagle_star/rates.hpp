@@ -117,6 +117,11 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 75, .excess = 75, .percent = 15, .cap = 60},
     {.from = 100, .excess = 100, .percent = 17.5, .cap = 80},
 };
+// It replaces a new resident's excess.
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .by_share = true,
+                                                  .shown = ExcessShown::POUNDS_AT_ANY_CAP,
+                                                  .replaces_excess = true};
 inline constexpr double TRACKER_FACTOR = 0.975;
 
 inline constexpr RateTable EAGLE_STAR_NCD_SCALE = "1,35,2,45,3,50,4,55,5,60,6=9,65"_rates;

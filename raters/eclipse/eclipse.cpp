@@ -77,8 +77,7 @@ bool has_low_mileage(const Risk& risk) {
 void take_voluntary_excess(RatingContext& rating) {
     if (rating.rating_age < 25) return;
     if (group_has_any(rating, "GHJ") || (rating.excess != 0 && !group_has(rating, 'F'))) return;
-    apply_voluntary_excess(
-        rating, {.bands = VOLUNTARY_EXCESS_BANDS, .by_share = true, .replaces_excess = true});
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
 }
 
 // A letter Y car must have its device, and earns nothing for it.

@@ -75,6 +75,8 @@ inline constexpr double LOW_MILEAGE_FACTOR = 0.9;
 inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 100, .excess = 100, .percent = 10, .cap = 50, .code = BD_VOL_XS_MAX_100},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{
+    .bands = VOLUNTARY_EXCESS_BANDS, .by_share = true, .replaces_excess = true};
 
 inline constexpr double COMPREHENSIVE_SECURITY_FACTOR = 0.95;
 inline constexpr double OTHER_COVER_SECURITY_FACTOR = 0.925;

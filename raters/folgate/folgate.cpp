@@ -126,9 +126,7 @@ void rate_folgate(RatingContext& rating) {
     apply_driver_age(rating);
     apply_no_claims_discount(rating);
     apply_driver_discount(rating);
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS,
-                                    .by_share = true,
-                                    .shown = ExcessShown::POUNDS_AT_ANY_CAP});
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     round_premium(rating, WHOLE_POUNDS);
     apply_class_of_use(rating);
     apply_car_age_discount(rating);

@@ -29,6 +29,8 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 50, .excess = 50, .percent = 7.5, .cap = 40},
     {.from = 100, .excess = 100, .percent = 15, .cap = 80},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{
+    .bands = VOLUNTARY_EXCESS_BANDS, .by_share = true, .shown = ExcessShown::POUNDS_AT_ANY_CAP};
 
 inline constexpr double SOCIAL_USE_FACTOR = 0.95;
 inline constexpr double CLASS_2_FACTOR = 1.25;

@@ -153,13 +153,6 @@ void price_protected_bonus(RatingContext& rating) {
                                                          OTHER_COVER_PROTECTED_FACTOR);
 }
 
-void take_voluntary_excess(RatingContext& rating) {
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS,
-                                    .by_share = true,
-                                    .step = WHOLE_POUNDS,
-                                    .on_protected = ExcessOnProtected::OWN_DISCOUNT});
-}
-
 void round_premiums(RatingContext& rating) {
     round_premium(rating, WHOLE_POUNDS);
     round_protected_premium(rating, WHOLE_POUNDS);
@@ -195,7 +188,7 @@ void rate_gan_minster(RatingContext& rating, Variant variant) {
         apply_factor(rating, BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_FACTOR);
     apply_no_claims_discount(rating, points);
     price_protected_bonus(rating);
-    take_voluntary_excess(rating);
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     round_premiums(rating);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
     store_scheme_result(rating);

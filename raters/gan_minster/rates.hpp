@@ -135,6 +135,10 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 150, .excess = 150, .percent = 12, .cap = 60},
     {.from = 250, .excess = 250, .percent = 18, .cap = 100},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .by_share = true,
+                                                  .step = WHOLE_POUNDS,
+                                                  .on_protected = ExcessOnProtected::OWN_DISCOUNT};
 inline constexpr YoungDriverExcesses YOUNG_DRIVER_EXCESSES{200, 100, 100};
 
 // Claims score points, which are added to the court's.

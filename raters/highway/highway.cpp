@@ -185,7 +185,7 @@ void rate_highway(RatingContext& rating) {
 
     apply_scheme_discount(rating, points_loaded);
     apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS, .by_share = true});
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     add_no_garage_loading(rating);
     apply_ncd(rating, ncd_earned(rating), NcdSign::NEGATIVE);
     apply_minimum(rating,

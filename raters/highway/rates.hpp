@@ -53,6 +53,8 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 200, .excess = 200, .percent = 20, .cap = 200},
     {.from = 400, .excess = 400, .percent = 25, .cap = 400},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .by_share = true};
 
 inline constexpr ValueCharge NO_GARAGE_CHARGE{.included = 0, .unit = 100, .pounds_per_unit = 1};
 inline constexpr ValueCharge HIGH_AREA_NO_GARAGE_CHARGE{

@@ -63,7 +63,7 @@ void apply_discounts(RatingContext& rating) {
         apply_factor(rating, BD_LADY_DRIVER, LADY_DRIVERS_FACTOR);
     if (has_occupation_discount(rating))
         apply_factor(rating, BD_OCCUPATION, OCCUPATION_DISCOUNT_FACTOR);
-    apply_voluntary_excess(rating, {.bands = EXCESS_BANDS, .by_share = true});
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
 }
 
 bool may_protect_bonus(const RatingContext& rating) {

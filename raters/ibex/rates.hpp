@@ -41,6 +41,7 @@ inline constexpr ExcessBand EXCESS_BANDS[] = {
     {.from = 150, .excess = 150, .percent = 17.5, .cap = 150},
     {.from = 200, .excess = 200, .percent = 20, .cap = 200},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = EXCESS_BANDS, .by_share = true};
 inline constexpr double LETTER_C_EXCESS = 100;
 inline constexpr double NOVICE_EXCESS = 150;
 

@@ -84,12 +84,6 @@ void apply_car_age(RatingContext& rating) {
     if (factor != 1.0) record_step(rating, BD_CAR_AGE, factor);
 }
 
-void apply_excess_discount(RatingContext& rating) {
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS,
-                                    .by_share = true,
-                                    .on_protected = ExcessOnProtected::OWN_DISCOUNT});
-}
-
 std::optional<double> driver_discount_factor(const Risk& risk) {
     const int age = risk.main_driver_age;
     const bool insured_only = is_insured_only(risk);
@@ -186,7 +180,7 @@ void rate_independent(RatingContext& rating, Variant variant) {
     apply_car_age(rating);
     multiply(rating, BD_FACTOR, cover_factors(rating).base_amount);
 
-    apply_excess_discount(rating);
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     if (const auto factor = driver_discount_factor(rating))
         apply_factor_to_both(rating, BD_DRIVER_DISCOUNT, *factor);
     if (is_fitted(rating, Device::TRACKER)) apply_factor(rating, BD_TRACKER_FITTED, TRACKER_FACTOR);

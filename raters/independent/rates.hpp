@@ -62,6 +62,9 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 250, .excess = 250, .percent = 20, .cap = 175},
     {.from = 500, .excess = 500, .percent = 25, .cap = 350},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .by_share = true,
+                                                  .on_protected = ExcessOnProtected::OWN_DISCOUNT};
 
 // By the main driver's age; 0 is no discount.
 inline constexpr RateTable INDEPENDENT_DISCOUNT_RESTRICTED =

@@ -192,7 +192,7 @@ void rate_kgm(RatingContext& rating, Variant variant) {
 
     // The protected premium parts here, and so earns nothing for a voluntary excess.
     if (may_protect_bonus(rating)) rating.protected_premium = rating.premium;
-    if (rating.excess == 0) apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS});
+    if (rating.excess == 0) apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     if (const std::optional<double> factor = driver_discount_factor(rating))
         apply_factor_to_both(rating, BD_DRIVER_DISCOUNT, *factor);
     const bool classic_car = variant == Variant::STANDARD && apply_classic_car_discount(rating);

@@ -50,6 +50,7 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 75, .excess = 75, .percent = 10, .cap = 75, .code = BD_VOL_XS_MAX_75},
     {.from = 100, .excess = 100, .percent = 12.5, .cap = 100, .code = BD_VOL_XS_MAX_100},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS};
 
 // By rating age; for a couple, by the lower of that and the spouse's age.
 inline constexpr RateTable INSURED_ONLY_FACTORS = "21=34,.8,35=39,.75,40=99,.7"_rates;

@@ -75,7 +75,7 @@ void check_occupation_age_and_terms(RatingContext& rating) {
 void apply_comprehensive_discounts(RatingContext& rating) {
     if (!is_comprehensive(rating)) return;
     apply_factor(rating, BD_CAR_AGE, optional_factor(rating.car_age, CAR_AGE_FACTORS));
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS, .by_share = true});
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
 }
 
 double grant_introductory_ncd(RatingContext& rating) {

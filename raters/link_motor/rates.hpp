@@ -27,6 +27,8 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 150, .excess = 150, .percent = 17.5, .cap = 150},
     {.from = 250, .excess = 250, .percent = 22.5, .cap = 250},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .by_share = true};
 
 inline constexpr RateTable NCD_SCALE = "1,35,2,45,3,50,4=9,60"_rates;
 inline constexpr double INTRO_NCD_UNDER_25 = 15;

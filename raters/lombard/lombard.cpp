@@ -261,7 +261,7 @@ void rate_lombard(RatingContext& rating) {
     apply_ncd(rating, rate_lookup(rating.ncd_years, LOMBARD_NCD_SCALE), NcdSign::NEGATIVE,
               WHOLE_POUNDS);
     apply_car_age(rating);
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS, .by_share = true});
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     add_value_charges(rating);
 
     apply_use_or_occupation_loading(rating);

@@ -56,6 +56,8 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 150, .excess = 150, .percent = 17.5, .cap = 100},
     {.from = 250, .excess = 250, .percent = 22.5, .cap = 150},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .by_share = true};
 
 inline constexpr ValueCharge VALUE_CHARGE{.included = 20'000, .unit = 1000, .pounds_per_unit = 10};
 inline constexpr ValueCharge PROTECTED_VALUE_CHARGE{

@@ -135,7 +135,7 @@ void rate_mt_motor_policies(RatingContext& rating) {
     apply_class_of_use(rating, terms);
     apply_young_driver_terms(rating);
     apply_ncd(rating, ncd_percent(rating, terms), NcdSign::NEGATIVE);
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS});
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     apply_driver_discount(rating);
     apply_factor(rating, BD_DRIVER_AGE, optional_factor(rating.main_driver_age, AGE_FACTORS));
     apply_car_age_discounts(rating, terms);

@@ -48,6 +48,7 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 100, .excess = 100, .percent = 12.5, .cap = 33.33},
     {.from = 200, .excess = 200, .percent = 17.5, .cap = 66.66},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS};
 
 inline constexpr double RESTRICTED_DRIVING_FACTOR = 0.825;
 inline constexpr RateTable AGE_FACTORS = "30=39,.825,40=49,.65,50=70,.585"_rates;

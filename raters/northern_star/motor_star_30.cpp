@@ -57,7 +57,7 @@ void rate_motor_star_30(RatingContext& rating) {
     set_base_premium(rating);
     apply_car_age(rating);
     add_value_load(rating, MOTOR_STAR_VALUE_LIMITS);
-    apply_voluntary_excess(rating, {.bands = MOTOR_STAR_EXCESS_BANDS, .by_share = true});
+    apply_voluntary_excess(rating, MOTOR_STAR_VOLUNTARY_EXCESS);
 
     const double gross_premium = rating.premium;
     apply_ncd(rating, rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE), NcdSign::NEGATIVE,

@@ -245,8 +245,7 @@ void rate_northern_star(RatingContext& rating) {
     add_value_load(rating, NORTHERN_STAR_VALUE_LIMITS);
     apply_class_of_use(rating);
     apply_young_occupation_load(rating);
-    if (rating.main_driver_age >= 25)
-        apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS, .by_share = true});
+    if (rating.main_driver_age >= 25) apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     round_premium(rating, WHOLE_POUNDS);
 
     apply_no_claims_discount(rating);

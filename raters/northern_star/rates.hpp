@@ -70,6 +70,8 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 50, .excess = 50, .percent = 10, .cap = 50, .code = BD_VOL_XS_MAX_50},
     {.from = 100, .excess = 100, .percent = 15, .cap = 100, .code = BD_VOL_XS_MAX_100},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .by_share = true};
 
 inline constexpr double INTRO_NCD = 20;
 inline constexpr double INTRO_NCD_OVER_50 = 30;
@@ -93,5 +95,7 @@ inline constexpr ExcessBand MOTOR_STAR_EXCESS_BANDS[] = {
     {.from = 50, .excess = 50, .percent = 10, .cap = 50},
     {.from = 100, .excess = 100, .percent = 15, .cap = 100},
 };
+inline constexpr VoluntaryExcess MOTOR_STAR_VOLUNTARY_EXCESS{.bands = MOTOR_STAR_EXCESS_BANDS,
+                                                             .by_share = true};
 
 }  // namespace northern_star

@@ -244,7 +244,7 @@ void rate_orion(RatingContext& rating) {
     apply_factor(rating, BD_ADDITIONAL_DRIVERS, young_driver_loading);
     apply_car_value(rating);
     apply_driver_discount(rating);
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS, .by_share = true});
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     apply_year_of_make(rating, YEAR_FACTORS);
     apply_tracker_discount(rating);
     apply_no_claims_discount(rating);

@@ -85,6 +85,8 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 50, .excess = 50, .percent = 7.5, .cap = 30},
     {.from = 100, .excess = 100, .percent = 12.5, .cap = 60},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .by_share = true};
 
 // The last letter that the group code holds gives the excess.
 inline constexpr LetterRateTable COMPREHENSIVE_LETTER_EXCESSES =
@@ -142,6 +144,8 @@ inline constexpr ExcessBand START_UP_VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 50, .excess = 50, .percent = 5, .cap = 30},
     {.from = 100, .excess = 100, .percent = 10, .cap = 60},
 };
+inline constexpr VoluntaryExcess START_UP_VOLUNTARY_EXCESS{.bands = START_UP_VOLUNTARY_EXCESS_BANDS,
+                                                           .by_share = true};
 inline constexpr double START_UP_LETTER_B_EXCESS = 75;
 inline constexpr double START_UP_UNDER_25_EXCESS = 300;
 inline constexpr double START_UP_EXCESS = 200;

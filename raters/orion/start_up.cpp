@@ -128,7 +128,7 @@ void rate_orion_start_up(RatingContext& rating) {
     apply_no_garage_loading(rating);
     if (rating.incidents_declared > 0) orion_start_up_incident_points(rating);
     apply_car_value(rating);
-    apply_voluntary_excess(rating, {.bands = START_UP_VOLUNTARY_EXCESS_BANDS, .by_share = true});
+    apply_voluntary_excess(rating, START_UP_VOLUNTARY_EXCESS);
     apply_year_of_make(rating, START_UP_YEAR_FACTORS);
     apply_ncd(rating, rate_lookup(rating.ncd_years, STANDARD_NCD_SCALE), NcdSign::NEGATIVE,
               WHOLE_POUNDS);

@@ -23,6 +23,11 @@ inline constexpr ExcessBand EXCESS_100{
     .from = 100, .excess = 100, .percent = 10, .cap = 80, .code = BD_ADDITIONAL_VOL_EXCESS};
 inline constexpr ExcessBand STANDARD_EXCESS_BANDS[] = {EXCESS_100};
 inline constexpr ExcessBand ECONOMY_EXCESS_BANDS[] = {EXCESS_50, EXCESS_100};
+// A voluntary excess replaces that of the group letters and the driving record.
+inline constexpr VoluntaryExcess STANDARD_VOLUNTARY_EXCESS{
+    .bands = STANDARD_EXCESS_BANDS, .by_share = true, .replaces_excess = true};
+inline constexpr VoluntaryExcess ECONOMY_VOLUNTARY_EXCESS{
+    .bands = ECONOMY_EXCESS_BANDS, .by_share = true, .replaces_excess = true};
 
 inline constexpr double PROTECTED_BONUS_EXTRA_EXCESS = 50;
 inline constexpr YoungDriverExcesses YOUNG_DRIVER_EXCESSES{300, 200, 150};

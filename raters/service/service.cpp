@@ -34,11 +34,6 @@ std::optional<double> driver_discount_factor(const Risk& risk) {
     return std::nullopt;
 }
 
-// A voluntary excess replaces that of the group letters and the driving record.
-void apply_excess_discount(RatingContext& rating, ExcessBands bands) {
-    apply_voluntary_excess(rating, {.bands = bands, .by_share = true, .replaces_excess = true});
-}
-
 void apply_no_garage_loading(RatingContext& rating) {
     if (!is_third_party_only(rating) && rating.garaged != 'Y' &&
         is_one_of(rating.area_char, "LMNO"))
@@ -97,7 +92,7 @@ void price_standard(RatingContext& rating, std::optional<double> group_factor) {
     if (rating.incidents_declared > 0) service_claims_conviction_check(rating, Variant::STANDARD);
     apply_young_driver_loading(rating);
     apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
-    apply_excess_discount(rating, STANDARD_EXCESS_BANDS);
+    apply_voluntary_excess(rating, STANDARD_VOLUNTARY_EXCESS);
     apply_ncd(rating, rate_lookup(rating.ncd_years, SERVICE_NCD_PERCENT), NcdSign::NEGATIVE);
     apply_no_garage_loading(rating);
     quote_protected_bonus(rating, PROTECTED_BONUS_FACTOR);
@@ -127,7 +122,7 @@ void price_economy_drive(RatingContext& rating, Variant variant,
     apply_factor(rating, BD_GROUP_VEHICLE_TERMS, group_factor);
     if (rating.incidents_declared > 0) service_claims_conviction_check(rating, variant);
     apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
-    apply_excess_discount(rating, ECONOMY_EXCESS_BANDS);
+    apply_voluntary_excess(rating, ECONOMY_VOLUNTARY_EXCESS);
     quote_protected_bonus(rating, rates.protected_bonus_factor);
     apply_no_garage_loading(rating);
 }

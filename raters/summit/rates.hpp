@@ -148,6 +148,8 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 75, .excess = 75, .percent = 10, .cap = 75, .code = BD_VOL_XS_MAX_75},
     {.from = 100, .excess = 100, .percent = 12.5, .cap = 100, .code = BD_VOL_XS_MAX_100},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{
+    .bands = VOLUNTARY_EXCESS_BANDS, .by_share = true, .shown = ExcessShown::POUNDS_AT_ANY_CAP};
 
 inline constexpr double INTRO_NCD = 35;
 inline constexpr double PROTECTED_BONUS_FACTOR = 1.1;

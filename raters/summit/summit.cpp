@@ -154,9 +154,7 @@ void rate_summit(RatingContext& rating) {
     apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
     apply_occupation_factors(rating);
     if (rating.main_driver_age >= 25 && rating.excess == 0)
-        apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS,
-                                        .by_share = true,
-                                        .shown = ExcessShown::POUNDS_AT_ANY_CAP});
+        apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     apply_car_age_discount(rating);
     apply_no_claims_discount(rating);
 

@@ -32,6 +32,8 @@ inline constexpr double LEAST_PROTECTION_CHARGE = 20;
 inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 100, .excess = 100, .percent = 12.5, .cap = 50},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .by_share = true};
 inline constexpr RateTable GROUP_EXCESSES = "9=10,100,11=12,150"_rates;
 inline constexpr RateTable GOLDSTAR_GROUP_EXCESSES = "1=8,175,9=10,275"_rates;
 inline constexpr double PROTECTED_EXCESS = 100;

@@ -193,8 +193,7 @@ void rate_torch(RatingContext& rating, Variant variant) {
     if (rating.main_licence_type == 'F') apply_driver_discounts(rating, goldstar);
 
     if (is_comprehensive(rating)) rating.protected_premium = rating.premium;
-    if (rating.excess == 0)
-        apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS, .by_share = true});
+    if (rating.excess == 0) apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     if (is_comprehensive(rating) && rating.year_of_make_number < 90)
         apply_factor_to_both(rating, BD_CAR_AGE, BEFORE_1990_FACTOR);
     apply_ncd(rating, rate_lookup(rating.ncd_years, TORCH_NCD_SCALE), NcdSign::NEGATIVE);

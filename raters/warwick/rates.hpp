@@ -53,6 +53,10 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 150, .excess = 150, .percent = 12.5, .cap = 75},
     {.from = 250, .excess = 250, .percent = 15, .cap = 125},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .by_share = true,
+                                                  .shown = ExcessShown::POUNDS_WHEN_CAPPED,
+                                                  .on_protected = ExcessOnProtected::OWN_DISCOUNT};
 
 inline constexpr double OCCUPATION_J_FACTOR = 0.85;
 inline constexpr double OCCUPATION_K_FACTOR = 0.95;

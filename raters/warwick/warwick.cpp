@@ -104,13 +104,6 @@ void apply_no_claims_discount(RatingContext& rating) {
     apply_ncd(rating, percent, NcdSign::NEGATIVE, WHOLE_POUNDS);
 }
 
-void apply_excess_discount(RatingContext& rating) {
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS,
-                                    .by_share = true,
-                                    .shown = ExcessShown::POUNDS_WHEN_CAPPED,
-                                    .on_protected = ExcessOnProtected::OWN_DISCOUNT});
-}
-
 void apply_occupations_and_young_drivers(RatingContext& rating) {
     const char occupation = first_occupation_class(rating).first();
     if (occupation == 'J') apply_factor_to_both(rating, BD_OCCUPATION, OCCUPATION_J_FACTOR);
@@ -230,7 +223,7 @@ void rate_warwick(RatingContext& rating) {
     set_base_premium(rating);
     apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating), WHOLE_POUNDS);
     apply_no_claims_discount(rating);
-    apply_excess_discount(rating);
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     apply_occupations_and_young_drivers(rating);
     if (rating.incidents_declared > 0) warwick_conviction_loading(rating);
     apply_class_of_use(rating);

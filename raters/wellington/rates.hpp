@@ -32,6 +32,8 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 250, .excess = 250, .percent = 20, .cap = 250},
     {.from = 500, .excess = 500, .percent = 30, .cap = 500},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .by_share = true};
 
 inline constexpr RateTable WELLINGTON_CAR_AGE_FACTORS =
     "0=3,1.0,4=5,.97,6=7,.94,8=9,.92,10=35,.9"_rates;

@@ -118,7 +118,7 @@ void rate_wellington(RatingContext& rating) {
     apply_factor(rating, BD_DRIVER_AGE,
                  optional_factor(rating.main_driver_age, WELLINGTON_AGE_FACTORS));
     apply_driver_discount(rating);
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS, .by_share = true});
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     apply_car_discounts(rating);
     apply_ncd(rating, rate_lookup(rating.ncd_years, WELLINGTON_NCD_SCALE), NcdSign::NEGATIVE,
               WHOLE_POUNDS);

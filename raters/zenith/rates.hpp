@@ -48,6 +48,8 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 100, .excess = 100, .percent = 10, .cap = 100},
     {.from = 150, .excess = 150, .percent = 15, .cap = 150},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .by_share = true};
 
 inline constexpr RateTable ZENITH_NCD_SCALE = "1,30,2,40,3,50,4,60,5=9,65"_rates;
 inline constexpr double PROTECTED_BONUS_FACTOR = 1.1;

@@ -151,7 +151,7 @@ void rate_zenith(RatingContext& rating, Variant variant) {
     apply_occupation_factor(rating);
     apply_car_age(rating);
     apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS, .by_share = true});
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     apply_ncd(rating, rate_lookup(rating.ncd_years, ZENITH_NCD_SCALE), NcdSign::NEGATIVE,
               WHOLE_POUNDS);
 
