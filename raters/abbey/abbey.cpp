@@ -104,25 +104,6 @@ std::optional<double> driver_discount_factor(const RatingContext& rating) {
     return optional_factor(rating.rating_age, DRIVER_DISCOUNT_FACTORS);
 }
 
-// On comprehensive cover a discount that comes to either band's cap is shown in pounds.
-void take_voluntary_excess(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(
-        rating,
-        by_cover<ExcessBands>(rating, COMPREHENSIVE_EXCESS_BANDS, FIRE_THEFT_EXCESS_BANDS, {}));
-    if (band == nullptr) return;
-
-    const double discount = excess_discount_by_share(rating.premium, *band);
-    rating.excess += band->excess;
-    rating.premium -= discount;
-
-    const auto is_cap = [&](const ExcessBand& each) { return discount == each.cap; };
-    if (is_comprehensive(rating) && std::ranges::any_of(COMPREHENSIVE_EXCESS_BANDS, is_cap)) {
-        record_pounds(rating, BD_EXCESS_DISCOUNT, discount);
-    } else {
-        record_step(rating, BD_EXCESS_DISCOUNT, -band->percent);
-    }
-}
-
 std::optional<double> occupation_discount_factor(const RatingContext& rating, Variant variant) {
     if (variant != Variant::STANDARD) return std::nullopt;
     return find_rate(first_occupation_class(rating).first(), OCCUPATION_DISCOUNT_FACTORS);
@@ -192,7 +173,8 @@ void rate_abbey(RatingContext& rating, Variant variant) {
     apply_occupation_terms(rating);
     apply_factor(rating, BD_CAR_AGE, optional_factor(rating.car_age, CAR_AGE_FACTORS));
     apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
-    take_voluntary_excess(rating);
+    apply_voluntary_excess(rating, by_cover(rating, COMPREHENSIVE_VOLUNTARY_EXCESS,
+                                            FIRE_THEFT_VOLUNTARY_EXCESS, NO_VOLUNTARY_EXCESS));
 
     const std::optional<double> occupation_discount = occupation_discount_factor(rating, variant);
     apply_factor(rating, BD_OCCUPATION, occupation_discount);

@@ -55,6 +55,16 @@ inline constexpr ExcessBand COMPREHENSIVE_EXCESS_BANDS[] = {
 inline constexpr ExcessBand FIRE_THEFT_EXCESS_BANDS[] = {
     {.from = 1, .excess = 150, .percent = 10, .cap = 60},
 };
+// On comprehensive cover a discount that comes to either band's cap is shown in pounds, without a
+// sign. Fire and theft cover has a band of its own, and third party only none.
+inline constexpr VoluntaryExcess COMPREHENSIVE_VOLUNTARY_EXCESS{
+    .bands = COMPREHENSIVE_EXCESS_BANDS,
+    .by_share = true,
+    .shown = ExcessShown::POUNDS_AT_ANY_CAP,
+    .pounds_unsigned = true};
+inline constexpr VoluntaryExcess FIRE_THEFT_VOLUNTARY_EXCESS{
+    .bands = FIRE_THEFT_EXCESS_BANDS, .by_share = true, .every_cover = true};
+inline constexpr VoluntaryExcess NO_VOLUNTARY_EXCESS{};
 
 inline constexpr RateTable NCD_SCALE = "1,35,2,40,3,50,4=9,60"_rates;
 inline constexpr double INTRO_NCD = 25;

@@ -135,15 +135,6 @@ void cornhill_conviction_check(RatingContext& rating) {
         apply_factor(rating, BD_CLAIMS_CONVICTIONS, CONVICTIONS_FACTOR);
 }
 
-void apply_excess_discount(RatingContext& rating) {
-    const ExcessBand* reached = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (!is_comprehensive(rating) || reached == nullptr) return;
-
-    ExcessBand band = *reached;
-    if (percent_of(rating.premium, band.percent) <= band.cap) band.code = BD_EXCESS_DISCOUNT;
-    apply_excess_band(rating, band);
-}
-
 bool may_have_driver_discount(const RatingContext& rating) {
     return !is_restricted_group(rating) && !any_driver(rating, aged_under(25)) &&
            !any_driver(rating, lacks_year_of_full_licence);
@@ -214,7 +205,7 @@ void rate_cornhill(RatingContext& rating) {
     apply_factor(rating, BD_CLASS_OF_USE, class_of_use_factor(rating));
     apply_factor(rating, BD_ADDITIONAL_DRIVERS, young_drivers_factor(rating));
     if (rating.convictions_count > 0) cornhill_conviction_check(rating);
-    apply_excess_discount(rating);
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     if (may_have_driver_discount(rating))
         apply_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
     if (is_third_party_fire_and_theft(rating))

@@ -34,13 +34,15 @@ inline constexpr CodeList CORNHILL_OFFENCES_B =
     "MS10,MS20,MS30,MW10,PL40,SP10,SP20,SP30,SP40,SP50,SP60"_codes;
 inline constexpr double CONVICTIONS_FACTOR = 1.1;
 
-// A band's code is shown only when its cap bites.
 inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 50, .excess = 50, .percent = 7.5, .cap = 50, .code = BD_VOL_XS_MAX_50},
     {.from = 75, .excess = 75, .percent = 10, .cap = 75, .code = BD_VOL_XS_MAX_75},
     {.from = 100, .excess = 100, .percent = 15, .cap = 100, .code = BD_VOL_XS_MAX_100},
     {.from = 250, .excess = 250, .percent = 22.5, .cap = 250},
 };
+// A band's code is shown only when its cap bites.
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .code = ExcessCode::BAND_WHEN_CAPPED};
 
 inline constexpr double INSURED_ONLY_FACTOR = 0.825;
 inline constexpr double ADVANCED_INSURED_ONLY_FACTOR = 0.775;

@@ -120,18 +120,6 @@ void set_base_premium(RatingContext& rating) {
     start_premium(rating, round_to_step(premium, WHOLE_POUNDS));
 }
 
-void apply_excess_discount(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (!is_comprehensive(rating) || band == nullptr) return;
-
-    const double full_discount = percent_of(rating.premium, band->percent);
-    rating.excess += band->excess;
-    rating.premium -= excess_discount(rating.premium, *band);
-    if (full_discount >= band->cap) record_note(rating, BD_POUND_COMING);
-    record_step(rating, BD_EXCESS_DISCOUNT,
-                full_discount > band->cap ? -band->cap : -band->percent);
-}
-
 // The breakdown shows no running premium beside these factors.
 void apply_noted_factor(RatingContext& rating, BreakdownCode code, double factor) {
     if (factor == 1.0) return;
@@ -218,7 +206,7 @@ void rate_dominion(RatingContext& rating) {
 
     choose_rating_age(rating);
     set_base_premium(rating);
-    apply_excess_discount(rating);
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     apply_noted_factor(rating, BD_DRIVER_DISCOUNT, driver_discount_factor(rating));
     apply_noted_factor(rating, BD_CAR_AGE, car_age_factor(rating));
     apply_factor(rating, BD_OCCUPATION, occupation_discount_factor(rating));

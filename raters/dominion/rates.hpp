@@ -51,6 +51,8 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 50, .excess = 50, .percent = 10, .cap = 40},
     {.from = 100, .excess = 100, .percent = 15, .cap = 80},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .shown = ExcessShown::CAP_WHEN_IT_BITES};
 
 inline constexpr double INSURED_ONLY_FACTOR = 0.85;
 inline constexpr double TWO_DRIVERS_FACTOR = 0.9;

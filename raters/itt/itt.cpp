@@ -132,21 +132,6 @@ void apply_class_of_use(RatingContext& rating) {
     }
 }
 
-// A discount that comes to the cap of any band is shown in pounds.
-void apply_excess_discount(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (!is_comprehensive(rating) || band == nullptr) return;
-
-    const double discount = excess_discount_by_share(rating.premium, *band);
-    rating.excess += band->excess;
-    rating.premium = round_to_step(rating.premium - discount, WHOLE_POUNDS);
-    if (std::ranges::count(VOLUNTARY_EXCESS_BANDS, discount, &ExcessBand::cap) > 0) {
-        record_pounds(rating, BD_EXCESS_DISCOUNT, -discount);
-    } else {
-        record_step(rating, band->code, -band->percent);
-    }
-}
-
 // The breakdown does not give the size of this discount.
 void apply_lady_driver_discount(RatingContext& rating) {
     if (rating.proposer_sex != 'F' || !is_insured_only(rating)) return;
@@ -238,7 +223,7 @@ void rate_itt(RatingContext& rating) {
     apply_factor(rating, BD_ISLAND_DISCOUNT, find_rate(rating.area_char, ISLAND_FACTORS),
                  WHOLE_POUNDS);
     apply_class_of_use(rating);
-    apply_excess_discount(rating);
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     apply_lady_driver_discount(rating);
     apply_rounding(rating, WHOLE_POUNDS);
     apply_third_party_deduction(rating);

@@ -109,6 +109,12 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 150, .excess = 150, .percent = 10, .cap = 150},
     {.from = 250, .excess = 250, .percent = 15, .cap = 250},
 };
+// A discount that comes to the cap of any band is shown in pounds, under the general code.
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .by_share = true,
+                                                  .step = WHOLE_POUNDS,
+                                                  .shown = ExcessShown::POUNDS_AT_ANY_CAP,
+                                                  .code = ExcessCode::BAND_WITH_PERCENT};
 inline constexpr LetterRateTable GROUP_LETTER_EXCESSES = "A,25,B,50,C,75,D,150"_letter_rates;
 inline constexpr RateTable CAR_VALUE_EXCESSES = "25001=30000,300,30001=40000,500"_rates;
 inline constexpr double LEFT_HAND_DRIVE_EXCESS = 50;

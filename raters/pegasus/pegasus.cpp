@@ -112,15 +112,6 @@ void apply_driver_discount(RatingContext& rating) {
                               : find_rate(rating.rating_age, INSURED_OR_SPOUSE_FACTORS));
 }
 
-// Not on top of an excess that the insurer has imposed.
-void apply_excess_discount(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (band == nullptr || !is_comprehensive(rating) || rating.excess != 0) return;
-    rating.excess = band->excess;
-    rating.premium -= excess_discount_by_share(rating.premium, *band);
-    record_step(rating, BD_EXCESS_DISCOUNT, -SHOWN_EXCESS_DISCOUNT);
-}
-
 void apply_occupation_discounts(RatingContext& rating, Variant variant) {
     const OccupationClass occupation = first_occupation_class(rating);
     if (variant != Variant::ECONOMY && variant != Variant::STANDARD) return;
@@ -148,7 +139,7 @@ void apply_discounts(RatingContext& rating, Variant variant) {
     apply_driver_discount(rating);
     if (rating.proposer_sex == 'F' && is_insured_only(rating) && rating.main_driver_age < 21)
         apply_factor(rating, BD_DRIVER_DISCOUNT, LADY_DRIVER_FACTOR);
-    apply_excess_discount(rating);
+    if (rating.excess == 0) apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     apply_occupation_discounts(rating, variant);
     if (is_lady_with_only_her_parents(rating))
         apply_factor(rating, BD_LADY_DRIVER, LADY_DRIVER_FACTOR);

@@ -96,7 +96,9 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 150, .excess = 150, .percent = 10, .cap = 75},
     {.from = 250, .excess = 250, .percent = 12.5, .cap = 125},
 };
-inline constexpr double SHOWN_EXCESS_DISCOUNT = 10;  // in the breakdown, whatever the band
+// The breakdown shows 10 per cent, whatever the band.
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{
+    .bands = VOLUNTARY_EXCESS_BANDS, .by_share = true, .shown_percent = 10};
 
 inline constexpr double BEFORE_1986_FACTOR = 0.85;
 inline constexpr double BEFORE_1991_FACTOR = 0.9;

@@ -58,6 +58,9 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 75, .excess = 75, .percent = 15, .cap = 18.75},
     {.from = 100, .excess = 100, .percent = 17.5, .cap = 25},
 };
+// Of the rated driver's premium, and shown in pounds.
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{
+    .bands = VOLUNTARY_EXCESS_BANDS, .by_share = true, .shown = ExcessShown::POUNDS};
 
 inline constexpr double INTRO_NCD = 20;
 inline constexpr ValueCharge VALUE_CHARGE{.included = 20'000, .unit = 1000, .pounds_per_unit = 5};

@@ -150,13 +150,6 @@ std::optional<double> lady_driver_factor(const RatingContext& rating) {
                                                                     : factors.from_group_13);
 }
 
-void apply_excess_discount(RatingContext& rating, const RatedDriver& driver) {
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (band == nullptr || !is_comprehensive(rating)) return;
-    rating.excess += band->excess;
-    add_pounds(rating, BD_EXCESS_DISCOUNT, -excess_discount_by_share(driver.premium, *band));
-}
-
 double introductory_ncd_percent(RatingContext& rating) {
     const auto is_untried = [](const DriverRecord& driver) {
         return driver.age < 24 || lacks_year_of_full_licence(driver) || driver.residency_years < 1;
@@ -206,7 +199,7 @@ void rate_sabre(RatingContext& rating) {
     apply_factor(rating, BD_AREA, area_factor(rating));
     apply_factor_unless_one(rating, BD_CAR_AGE, car_year_factor(rating));
     apply_factor(rating, BD_LADY_DRIVER, lady_driver_factor(rating));
-    apply_excess_discount(rating, driver);
+    apply_voluntary_excess_on(rating, VOLUNTARY_EXCESS, driver.premium);
     apply_no_claims_discount(rating);
     add_value_charge(rating, VALUE_CHARGE);
     if (const int load = driver.load + group_load; load > 0)

@@ -70,6 +70,11 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 100, .excess = 100, .percent = 15, .cap = 100},
     {.from = 250, .excess = 250, .percent = 25, .cap = 250},
 };
+// The step shows the pounds taken off, without a sign.
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .by_share = true,
+                                                  .shown = ExcessShown::POUNDS,
+                                                  .pounds_unsigned = true};
 
 inline constexpr RateTable SHEAD_NCD_SCALE = "1,35,2,45,3,55,4=9,65"_rates;
 inline constexpr double INTRO_NCD = 25;
@@ -80,6 +85,8 @@ inline constexpr double HOUSEWIFE_NO_COMMUTING_INTRO_NCD = 55;
 // A protected bonus always has an excess, and so earns this discount at the least.
 inline constexpr ExcessBand LEAST_PROTECTED_EXCESS{
     .from = 0, .excess = 50, .percent = 7.5, .cap = 50};
+inline constexpr VoluntaryExcess PROTECTED_VOLUNTARY_EXCESS{
+    .bands = VOLUNTARY_EXCESS_BANDS, .least = &LEAST_PROTECTED_EXCESS, .by_share = true};
 inline constexpr double PROTECTED_NCD_FACTOR = 0.35;
 inline constexpr double PROTECTED_BONUS_FACTOR = 1.125;
 inline constexpr double RURAL_PROTECTED_EXTRA_EXCESS = 75;

@@ -214,21 +214,10 @@ void apply_driver_discount(RatingContext& rating) {
 
 // It goes its own way from before the voluntary excess, and is offered or withdrawn at the end.
 void set_protected_premium(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
     const double discount =
-        excess_discount_by_share(rating.premium, band ? *band : LEAST_PROTECTED_EXCESS);
+        voluntary_excess_discount(rating, PROTECTED_VOLUNTARY_EXCESS, rating.premium);
     rating.protected_premium =
         (rating.premium - discount) * PROTECTED_NCD_FACTOR * PROTECTED_BONUS_FACTOR;
-}
-
-// The step shows the pounds taken off, without a sign.
-void apply_excess_discount(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (!is_comprehensive(rating) || band == nullptr) return;
-    const double discount = excess_discount_by_share(rating.premium, *band);
-    rating.premium -= discount;
-    rating.excess += band->excess;
-    record_pounds(rating, BD_EXCESS_DISCOUNT, discount);
 }
 
 double introductory_ncd_percent(RatingContext& rating) {
@@ -285,7 +274,7 @@ void rate_shead(RatingContext& rating, Variant variant) {
     apply_driver_discount(rating);
 
     set_protected_premium(rating);
-    apply_excess_discount(rating);
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     apply_no_claims_discount(rating);
     if (is_comprehensive(rating) && is_fitted(rating, Device::TRACKER))
         apply_factor_to_both(rating, BD_TRACKER_FITTED, TRACKER_FACTOR);
