@@ -166,11 +166,7 @@ void apply_rating_factors(RatingContext& rating) {
         by_cover(rating, COMPREHENSIVE_CAR_AGE_PERCENTS, OTHER_COVER_CAR_AGE_PERCENTS);
     percent.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.car_age, car_age_percents));
 
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (band && is_comprehensive(rating) && rating.rating_age > 24) {
-        rating.excess += band->excess;
-        percent.add(BD_EXCESS_DISCOUNT, -band->percent);
-    }
+    if (rating.rating_age > 24) add_voluntary_excess(rating, VOLUNTARY_EXCESS, percent);
     percent.add_unless_zero(BD_CLASS_OF_USE, class_of_use_loading(rating));
     if (may_have_driver_discount(rating))
         percent.add(BD_DRIVER_DISCOUNT, grant_driver_discount(rating));

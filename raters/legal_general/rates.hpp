@@ -29,6 +29,7 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS_B[] = {
 };
 inline constexpr ExcessBands VOLUNTARY_EXCESS_BANDS =
     by_rate_set<ExcessBands>(VOLUNTARY_EXCESS_BANDS_A, VOLUNTARY_EXCESS_BANDS_B);
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS};
 
 inline constexpr double CLASS_2_LOADING = by_rate_set(30, 35);
 inline constexpr double CLASS_3_LOADING = by_rate_set(50, 55);

@@ -135,11 +135,7 @@ void apply_percentages(RatingContext& rating) {
     RunningTotal percent(rating);
     percent.add_unless_zero(BD_DRIVER_DISCOUNT, grant_driver_discount(rating));
 
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (band && is_comprehensive(rating)) {
-        add_excess_to_both(rating, band->excess);
-        percent.add(BD_EXCESS_DISCOUNT, -band->percent);
-    }
+    add_voluntary_excess(rating, VOLUNTARY_EXCESS, percent);
     if (first_occupation_class(rating).first() == 'S')
         percent.add(BD_OCCUPATION, PREFERRED_OCCUPATION_PERCENT);
     percent.add_unless_zero(BD_CLASS_OF_USE, class_of_use_percent(rating));

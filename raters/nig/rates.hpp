@@ -142,6 +142,8 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 75, .excess = 75, .percent = 12.5},
     {.from = 100, .excess = 100, .percent = 15},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .also_protected_excess = true};
 
 inline constexpr double PREFERRED_OCCUPATION_PERCENT = -5;
 inline constexpr std::string_view YOUNG_LOADED_OCCUPATION = "F13";

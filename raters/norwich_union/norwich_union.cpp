@@ -113,10 +113,8 @@ RecordLoad norwich_union_conviction_classes(RatingContext& rating) {
 
 // Not on top of an excess that the insurer imposes.
 void take_voluntary_excess_points(RatingContext& rating, RunningTotal& points) {
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (!band || !is_comprehensive(rating) || rating.excess != 0 || rating.rating_age < 25) return;
-    rating.excess = band->excess;
-    points.add(band->code, -band->percent);
+    if (rating.excess == 0 && rating.rating_age >= 25)
+        add_voluntary_excess(rating, VOLUNTARY_EXCESS, points);
 }
 
 void add_restriction_points(const RatingContext& rating, RunningTotal& points,

@@ -91,6 +91,7 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 100, .excess = 100, .percent = 10, .code = BD_VOL_XS_100},
     {.from = 250, .excess = 250, .percent = 15, .code = BD_VOL_XS_250},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS};
 inline constexpr double NEW_NON_UK_LICENCE_EXCESS = 100;
 
 // Pounds for each unit of value, by area.
