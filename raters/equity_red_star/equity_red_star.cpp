@@ -156,7 +156,7 @@ void price_standard(RatingContext& rating) {
     const int value = rating.vehicle_value;
 
     start_premium(rating, equity_red_star_base_premium(rating));
-    if (find_excess_band(rating, VOLUNTARY_EXCESS_BANDS))
+    if (find_excess_band(rating, VOLUNTARY_EXCESS.bands))
         rating.excess += EXTRA_WITH_VOLUNTARY_EXCESS;
     if (is_comprehensive(rating) && value > STANDARD_CAR_VALUE)
         add_pounds(rating, BD_CAR_VALUE_ADJUSTMENT,
@@ -168,7 +168,7 @@ void price_standard(RatingContext& rating) {
     apply_car_age_discount(rating);
     if (is_young_lady_alone_or_with_parent(rating))
         apply_factor(rating, BD_LADY_DRIVER, YOUNG_LADY_FACTOR);
-    apply_voluntary_excess(rating, {.bands = VOLUNTARY_EXCESS_BANDS, .by_share = true});
+    apply_voluntary_excess(rating, VOLUNTARY_EXCESS);
     apply_no_claims_discount(rating);
 
     if (rating.ncd_years >= 4 && rating.main_driver_age >= 30)

@@ -55,10 +55,7 @@ void set_gross_premium(RatingContext& rating, const ExecutiveRates& rates) {
 // The highest groups have a fixed excess, which earns no discount.
 void take_excess(RatingContext& rating) {
     rating.excess = rate_lookup(rating.group_number, EXECUTIVE_GROUP_EXCESSES);
-    const ExcessBand* band = find_excess_band(rating, EXECUTIVE_EXCESS_BANDS);
-    if (rating.excess > 0 || band == nullptr) return;
-    rating.excess = band->excess;
-    rating.premium -= excess_discount_by_share(rating.premium, *band);
+    if (rating.excess == 0) apply_voluntary_excess(rating, EXECUTIVE_VOLUNTARY_EXCESS);
 }
 
 }  // namespace

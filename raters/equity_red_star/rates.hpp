@@ -60,6 +60,8 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
     {.from = 150, .excess = 150, .percent = 17.5, .cap = 90},
     {.from = 250, .excess = 250, .percent = 20, .cap = 150},
 };
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .by_share = true};
 
 // On every cover, and on top of the band's own.
 inline constexpr double EXTRA_WITH_VOLUNTARY_EXCESS = 50;
@@ -105,5 +107,8 @@ inline constexpr ExcessBand EXECUTIVE_EXCESS_BANDS[] = {
     {.from = 0, .excess = 50, .percent = 10, .cap = 30},
     {.from = 100, .excess = 100, .percent = 15, .cap = 60},
 };
+// The lowest band is taken without one being asked for. No step shows the discount.
+inline constexpr VoluntaryExcess EXECUTIVE_VOLUNTARY_EXCESS{
+    .bands = EXECUTIVE_EXCESS_BANDS, .by_share = true, .shown = ExcessShown::NO_STEP};
 
 }  // namespace equity_red_star

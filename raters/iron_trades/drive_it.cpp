@@ -186,9 +186,10 @@ void set_protected_premium(RatingContext& rating) {
     rating.protected_premium = rating.premium * PROTECTED_BONUS_FACTOR;
 }
 
-// Each premium takes its own discount, but the protected one keeps its pence.
+// Each premium takes its own discount. The premium's pence are then cut off, where the kit's
+// tables round, and the protected premium keeps its pence.
 void apply_excess_discount(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(rating, DRIVE_IT_EXCESS_BANDS);
+    const ExcessBand* band = voluntary_excess_band(rating, DRIVE_IT_VOLUNTARY_EXCESS);
     if (band == nullptr) return;
     rating.excess += band->excess;
     rating.premium = std::trunc(rating.premium - excess_discount(rating.premium, *band));

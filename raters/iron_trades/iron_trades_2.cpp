@@ -69,16 +69,9 @@ void set_protected_premium(RatingContext& rating) {
     rating.protected_premium = round_to_step(rating.premium * PROTECTED_BONUS_FACTOR, WHOLE_POUNDS);
 }
 
-// The same pounds come off both premiums.
-void apply_excess_discount(RatingContext& rating) {
-    apply_voluntary_excess(rating, {.bands = IRON_TRADES_2_EXCESS_BANDS,
-                                    .by_share = true,
-                                    .on_protected = ExcessOnProtected::SAME_POUNDS});
-}
-
 void apply_comprehensive_terms(RatingContext& rating) {
     rating.excess = IRON_TRADES_2_COMPREHENSIVE_EXCESS;
-    apply_excess_discount(rating);
+    apply_voluntary_excess(rating, IRON_TRADES_2_VOLUNTARY_EXCESS);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.main_driver_age);
 }
 

@@ -138,6 +138,7 @@ inline constexpr ExcessBand DRIVE_IT_EXCESS_BANDS[] = {
     {.from = 150, .excess = 150, .percent = 17.5, .cap = 75},
     {.from = 200, .excess = 200, .percent = 20, .cap = 100},
 };
+inline constexpr VoluntaryExcess DRIVE_IT_VOLUNTARY_EXCESS{.bands = DRIVE_IT_EXCESS_BANDS};
 
 // IRON TRADES 2.
 
@@ -150,5 +151,10 @@ inline constexpr ExcessBand IRON_TRADES_2_EXCESS_BANDS[] = {
     {.from = 50, .excess = 50, .percent = 5, .cap = 25, .code = BD_VOL_XS_MAX_25},
     {.from = 100, .excess = 100, .percent = 10, .cap = 50, .code = BD_VOL_XS_MAX_50},
 };
+// The same pounds come off both premiums.
+inline constexpr VoluntaryExcess IRON_TRADES_2_VOLUNTARY_EXCESS{
+    .bands = IRON_TRADES_2_EXCESS_BANDS,
+    .by_share = true,
+    .on_protected = ExcessOnProtected::SAME_POUNDS};
 
 }  // namespace iron_trades

@@ -57,13 +57,14 @@ void apply_car_age(RatingContext& rating) {
     if (is_comprehensive(rating) && percent) scale_by_percent(rating, BD_CAR_AGE, *percent);
 }
 
+// The premium is scaled by (100 - percent) / 100, where the kit's tables take a discount off it.
 void apply_excess_discount(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (band == nullptr || !is_comprehensive(rating) || rating.main_driver_age < 25) return;
+    const ExcessBand* band = voluntary_excess_band(rating, VOLUNTARY_EXCESS);
+    if (band == nullptr || rating.main_driver_age < 25) return;
     if (!is_ordinary_group(rating) || group_has_any(rating, LETTERS_WITHOUT_EXCESS_DISCOUNT))
         return;
     rating.excess += band->excess;
-    scale_by_percent(rating, BD_EXCESS_DISCOUNT, -band->percent);
+    scale_by_percent(rating, band->code, -band->percent);
 }
 
 // Housewives and the retired earn the discount only if they do not commute.

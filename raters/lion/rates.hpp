@@ -58,6 +58,7 @@ inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS_B[] = {
 };
 inline constexpr ExcessBands VOLUNTARY_EXCESS_BANDS =
     by_rate_set<ExcessBands>(VOLUNTARY_EXCESS_BANDS_A, VOLUNTARY_EXCESS_BANDS_B);
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS};
 inline constexpr std::string_view LETTERS_WITHOUT_EXCESS_DISCOUNT =
     by_rate_set<std::string_view>("CDG", "CD");
 inline constexpr LetterRateTable GROUP_LETTER_EXCESSES = "C,50,D,75"_letter_rates;

@@ -94,17 +94,10 @@ void apply_ncd_factor(RatingContext& rating, std::optional<double> factor) {
     apply_factor(rating, BD_NO_CLAIMS_BONUS, *factor, PENNY);
 }
 
-const ExcessBand& excess_band_at_least(const Risk& risk, const ExcessBand& least) {
-    if (risk.voluntary_excess < least.from) return least;
-    return *find_excess_band(risk, VOLUNTARY_EXCESS_BANDS);
-}
-
-void apply_excess_discount(RatingContext& rating, const ExcessBand& band) {
-    rating.excess += band.excess;
-    rating.premium -= excess_discount_by_share(rating.premium, band);
-    record_step(rating, BD_EXCESS_DISCOUNT, -band.percent);
+void take_voluntary_excess(RatingContext& rating, const VoluntaryExcess& table) {
+    if (voluntary_excess_band(rating, table) == nullptr) return;
+    apply_voluntary_excess(rating, table);
     apply_rounding(rating, PENNY);
-    rating.protected_premium -= excess_discount_by_share(rating.protected_premium, band);
     round_protected_premium(rating, PENNY);
 }
 

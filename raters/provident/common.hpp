@@ -48,9 +48,9 @@ void start_protected_premium(RatingContext& rating);
 
 void apply_ncd_factor(RatingContext& rating, std::optional<double> factor);
 
-// The band that the client has chosen, or `least` if they have chosen a lower one or none.
-const ExcessBand& excess_band_at_least(const Risk& risk, const ExcessBand& least);
-void apply_excess_discount(RatingContext& rating, const ExcessBand& band);
+// The step shows the premium before both premiums are rounded to the penny, and the rounding is a
+// step of its own.
+void take_voluntary_excess(RatingContext& rating, const VoluntaryExcess& table);
 
 // A young driver whose age is not rated on is a loading instead.
 inline bool has_loaded_young_driver(const RatingContext& rating) {

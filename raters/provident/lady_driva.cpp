@@ -74,16 +74,13 @@ void apply_no_claims_discount(RatingContext& rating, double claims_loading) {
     apply_ncd(rating, percent, NcdSign::NEGATIVE, PENNY);
 }
 
-// The protected premium's discount is cut to whole pounds.
+// The protected premium's discount is cut to whole pounds, where the kit's tables take it whole.
 void apply_chosen_excess(RatingContext& rating) {
-    const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS);
-    if (!is_comprehensive(rating) || band == nullptr) return;
-    rating.excess += band->excess;
-    rating.premium -= excess_discount_by_share(rating.premium, *band);
-    round_premium(rating, PENNY);
-    record_step(rating, BD_EXCESS_DISCOUNT, -band->percent);
+    const ExcessBand* band = voluntary_excess_band(rating, LADY_DRIVA_VOLUNTARY_EXCESS);
+    if (band == nullptr) return;
+    apply_excess_band(rating, *band, LADY_DRIVA_VOLUNTARY_EXCESS);
     rating.protected_premium -=
-        std::trunc(excess_discount_by_share(rating.protected_premium, *band));
+        std::trunc(excess_discount(rating.protected_premium, *band, LADY_DRIVA_VOLUNTARY_EXCESS));
     round_protected_premium(rating, PENNY);
 }
 

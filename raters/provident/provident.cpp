@@ -79,18 +79,19 @@ std::optional<double> ncd_factor(const Risk& risk, double claims_loading) {
     return optional_factor(risk.ncd_years, NCD_FACTORS);
 }
 
-// SQUARE DEAL always has an excess of 100. TOP CHOICE shows one of 50, but does not take it.
+const VoluntaryExcess& voluntary_excess(Variant variant) {
+    switch (variant) {
+        case Variant::SQUARE_DEAL: return SQUARE_DEAL_VOLUNTARY_EXCESS;
+        case Variant::TOP_CHOICE: return TOP_CHOICE_VOLUNTARY_EXCESS;
+        case Variant::STANDARD: break;
+    }
+    return VOLUNTARY_EXCESS;
+}
+
 void apply_excess_terms(RatingContext& rating, Variant variant) {
     if (variant == Variant::SQUARE_DEAL && is_third_party_fire_and_theft(rating))
         rating.excess = SQUARE_DEAL_TPFT_EXCESS;
-    if (!is_comprehensive(rating)) return;
-
-    if (variant == Variant::SQUARE_DEAL) {
-        apply_excess_discount(rating, excess_band_at_least(rating, EXCESS_100));
-    } else if (const ExcessBand* band = find_excess_band(rating, VOLUNTARY_EXCESS_BANDS)) {
-        const bool not_offered = variant == Variant::TOP_CHOICE && band->from < EXCESS_100.from;
-        apply_excess_discount(rating, not_offered ? ExcessBand{} : *band);
-    }
+    take_voluntary_excess(rating, voluntary_excess(variant));
 }
 
 void apply_lady_driver_discount(RatingContext& rating) {

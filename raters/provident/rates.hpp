@@ -33,14 +33,37 @@ inline constexpr double PROTECTED_EXTRA_EXCESS = 50;
 
 inline constexpr ExcessBand EXCESS_50{.from = 50, .excess = 50, .percent = 10, .cap = 25};
 inline constexpr ExcessBand EXCESS_100{.from = 100, .excess = 100, .percent = 15, .cap = 50};
-inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {
-    EXCESS_50,
-    EXCESS_100,
-    {.from = 150, .excess = 150, .percent = 16, .cap = 75},
-    {.from = 200, .excess = 200, .percent = 17, .cap = 100},
-    {.from = 250, .excess = 250, .percent = 18, .cap = 125},
-    {.from = 500, .excess = 500, .percent = 20, .cap = 150},
-};
+inline constexpr ExcessBand EXCESS_150{.from = 150, .excess = 150, .percent = 16, .cap = 75};
+inline constexpr ExcessBand EXCESS_200{.from = 200, .excess = 200, .percent = 17, .cap = 100};
+inline constexpr ExcessBand EXCESS_250{.from = 250, .excess = 250, .percent = 18, .cap = 125};
+inline constexpr ExcessBand EXCESS_500{.from = 500, .excess = 500, .percent = 20, .cap = 150};
+inline constexpr ExcessBand VOLUNTARY_EXCESS_BANDS[] = {EXCESS_50,  EXCESS_100, EXCESS_150,
+                                                        EXCESS_200, EXCESS_250, EXCESS_500};
+// TOP CHOICE shows a voluntary excess of 50 to 99 as a step, but takes nothing for it.
+inline constexpr ExcessBand TOP_CHOICE_EXCESS_50{.from = 50, .excess = 0, .percent = 0};
+inline constexpr ExcessBand TOP_CHOICE_EXCESS_BANDS[] = {
+    TOP_CHOICE_EXCESS_50, EXCESS_100, EXCESS_150, EXCESS_200, EXCESS_250, EXCESS_500};
+
+inline constexpr VoluntaryExcess VOLUNTARY_EXCESS{.bands = VOLUNTARY_EXCESS_BANDS,
+                                                  .by_share = true,
+                                                  .on_protected = ExcessOnProtected::OWN_DISCOUNT};
+inline constexpr VoluntaryExcess TOP_CHOICE_VOLUNTARY_EXCESS{
+    .bands = TOP_CHOICE_EXCESS_BANDS,
+    .by_share = true,
+    .on_protected = ExcessOnProtected::OWN_DISCOUNT};
+// SQUARE DEAL always has an excess of 100 at least, and SECOND CAR one of 50.
+inline constexpr VoluntaryExcess SQUARE_DEAL_VOLUNTARY_EXCESS{
+    .bands = VOLUNTARY_EXCESS_BANDS,
+    .least = &EXCESS_100,
+    .by_share = true,
+    .on_protected = ExcessOnProtected::OWN_DISCOUNT};
+inline constexpr VoluntaryExcess SECOND_CAR_VOLUNTARY_EXCESS{
+    .bands = VOLUNTARY_EXCESS_BANDS,
+    .least = &EXCESS_50,
+    .by_share = true,
+    .on_protected = ExcessOnProtected::OWN_DISCOUNT};
+inline constexpr VoluntaryExcess LADY_DRIVA_VOLUNTARY_EXCESS{
+    .bands = VOLUNTARY_EXCESS_BANDS, .by_share = true, .step = PENNY};
 
 inline constexpr int COMPREHENSIVE_VALUE_INCLUDED = 15'000;
 inline constexpr int TPFT_VALUE_INCLUDED = 3000;
@@ -123,6 +146,8 @@ inline constexpr double YOUNG_LADY_INTRO_NCD = 10;
 inline constexpr ExcessBand YOUNG_LADY_EXCESS_BANDS[] = {
     {.from = 1, .excess = 125, .percent = 5, .cap = 70},
 };
+inline constexpr VoluntaryExcess YOUNG_LADY_VOLUNTARY_EXCESS{.bands = YOUNG_LADY_EXCESS_BANDS,
+                                                             .by_share = true};
 inline constexpr double YOUNG_LADY_COMPREHENSIVE_EXCESS = 300;
 inline constexpr double YOUNG_LADY_TPFT_EXCESS = 200;
 inline constexpr CodeList YOUNG_LADY_DRIVER_MINOR_OFFENCES = "CU,TS,PC,PL,SP"_codes;

@@ -83,8 +83,7 @@ void rate_provident_second_car(RatingContext& rating) {
     apply_car_age(rating);
     start_protected_premium(rating);
     apply_ncd_factor(rating, ncd_factor(rating));
-    if (is_comprehensive(rating))
-        apply_excess_discount(rating, excess_band_at_least(rating, EXCESS_50));
+    take_voluntary_excess(rating, SECOND_CAR_VOLUNTARY_EXCESS);
     add_car_value_charge(rating, SECOND_CAR_POUNDS_PER_VALUE_UNIT);
     finish_quotation(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
 }

@@ -99,7 +99,7 @@ void rate_provident_young_lady_driver(RatingContext& rating) {
     set_base_premium(rating);
     apply_car_age(rating);
     apply_no_claims_discount(rating);
-    apply_voluntary_excess(rating, {.bands = YOUNG_LADY_EXCESS_BANDS, .by_share = true});
+    apply_voluntary_excess(rating, YOUNG_LADY_VOLUNTARY_EXCESS);
     round_premium(rating, PENNY);  // first, so that 49.6 pence rounds up to the pound
     round_premium(rating, WHOLE_POUNDS);
     set_terms(rating);
