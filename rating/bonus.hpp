@@ -56,6 +56,18 @@ inline void apply_ncd(RatingContext& rating, double percent, NcdSign sign,
     apply_discount(rating, code, percent, step);
 }
 
+// Takes off the bonus that ncd_by_years_or_introductory finds, with apply_ncd, and gives its
+// percent. Any facts for the introductory rule come after the rounding step.
+template <typename IntroductoryRule, typename... Facts>
+double apply_ncd_by_years_or_introductory(RatingContext& rating, RateTable scale,
+                                          IntroductoryRule introductory_percent, NcdSign sign,
+                                          double step = UNROUNDED, const Facts&... facts) {
+    const double percent =
+        ncd_by_years_or_introductory(rating, scale, introductory_percent, facts...);
+    apply_ncd(rating, percent, sign, step);
+    return percent;
+}
+
 inline bool offers_protected_bonus(const RatingContext& rating) {
     return rating.protected_premium > 0;
 }

@@ -116,9 +116,8 @@ double introductory_ncd_percent(const Risk& risk) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent =
-        ncd_by_years_or_introductory(rating, NCD_SCALE, introductory_ncd_percent);
-    apply_ncd(rating, percent, NcdSign::NEGATIVE);
+    apply_ncd_by_years_or_introductory(rating, NCD_SCALE, introductory_ncd_percent,
+                                       NcdSign::NEGATIVE);
     if (PROTECTS_BONUS && rating.main_driver_age >= 25 && rating.ncd_years >= 4)
         rating.protected_premium = rating.premium * PROTECTED_BONUS_FACTOR;
 }

@@ -195,9 +195,8 @@ double introductory_ncd_percent(const RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent =
-        ncd_by_years_or_introductory(rating, ANSVAR_NCD_SCALE, introductory_ncd_percent);
-    apply_ncd(rating, percent, NcdSign::NEGATIVE, FIVE_PENCE);
+    apply_ncd_by_years_or_introductory(rating, ANSVAR_NCD_SCALE, introductory_ncd_percent,
+                                       NcdSign::NEGATIVE, FIVE_PENCE);
     round_premium(rating, FIVE_PENCE);
 }
 

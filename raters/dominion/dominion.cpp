@@ -189,9 +189,8 @@ double introductory_ncd_percent(const Risk& risk) {
 
 void apply_no_claims_discount(RatingContext& rating) {
     const double gross = rating.premium;
-    const double percent =
-        ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, introductory_ncd_percent);
-    apply_ncd(rating, percent, NcdSign::NEGATIVE, WHOLE_POUNDS);
+    apply_ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, introductory_ncd_percent,
+                                       NcdSign::NEGATIVE, WHOLE_POUNDS);
     if (rating.ncd_years >= 4 && rating.main_driver_age >= 25)
         offer_protected_bonus(rating, round_to_step(gross * PROTECTED_SHARE_OF_GROSS, WHOLE_POUNDS),
                               0);

@@ -207,9 +207,8 @@ double introductory_ncd_percent(const Risk& risk) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent =
-        ncd_by_years_or_introductory(rating, DORIC_NCD_SCALE, introductory_ncd_percent);
-    apply_ncd(rating, percent, NcdSign::NEGATIVE);
+    apply_ncd_by_years_or_introductory(rating, DORIC_NCD_SCALE, introductory_ncd_percent,
+                                       NcdSign::NEGATIVE);
 }
 
 // The step is shown for any premium that stands at either minimum.

@@ -149,9 +149,8 @@ double introductory_ncd_percent(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent =
-        ncd_by_years_or_introductory(rating, NCD_SCALE, introductory_ncd_percent);
-    apply_ncd(rating, percent, NcdSign::NEGATIVE, WHOLE_POUNDS);
+    apply_ncd_by_years_or_introductory(rating, NCD_SCALE, introductory_ncd_percent,
+                                       NcdSign::NEGATIVE, WHOLE_POUNDS);
 }
 
 std::optional<double> mature_driver_factor(const Risk& risk) {

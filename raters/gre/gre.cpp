@@ -256,9 +256,8 @@ double gre_ncd_conviction_list(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent =
-        ncd_by_years_or_introductory(rating, GRE_NCD_PERCENT, gre_ncd_conviction_list);
-    apply_ncd(rating, percent, NcdSign::NEGATIVE);
+    apply_ncd_by_years_or_introductory(rating, GRE_NCD_PERCENT, gre_ncd_conviction_list,
+                                       NcdSign::NEGATIVE);
     rating.premium = in_whole_pounds(rating.premium);
     record_step(rating, BD_ROUND);
 }

@@ -249,9 +249,8 @@ double legal_general_zero_ncd_discount(const RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent =
-        ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, legal_general_zero_ncd_discount);
-    apply_ncd(rating, percent, NcdSign::POSITIVE);
+    apply_ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, legal_general_zero_ncd_discount,
+                                       NcdSign::POSITIVE);
 }
 
 // From the premium before it is rounded. The breakdown has no step for it.

@@ -55,8 +55,8 @@ void set_base_premium(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent = ncd_by_years_or_introductory(rating, NCD_SCALE, grant_introductory_ncd);
-    apply_ncd(rating, percent, NcdSign::POSITIVE);
+    apply_ncd_by_years_or_introductory(rating, NCD_SCALE, grant_introductory_ncd,
+                                       NcdSign::POSITIVE);
 }
 
 // The same whole pounds for each of them.

@@ -202,9 +202,8 @@ double introductory_ncd_percent(const RatingContext& rating, const RatedDriver& 
 }
 
 void apply_no_claims_discount(RatingContext& rating, const RatedDriver& quoted) {
-    const double percent =
-        ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, introductory_ncd_percent, quoted);
-    apply_ncd(rating, percent, NcdSign::NEGATIVE, WHOLE_POUNDS);
+    apply_ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, introductory_ncd_percent,
+                                       NcdSign::NEGATIVE, WHOLE_POUNDS, quoted);
 }
 
 void set_excess(RatingContext& rating) {

@@ -85,9 +85,8 @@ void apply_no_claims_discount(RatingContext& rating, const SchemeRates& rates) {
                 rating.excess > 0 ? rates.lettered_protected_excess : rates.protected_excess;
         }
     }
-    const double percent =
-        ncd_by_years_or_introductory(rating, scales.unprotected, nig_starter_ncd);
-    apply_ncd(rating, percent, NcdSign::POSITIVE);
+    apply_ncd_by_years_or_introductory(rating, scales.unprotected, nig_starter_ncd,
+                                       NcdSign::POSITIVE);
     rating.ncd_percent = std::min(rating.ncd_percent, HIGHEST_NCD_SHOWN);
 }
 

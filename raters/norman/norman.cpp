@@ -157,9 +157,8 @@ double introductory_ncd_percent(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent =
-        ncd_by_years_or_introductory(rating, NORMAN_NCD_PERCENT, introductory_ncd_percent);
-    apply_ncd(rating, percent, NcdSign::POSITIVE);
+    apply_ncd_by_years_or_introductory(rating, NORMAN_NCD_PERCENT, introductory_ncd_percent,
+                                       NcdSign::POSITIVE);
 }
 
 void apply_class_of_use(RatingContext& rating) {

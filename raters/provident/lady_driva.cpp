@@ -69,9 +69,8 @@ double introductory_ncd_percent(const Risk& risk, double claims_loading) {
 }
 
 void apply_no_claims_discount(RatingContext& rating, double claims_loading) {
-    const double percent = ncd_by_years_or_introductory(rating, PROVIDENT_LADY_NCD_SCALE,
-                                                        introductory_ncd_percent, claims_loading);
-    apply_ncd(rating, percent, NcdSign::NEGATIVE, PENNY);
+    apply_ncd_by_years_or_introductory(rating, PROVIDENT_LADY_NCD_SCALE, introductory_ncd_percent,
+                                       NcdSign::NEGATIVE, PENNY, claims_loading);
 }
 
 // The protected premium's discount is cut to whole pounds, where the kit's tables take it whole.

@@ -87,9 +87,8 @@ void add_fire_theft_load(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent =
-        ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, renown_discount_rule);
-    apply_ncd(rating, percent, NcdSign::NEGATIVE, WHOLE_POUNDS);
+    apply_ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, renown_discount_rule,
+                                       NcdSign::NEGATIVE, WHOLE_POUNDS);
     rating.protected_premium *= FULL_BONUS_FACTOR;
 }
 

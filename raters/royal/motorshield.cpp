@@ -173,9 +173,8 @@ double introductory_ncd_percent(RatingContext& rating) {
 
 // The step shows the premium before it is rounded.
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent =
-        ncd_by_years_or_introductory(rating, MOTORSHIELD_NCD_SCALE, introductory_ncd_percent);
-    apply_ncd(rating, percent, NcdSign::NEGATIVE);
+    const double percent = apply_ncd_by_years_or_introductory(
+        rating, MOTORSHIELD_NCD_SCALE, introductory_ncd_percent, NcdSign::NEGATIVE);
     if (percent > 0) round_premium(rating, WHOLE_POUNDS);
 }
 

@@ -163,9 +163,8 @@ double introductory_ncd_percent(RatingContext& rating) {
 }
 
 void apply_no_claims_discount(RatingContext& rating) {
-    const double percent =
-        ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, introductory_ncd_percent);
-    apply_ncd(rating, percent, NcdSign::NEGATIVE);
+    apply_ncd_by_years_or_introductory(rating, STANDARD_NCD_SCALE, introductory_ncd_percent,
+                                       NcdSign::NEGATIVE);
 }
 
 const ExcessAllowance* find_excess_allowance(const Risk& risk) {

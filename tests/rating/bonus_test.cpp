@@ -37,6 +37,36 @@ TEST(NcdByYearsOrIntroductory, TheYearsReadTheScaleAndNoneAskTheIntroductoryRule
     }
 }
 
+TEST(ApplyNcdByYearsOrIntroductory, TakesOffWhatTheYearsOrTheRuleGiveAndRoundsIt) {
+    struct Case {
+        int ncd_years;
+        int age;
+        NcdSign sign;
+        double step;
+        double percent;
+        double premium;
+        double ncd_percent;
+    };
+    const Case cases[] = {
+        {0, 30, NcdSign::NEGATIVE, WHOLE_POUNDS, 35, 261, -35},  // 260.65
+        {0, 29, NcdSign::POSITIVE, UNROUNDED, 25, 300.75, 25},
+        {2, 17, NcdSign::NEGATIVE, WHOLE_POUNDS, 40, 241, -40},  // 240.60
+        {9, 40, NcdSign::NEGATIVE, WHOLE_POUNDS, 0, 401, 0},     // no bonus, and no step
+    };
+    for (const Case& c : cases) {
+        auto rating = std::make_unique<RatingContext>();
+        rating->ncd_years = c.ncd_years;
+        rating->premium = 401;
+        EXPECT_EQ(apply_ncd_by_years_or_introductory(*rating, SCALE, introductory_for_age, c.sign,
+                                                     c.step, c.age),
+                  c.percent)
+            << c.ncd_years;
+        EXPECT_EQ(rating->premium, c.premium) << c.ncd_years;
+        EXPECT_EQ(rating->ncd_percent, c.ncd_percent) << c.ncd_years;
+        EXPECT_EQ(rating->breakdowns[0].size(), c.percent == 0 ? 0 : 1) << c.ncd_years;
+    }
+}
+
 TEST(GrantOnSightOfLicence, AsksToSeeTheLicenceAndGivesThePercent) {
     auto rating = std::make_unique<RatingContext>();
     rating->endorsement_code = ENDORSEMENT_ABSTAINER;
