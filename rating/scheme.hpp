@@ -62,6 +62,11 @@ inline void note_if(RatingContext& rating, bool holds, SchemeStatus note) {
     if (holds && !is_refused(rating)) rating.status = note;
 }
 
+// A quotation carries one endorsement. This one goes on only where no rule has set another.
+inline void endorse_unless_endorsed(RatingContext& rating, EndorsementCode endorsement) {
+    if (rating.endorsement_code == ENDORSEMENT_NONE) rating.endorsement_code = endorsement;
+}
+
 // Puts the premiums, NCD, excesses and terms in the scheme's row, unless rating was stopped.
 void store_scheme_result(RatingContext& rating);
 

@@ -86,8 +86,7 @@ void finish_quote(RatingContext& rating) {
     if (!is_comprehensive(rating) && rating.windscreen == 'Y')
         add_pounds(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
-    if (rating.endorsement_code == ENDORSEMENT_NONE)
-        rating.endorsement_code = ENDORSEMENT_Q_PLATES_TP_ONLY;
+    endorse_unless_endorsed(rating, ENDORSEMENT_Q_PLATES_TP_ONLY);
     store_scheme_result(rating);
 }
 

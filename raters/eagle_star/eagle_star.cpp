@@ -247,8 +247,8 @@ void rate_eagle_star_motorstar(RatingContext& rating) {
     apply_rounding(rating, WHOLE_POUNDS);
     quote_protected_bonus(rating, unrounded_premium);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.main_driver_age);
-    if (allows_any_driver(rating) && rating.endorsement_code == ENDORSEMENT_NONE)
-        rating.endorsement_code = ENDORSEMENT_UNDECLARED_UNDER_25_EXCLUDED;
+    if (allows_any_driver(rating))
+        endorse_unless_endorsed(rating, ENDORSEMENT_UNDECLARED_UNDER_25_EXCLUDED);
     store_scheme_result(rating);
 }
 

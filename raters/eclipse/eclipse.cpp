@@ -157,8 +157,7 @@ void rate_eclipse_select(RatingContext& rating, Variant variant) {
 
     quote_protected_bonus(rating);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
-    if (rating.endorsement_code == ENDORSEMENT_NONE)
-        rating.endorsement_code = ENDORSEMENT_REFER_Q_PLATES;
+    endorse_unless_endorsed(rating, ENDORSEMENT_REFER_Q_PLATES);
     store_scheme_result(rating);
 }
 

@@ -192,8 +192,7 @@ void set_excess(RatingContext& rating, int column, int points) {
 
 void set_terms(RatingContext& rating) {
     rating.restriction_code = RESTRICTION_NAMED_DRIVERS_ONLY;
-    if (rating.endorsement_code == ENDORSEMENT_NONE)
-        rating.endorsement_code = ENDORSEMENT_REFER_Q_PLATES;
+    endorse_unless_endorsed(rating, ENDORSEMENT_REFER_Q_PLATES);
     if (!rating.young_driver) rating.endorsement_code = ENDORSEMENT_VIEW_LICENCE;
 }
 

@@ -173,8 +173,7 @@ void quote_protected_bonus(RatingContext& rating, double premium) {
 }
 
 void set_endorsement(RatingContext& rating, Variant variant) {
-    if (rating.endorsement_code == ENDORSEMENT_NONE)
-        rating.endorsement_code = ENDORSEMENT_REFER_Q_PLATES;
+    endorse_unless_endorsed(rating, ENDORSEMENT_REFER_Q_PLATES);
     if (variant == Variant::B_RATES && area_has(rating, '*'))
         rating.endorsement_code = ENDORSEMENT_TP_ONLY_WITHOUT_IMMOBILISER;
 }

@@ -234,8 +234,7 @@ void rate_warwick(RatingContext& rating) {
 
     quote_protected_bonus(rating);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
-    if (rating.endorsement_code == ENDORSEMENT_NONE)
-        rating.endorsement_code = ENDORSEMENT_UNDECLARED_UNDER_25_EXCLUDED;
+    endorse_unless_endorsed(rating, ENDORSEMENT_UNDECLARED_UNDER_25_EXCLUDED);
     store_scheme_result(rating);
 }
 
