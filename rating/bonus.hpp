@@ -80,6 +80,13 @@ inline void offer_protected_bonus(RatingContext& rating, double protected_premiu
     add_breakdown_step(rating, BD_PROTECTED_BONUS, step_value, protected_premium);
 }
 
+// Offers the bonus at the protected premium that the stages have come to, when they have priced
+// one. The step shows no change.
+inline void offer_protected_bonus_if_priced(RatingContext& rating, double extra_excess = 0) {
+    if (offers_protected_bonus(rating))
+        offer_protected_bonus(rating, rating.protected_premium, 0, extra_excess);
+}
+
 // Offers the bonus at the premium times the factor, in whole pounds; the step shows the factor as
 // a change in percent.
 inline void offer_protected_bonus_at_factor(RatingContext& rating, double factor,

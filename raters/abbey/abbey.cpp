@@ -146,8 +146,7 @@ void finish_premiums(RatingContext& rating) {
         rating.premium += ROUNDING_ALLOWANCE;
         apply_rounding(rating, WHOLE_POUNDS);
     }
-    if (offers_protected_bonus(rating))
-        offer_protected_bonus(rating, rating.protected_premium, 0, PROTECTED_EXTRA_EXCESS);
+    offer_protected_bonus_if_priced(rating, PROTECTED_EXTRA_EXCESS);
 }
 
 }  // namespace

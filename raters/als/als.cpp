@@ -118,7 +118,7 @@ void rate_als(RatingContext& rating, Variant variant) {
     }
     if (is_third_party_fire_and_theft(rating) && rating.windscreen == 'Y')
         add_pounds_to_both(rating, BD_WINDSCREEN, WINDSCREEN_CHARGE);
-    if (offers_protected_bonus(rating)) offer_protected_bonus(rating, rating.protected_premium, 0);
+    offer_protected_bonus_if_priced(rating);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.main_driver_age);
     store_scheme_result(rating);
 }

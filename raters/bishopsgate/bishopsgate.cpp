@@ -236,7 +236,7 @@ void rate_bishopsgate(RatingContext& rating) {
         rating.protected_premium = rating.premium * PROTECTED_BONUS_FACTOR;
     }
     add_conviction_loading(rating);
-    if (offers_protected_bonus(rating)) offer_protected_bonus(rating, rating.protected_premium, 0);
+    offer_protected_bonus_if_priced(rating);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age,
                             lacks_year_of_full_licence);
     store_scheme_result(rating);

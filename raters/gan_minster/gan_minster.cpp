@@ -156,8 +156,7 @@ void price_protected_bonus(RatingContext& rating) {
 void round_premiums(RatingContext& rating) {
     round_premium(rating, WHOLE_POUNDS);
     round_protected_premium(rating, WHOLE_POUNDS);
-    if (offers_protected_bonus(rating))
-        offer_protected_bonus(rating, rating.protected_premium, 0, PROTECTED_EXTRA_EXCESS);
+    offer_protected_bonus_if_priced(rating, PROTECTED_EXTRA_EXCESS);
 }
 
 }  // namespace

@@ -200,8 +200,7 @@ void apply_excess_discount(RatingContext& rating) {
 // On the other covers a protected premium has neither a step nor an excess.
 void apply_comprehensive_terms(RatingContext& rating) {
     apply_excess_discount(rating);
-    if (offers_protected_bonus(rating))
-        offer_protected_bonus(rating, rating.protected_premium, 0, PROTECTED_BONUS_EXCESS);
+    offer_protected_bonus_if_priced(rating, PROTECTED_BONUS_EXCESS);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
 }
 

@@ -94,10 +94,7 @@ void rate_iron_trades_2(RatingContext& rating) {
 
     set_protected_premium(rating);
     if (is_comprehensive(rating)) apply_comprehensive_terms(rating);
-    if (offers_protected_bonus(rating)) {
-        offer_protected_bonus(rating, rating.protected_premium, 0,
-                              by_cover(rating, PROTECTED_BONUS_EXCESS, 0.0));
-    }
+    offer_protected_bonus_if_priced(rating, by_cover(rating, PROTECTED_BONUS_EXCESS, 0.0));
     store_scheme_result(rating);
 }
 

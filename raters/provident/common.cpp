@@ -122,8 +122,7 @@ void add_car_value_charge(RatingContext& rating, double pounds_per_unit) {
 }
 
 void finish_quotation(RatingContext& rating, const YoungDriverExcesses& excesses, int age) {
-    if (offers_protected_bonus(rating))
-        offer_protected_bonus(rating, rating.protected_premium, 0, PROTECTED_EXTRA_EXCESS);
+    offer_protected_bonus_if_priced(rating, PROTECTED_EXTRA_EXCESS);
     add_young_driver_excess(rating, excesses, age);
     if (is_third_party_fire_and_theft(rating))
         record_note(rating, BD_DELETE_FIRE_THEFT_XS, FIRE_THEFT_EXCESS_WAIVER);

@@ -182,8 +182,7 @@ void price_standard(RatingContext& rating) {
     apply_no_garage_loading(rating);
     add_young_driver_load(rating);
 
-    if (offers_protected_bonus(rating))
-        offer_protected_bonus(rating, rating.protected_premium, 0, PROTECTED_EXTRA_EXCESS);
+    offer_protected_bonus_if_priced(rating, PROTECTED_EXTRA_EXCESS);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
     if (rating.endorsement_code == ENDORSEMENT_NONE)
         rating.endorsement_code = ENDORSEMENT_REFER_Q_PLATES;

@@ -160,8 +160,7 @@ void rate_summit(RatingContext& rating) {
     if (may_protect_bonus(rating))
         rating.protected_premium = rating.premium * PROTECTED_BONUS_FACTOR;
     apply_additional_driver_loading(rating);
-    if (offers_protected_bonus(rating))
-        offer_protected_bonus(rating, rating.protected_premium, 0, PROTECTED_EXTRA_EXCESS);
+    offer_protected_bonus_if_priced(rating, PROTECTED_EXTRA_EXCESS);
     apply_minimum(rating,
                   by_cover(rating, COMPREHENSIVE_MINIMUM, FIRE_THEFT_MINIMUM, THIRD_PARTY_MINIMUM));
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.main_driver_age);

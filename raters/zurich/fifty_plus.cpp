@@ -79,7 +79,7 @@ void rate_zurich_fifty_plus(RatingContext& rating) {
     rating.excess += FIFTY_PLUS_EXCESS;
     set_base_premiums(rating);
     apply_group_letter_loads(rating);
-    if (offers_protected_bonus(rating)) offer_protected_bonus(rating, rating.protected_premium, 0);
+    offer_protected_bonus_if_priced(rating);
     store_scheme_result(rating);
 }
 
