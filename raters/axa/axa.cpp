@@ -84,12 +84,7 @@ void check_drivers(RatingContext& rating) {
 void check_acceptance(RatingContext& rating) {
     check_group(rating);
     check_drivers(rating);
-    refuse_if(rating, first_occupation_class(rating).holds('S') && is_business_use(rating),
-              STATUS_REFER_OCCUPATION_USE);
-    refuse_if(rating, is_sports_car(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
-    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
+    check_use_car_and_cover(rating);
     refuse_if(rating, rating.group_number > 18, STATUS_REFER_CAR_GROUP);
     refuse_if(rating, is_firms_vehicle(rating) && has_driver_under_25(rating),
               STATUS_REFER_DRIVER_AGE);

@@ -62,6 +62,15 @@ void set_occupation_endorsement(RatingContext& rating) {
     if (occupation.holds('C')) rating.endorsement_code = ENDORSEMENT_NO_DRIVING_OTHER_CARS;
 }
 
+void check_use_car_and_cover(RatingContext& rating) {
+    refuse_if(rating, first_occupation_class(rating).holds('S') && is_business_use(rating),
+              STATUS_REFER_OCCUPATION_USE);
+    refuse_if(rating, is_sports_car(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
+    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
+    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
+    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
+}
+
 void axa_conviction_classes(RatingContext& rating) {
     if (rating.incidents_declared <= 0) return;
     check_claims(rating);

@@ -12,12 +12,7 @@ void check_acceptance(RatingContext& rating) {
         refuse_if(rating, lacks_full_licence(driver), STATUS_REFER_LICENCE_TYPE);
     }
     refuse_if(rating, rating.ncd_years < 3, STATUS_REFER_NCD_LEVEL);
-    refuse_if(rating, first_occupation_class(rating).holds('S') && is_business_use(rating),
-              STATUS_REFER_OCCUPATION_USE);
-    refuse_if(rating, is_sports_car(rating), STATUS_REFER_UNACCEPTABLE_VEHICLE);
-    refuse_if(rating, is_left_hand_drive(rating), STATUS_REFER_LEFT_HAND_DRIVE);
-    refuse_if(rating, proposer_is_not_owner(rating), STATUS_DECLINE_CAR_OWNERSHIP);
-    refuse_if(rating, !is_comprehensive(rating), STATUS_REFER_COVER_TYPE);
+    check_use_car_and_cover(rating);
     refuse_if(rating, is_one_of(rating.class_of_use, "23"), STATUS_REFER_CLASS_OF_USE);
     refuse_if(rating, rating.area_char >= '4', STATUS_REFER_RATING_AREA);
     refuse_if(rating, is_one_of(rating.driving_restriction, "A345"),
