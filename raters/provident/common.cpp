@@ -55,6 +55,12 @@ void check_occupation(RatingContext& rating, const DriverRecord& driver) {
     if (occupation == 'B') rating.endorsement_code = ENDORSEMENT_MARRIED_QUARTERS;
 }
 
+void check_occupation_licence_and_age(RatingContext& rating, const DriverRecord& driver) {
+    check_occupation(rating, driver);
+    refuse_unless_fully_licensed_for(rating, driver, 3);
+    refuse_if(rating, driver.age > 69, STATUS_REFER_DRIVER_AGE);
+}
+
 void check_main_licence(RatingContext& rating) {
     const bool late_learner = rating.main_driver_age >= 50 && rating.main_licence_type == 'P';
     refuse_if(rating, rating.main_non_uk_licence || late_learner, STATUS_REFER_LICENCE_TYPE);

@@ -16,6 +16,10 @@ bool has_unacceptable_disability(const DriverRecord& driver);
 void check_disabled_drivers(RatingContext& rating);
 void check_first_occupation(RatingContext& rating);
 void check_occupation(RatingContext& rating, const DriverRecord& driver);
+
+// SECOND CAR and LADY DRIVA: the occupation, then a full licence held three years, then an age of
+// no more than 69.
+void check_occupation_licence_and_age(RatingContext& rating, const DriverRecord& driver);
 void check_main_licence(RatingContext& rating);
 void check_car_age_and_group(RatingContext& rating);
 void check_car_value(RatingContext& rating);

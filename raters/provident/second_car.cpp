@@ -10,9 +10,7 @@ void check_drivers(RatingContext& rating) {
               STATUS_REFER_DRIVER_AGE);
     check_first_occupation(rating);
     for (const DriverRecord& driver : present_drivers(rating)) {
-        check_occupation(rating, driver);
-        refuse_unless_fully_licensed_for(rating, driver, 3);
-        refuse_if(rating, driver.age > 69, STATUS_REFER_DRIVER_AGE);
+        check_occupation_licence_and_age(rating, driver);
     }
 }
 
