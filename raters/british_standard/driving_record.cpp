@@ -7,10 +7,8 @@ namespace {
 
 struct DrivingRecord {
     int points = 0;
-    int claims = 0;
-    int thefts = 0;
-    int minor_convictions = 0;
-    int other_convictions = 0;
+    int claims = 0, thefts = 0;  // the claims that score, and the thefts among them
+    int minor_convictions = 0, other_convictions = 0;
 };
 
 void score_claims(const Risk& risk, DrivingRecord& record) {

@@ -184,8 +184,7 @@ void price_standard(RatingContext& rating) {
 
     offer_protected_bonus_if_priced(rating, PROTECTED_EXTRA_EXCESS);
     add_young_driver_excess(rating, YOUNG_DRIVER_EXCESSES, rating.rating_age);
-    if (rating.endorsement_code == ENDORSEMENT_NONE)
-        rating.endorsement_code = ENDORSEMENT_REFER_Q_PLATES;
+    endorse_unless_endorsed(rating, ENDORSEMENT_REFER_Q_PLATES);
 }
 
 void price_senior(RatingContext& rating) {
