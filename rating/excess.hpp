@@ -53,8 +53,10 @@ enum class ExcessShown {
     POUNDS,              // the pounds, always
     POUNDS_AT_ANY_CAP,   // the pounds, when the discount comes to the cap of any band of the table
     POUNDS_WHEN_CAPPED,  // the pounds, when the band's own cap bites
-    CAP_WHEN_IT_BITES,   // the percentage or the biting cap, after a pounds note at the band's cap
-    NO_STEP,             // nothing: the step that follows shows the premium with the discount in it
+    // The biting cap, or else the percentage; a pounds note comes first whenever the discount is
+    // the band's cap, even when it only comes to it and the percentage follows.
+    CAP_WHEN_IT_BITES,
+    NO_STEP,  // nothing: the step that follows shows the premium with the discount in it
 };
 
 // Under which code the step is shown.
@@ -80,7 +82,7 @@ struct VoluntaryExcess {
     bool by_share = false;              // premium x (percent / 100)
     double step = UNROUNDED;            // to which the premium is rounded after the discount
     ExcessShown shown = ExcessShown::PERCENT;
-    std::optional<double> shown_percent;  // in place of the band's percentage, whatever the band
+    std::optional<double> shown_percent;  // in place of the band's, when a percentage is shown
     bool pounds_unsigned = false;         // the pounds shown without their minus sign
     ExcessCode code = ExcessCode::BAND;
     ExcessOnProtected on_protected = ExcessOnProtected::NOTHING;

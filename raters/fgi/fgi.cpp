@@ -172,7 +172,7 @@ void apply_rounded_factor(RatingContext& rating, BreakdownCode code, double fact
 }
 
 void apply_excess_discount(RatingContext& rating) {
-    for (const VoluntaryExcess& offered : VOLUNTARY_EXCESSES) {
+    for (const ExcessFactor& offered : VOLUNTARY_EXCESSES) {
         if (rating.voluntary_excess < offered.pounds) continue;
         rating.excess += offered.pounds;
         return apply_factor_to_both(rating, BD_EXCESS_DISCOUNT, offered.factor);

@@ -46,13 +46,14 @@ inline constexpr LetterRateTable CLASS_OF_USE_FACTORS = "S,.95,2,1.2,3,1.5"_lett
 inline constexpr double OCCUPATION_FACTOR = 1.2;
 inline constexpr double LEFT_HAND_DRIVE_FACTOR = 1.25;
 
-struct VoluntaryExcess {
+// F.G.I. takes a voluntary excess as a factor, not as a band of the kit's percentages.
+struct ExcessFactor {
     int pounds;
     double factor;
 };
 
 // Highest first.
-inline constexpr VoluntaryExcess VOLUNTARY_EXCESSES[] = {{150, 0.875}, {75, 0.925}};
+inline constexpr ExcessFactor VOLUNTARY_EXCESSES[] = {{150, 0.875}, {75, 0.925}};
 inline constexpr LetterRateTable GROUP_LETTER_EXCESSES = "A,50,B,75,C,100"_letter_rates;
 inline constexpr YoungDriverExcesses EXPERIENCED_DRIVER_EXCESSES{200, 75, 0};
 inline constexpr YoungDriverExcesses NEW_DRIVER_EXCESSES{200, 125, 50};

@@ -101,8 +101,9 @@ void apply_ncd_factor(RatingContext& rating, std::optional<double> factor) {
 }
 
 void take_voluntary_excess(RatingContext& rating, const VoluntaryExcess& table) {
-    if (voluntary_excess_band(rating, table) == nullptr) return;
-    apply_voluntary_excess(rating, table);
+    const ExcessBand* band = voluntary_excess_band(rating, table);
+    if (band == nullptr) return;
+    apply_excess_band(rating, *band, table);
     apply_rounding(rating, PENNY);
     round_protected_premium(rating, PENNY);
 }
