@@ -114,8 +114,12 @@ bool needs_garage(const RatingContext& rating) {
 }
 
 // Last month a young driver was held to the first four groups as well.
+bool is_above_young_drivers_groups(const RatingContext& rating) {
+    return IS_RATE_SET_B && rating.group_number > 4;
+}
+
 bool is_too_much_car_for_young_driver(const RatingContext& rating) {
-    return rating.vehicle_value > 5000 || (IS_RATE_SET_B && rating.group_number > 4);
+    return rating.vehicle_value > 5000 || is_above_young_drivers_groups(rating);
 }
 
 void check_general_rules(RatingContext& rating) {
