@@ -44,9 +44,9 @@ inline constexpr double LOADED_OCCUPATION_FACTOR = 1.25;
 inline constexpr double LOADED_OCCUPATION_EXCESS = 75;
 inline constexpr double PREFERRED_OCCUPATION_FACTOR = 0.95;
 
-// Declined for a main driver under 60 on the careful motorist scheme, and never given the discount
-// of occupation class E.
-inline constexpr std::string_view OCCUPATION_DECLINED_UNDER_60 = "U03";
+// The unemployed: declined for a main driver under 60 on the careful motorist scheme, and never
+// given the discount of occupation class E.
+inline constexpr std::string_view UNEMPLOYED_OCCUPATION = "U03";
 
 struct AgeTerms {
     KeyRange<int> ages;

@@ -13,7 +13,7 @@ void check_acceptance(RatingContext& rating, Variant variant);
 void pegasus_claims_convictions(RatingContext& rating);
 
 inline bool main_driver_is_unemployed(const Risk& risk) {
-    return risk.main_occupation.starts_with(OCCUPATION_DECLINED_UNDER_60);
+    return risk.main_occupation.starts_with(UNEMPLOYED_OCCUPATION);
 }
 
 }  // namespace pegasus
