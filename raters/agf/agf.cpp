@@ -84,7 +84,7 @@ void check_conviction(RatingContext& rating, const Conviction& conviction) {
 }
 
 // Speeding counts for five years, but the first time is free; other offences count for three.
-int agf_conviction_classes(RatingContext& rating, const DriverRecord& driver) {
+int agf_incident_points(RatingContext& rating, const DriverRecord& driver) {
     if (rating.incidents_declared <= 0) return 0;
 
     int points = points_plan::claim_points(rating, driver);
@@ -102,7 +102,7 @@ int agf_conviction_classes(RatingContext& rating, const DriverRecord& driver) {
 DriverScores score_drivers(RatingContext& rating) {
     record_note(rating, BD_HIGHEST_RATED_DRIVER);
     const DriverScores scores =
-        points_plan::score_drivers(rating, agf_conviction_classes, personal_points);
+        points_plan::score_drivers(rating, agf_incident_points, personal_points);
     record_note(rating, BD_DRIVER_NUMBER, scores.rated_slot + 1);
     return scores;
 }
