@@ -4,16 +4,16 @@
 
 #include "entry/boxes.hpp"
 #include "lib/config/config.hpp"
+#include "lib/console/key_reader.hpp"
 #include "lib/forms/error_box.hpp"
 #include "lib/forms/fields.hpp"
+#include "lib/forms/prompts.hpp"
 #include "lib/text/text.hpp"
 #include "platform/failure.hpp"
 
 namespace {
 
-constexpr int TITLE_ROW = 1;
-constexpr Position DATE_FIELD{2, TITLE_ROW};
-constexpr Position VERSION_FIELD{70, TITLE_ROW};
+constexpr Position VERSION_FIELD{70, DATE_POSITION.row};
 
 }  // namespace
 
@@ -77,8 +77,7 @@ void replace_double_quotes(std::string& text) {
 void show_header(std::string_view rate_version) {
     const SuiteConfig& config = suite_config();
     sys_new_screen();
-    sys_show_texts({text_at(DATE_FIELD, today()),
-                    {centred_column(config.broker_name), TITLE_ROW, config.broker_name},
+    sys_show_texts({text_at(DATE_POSITION, today()), centred(DATE_POSITION.row, config.broker_name),
                     text_at(VERSION_FIELD, "Ver: " + sys_pad(rate_version, 2) + ":94")},
                    config.colours.bright);
 }

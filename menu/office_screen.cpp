@@ -10,13 +10,6 @@
 #include "lib/text/dates.hpp"
 #include "lib/text/text.hpp"
 
-namespace {
-
-constexpr int TITLE_ROW = 1;
-constexpr Position DATE_FIELD{2, TITLE_ROW};
-
-}  // namespace
-
 void show_office_screen(std::initializer_list<int> line_rows) {
     key_reader().idle_clock = NOWHERE;
     key_reader().insert_indicator = NOWHERE;
@@ -24,8 +17,9 @@ void show_office_screen(std::initializer_list<int> line_rows) {
 
     const SuiteConfig& config = suite_config();
     sys_new_screen();
-    sys_show_texts({text_at(DATE_FIELD, today()), centred(TITLE_ROW, config.broker_name)},
-                   config.colours.bright);
+    sys_show_texts(
+        {text_at(DATE_POSITION, today()), centred(DATE_POSITION.row, config.broker_name)},
+        config.colours.bright);
 
     FrameLines frame;
     for (const int row : line_rows) frame.push_back(horizontal_line(row, 1, SCREEN_COLUMNS - 1));

@@ -5,6 +5,7 @@
 #include "lib/forms/error_box.hpp"
 #include "lib/forms/fields.hpp"
 #include "lib/forms/frames.hpp"
+#include "lib/forms/prompts.hpp"
 #include "lib/forms/texts.hpp"
 #include "platform/failure.hpp"
 
@@ -49,7 +50,7 @@ void draw_screen_frame(const std::vector<int>& rows) {
 }
 
 void show_centred(int row, const std::string& text) {
-    sys_show_text({(SCREEN_COLUMNS - static_cast<int>(text.size())) / 2, row, text});
+    sys_show_text(centred(row, text));
 }
 
 void edit_lone_field(FormItem& field) {

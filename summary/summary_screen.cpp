@@ -4,6 +4,7 @@
 
 #include "lib/config/config.hpp"
 #include "lib/forms/frames.hpp"
+#include "lib/forms/prompts.hpp"
 #include "lib/forms/texts.hpp"
 #include "lib/text/dates.hpp"
 #include "lib/text/numbers.hpp"
@@ -126,7 +127,7 @@ void show_title_line(std::string_view rate_version) {
     const Date date = current_date();
     sys_show_texts({
         text_at(DATE_FIELD, dd_mm_yy(date)),
-        {(SCREEN_COLUMNS - static_cast<int>(broker_name.size())) / 2, TITLE_ROW, broker_name},
+        centred(TITLE_ROW, broker_name),
         text_at(VERSION_FIELD,
                 format_text("Ver: %s:%02d", sys_pad(rate_version, 2).c_str(), date.year % 100)),
     });
