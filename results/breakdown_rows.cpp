@@ -63,10 +63,10 @@ std::vector<BreakdownRow> breakdown_rows(const Breakdown& breakdown) {
         const BreakdownCode next =
             place + 1 < steps.size() ? steps[place + 1].code : BreakdownCode{};
         if (is_set_off(step.code)) rows.emplace_back();
-        const std::string running = step.running != 0 ? money_text(step.running, 5) : "";
-        rows.push_back({std::string(breakdown_label(step.code)),
-                        in_column(value_text(step, next, units), BREAKDOWN_FIGURE_WIDTH),
-                        in_column(running, BREAKDOWN_FIGURE_WIDTH)});
+        rows.push_back(
+            {std::string(breakdown_label(step.code)),
+             in_column(value_text(step, next, units), BREAKDOWN_FIGURE_WIDTH),
+             step.running != 0 ? money_in_column(step.running, BREAKDOWN_FIGURE_WIDTH) : ""});
     }
     while (rows.size() > MOST_BREAKDOWN_ROWS) rows.erase(std::ranges::find(rows, BreakdownRow{}));
     return rows;

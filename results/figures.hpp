@@ -8,6 +8,13 @@
 #include <cstddef>
 #include <string>
 
+#include "lib/text/numbers.hpp"
+
 inline std::string in_column(std::string figure, std::size_t width) {
     return figure.size() <= width ? figure : std::string(width, '*');
+}
+
+// Pounds and pence, in at least five characters.
+inline std::string money_in_column(double amount, std::size_t width) {
+    return in_column(money_text(amount, 5), width);
 }

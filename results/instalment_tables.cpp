@@ -2,7 +2,6 @@
 
 #include "lib/config/config.hpp"
 #include "lib/forms/texts.hpp"
-#include "lib/text/numbers.hpp"
 #include "results/figures.hpp"
 #include "results/instalments.hpp"
 #include "results/selected_quote.hpp"
@@ -20,7 +19,7 @@ struct Columns {
 };
 
 std::string figure(double amount, int column, int next_column) {
-    return in_column(money_text(amount, 5), next_column - column - 1);
+    return money_in_column(amount, next_column - column - 1);
 }
 
 constexpr Columns ON_SCREEN{25, 38, 41, 44, 56, 70};

@@ -34,7 +34,7 @@ constexpr Position START_MONTH_FIELD{26, 11};
 constexpr Position START_PREMIUM_FIELD{26, 12};
 
 void show_figure(const FigureField& field, double amount) {
-    sys_show_text({field.column, field.row, in_column(money_text(amount, 5), field.width)});
+    sys_show_text({field.column, field.row, money_in_column(amount, field.width)});
 }
 
 const FormItemList LABELS = {

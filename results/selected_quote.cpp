@@ -6,7 +6,6 @@
 #include "lib/forms/error_box.hpp"
 #include "lib/forms/frames.hpp"
 #include "lib/forms/menus.hpp"
-#include "lib/text/numbers.hpp"
 #include "records/terms_codes.hpp"
 #include "results/acceptance/accept_quotation.hpp"
 #include "results/breakdown_screen.hpp"
@@ -123,12 +122,10 @@ void show_group_and_area(int scheme_no, const ProposalSummary& proposal) {
 }
 
 void show_premiums(const ResultsRow& row) {
-    const auto figure = [](double premium) {
-        return in_column(money_text(premium, 5), PREMIUM_WIDTH);
-    };
-    sys_show_text(text_at(PREMIUM_FIELD, figure(row.premium)));
+    sys_show_text(text_at(PREMIUM_FIELD, money_in_column(row.premium, PREMIUM_WIDTH)));
     if (row.protected_premium > 0) {
-        sys_show_text(text_at(PROTECTED_PREMIUM_FIELD, figure(row.protected_premium)));
+        sys_show_text(text_at(PROTECTED_PREMIUM_FIELD,
+                              money_in_column(row.protected_premium, PREMIUM_WIDTH)));
     }
 }
 
