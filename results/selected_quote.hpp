@@ -9,7 +9,7 @@ inline constexpr int SELECTED_PROTECTED_PREMIUM_ROW = 13;
 
 // The "Messages:-" label, after which the scheme's terms and notes stand, down to the frame line.
 inline constexpr int SELECTED_MESSAGES_ROW = 16;
-inline constexpr int SELECTED_MESSAGES_LABEL_END = 14;
+inline constexpr int SELECTED_AFTER_MESSAGES_LABEL = 14;
 inline constexpr int SELECTED_MESSAGES_FRAME_ROW = 22;
 
 // Shows `state.selected`, and puts the list back when the operator has done.

@@ -102,7 +102,7 @@ void move_to_free_row(TermsMessage& note, std::vector<int>& taken) {
         std::ranges::find_if(FREE_ROWS, [&taken](int row) { return !holds(taken, row); });
     note.row = free_row == std::ranges::end(FREE_ROWS) ? SELECTED_MESSAGES_ROW : *free_row;
     if (note.row == SELECTED_MESSAGES_ROW)
-        note.column = std::max(note.column, SELECTED_MESSAGES_LABEL_END);
+        note.column = std::max(note.column, SELECTED_AFTER_MESSAGES_LABEL);
     taken.push_back(note.row);
 }
 
