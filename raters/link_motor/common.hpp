@@ -18,7 +18,8 @@ inline bool is_high_rated_area(const RatingContext& rating) {
 }
 
 inline double area_and_group_factor(RatingContext& rating, const auto& grid) {
-    const int column = static_cast<int>(rate_lookup(rating.area_char, AREA_COLUMNS, 1.0));
+    const int column =
+        static_cast<int>(rate_lookup(rating.area_char, AREA_COLUMNS, UNLISTED_AREA_COLUMN));
     return grid_entry(rating, at_group(rating, grid), column, NO_RATE_FOR_AREA);
 }
 

@@ -5,9 +5,11 @@
 
 namespace link_motor {
 
-// The column of the grids. There are no areas I and O.
+// The column of the grids. There are no areas I and O; an area that the table lacks is priced in
+// the column of area B.
 inline constexpr LetterRateTable AREA_COLUMNS =
     "A,0,B,1,C,2,D,3,E,4,F,5,G,6,H,7,J,8,K,9,L,10,M,11,N,12,P,13,Q,14,R,15,S,16,T,17"_letter_rates;
+inline constexpr int UNLISTED_AREA_COLUMN = 1;
 
 // SCHEME 60, by car group (1 to 18) and area. Areas R to T have comprehensive cover only.
 using AreaRow = GridRow<18, double>;
