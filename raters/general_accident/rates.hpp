@@ -21,7 +21,8 @@ inline constexpr double DRIVERS_CLUB_BASE_POINTS = 114;
 inline constexpr double DRIVERS_CLUB_EXCESS = 50;
 inline constexpr int DRIVERS_CLUB_MOST_RECENT_CLAIMS = by_rate_set(1, 0);  // in three years
 inline constexpr int DRIVERS_CLUB_TOP_GROUP = by_rate_set(18, 13);
-inline constexpr int DRIVERS_CLUB_TOP_GROUP_FOR_OTHERS = by_rate_set(13, 10);  // than the couple
+// When others than the insured and spouse may drive.
+inline constexpr int DRIVERS_CLUB_TOP_GROUP_FOR_OTHERS = by_rate_set(13, 10);
 
 inline constexpr RateTable DRIVERS_CLUB_AREA_POINTS =
     "1,0,2,6,3,12,4,18,5,24,6,30,7,36,8,42,9,48,10,54,11,60,12,66,13,72,14,78,15,84,16,90,17,96,"
