@@ -26,8 +26,9 @@ constexpr std::string_view LEAVE_SCREEN =
 constexpr char MODE_VARIABLE[] = "DROVANTINE_TERMINAL";
 constexpr char INPUT_VARIABLE[] = "DROVANTINE_TYPED";
 
-// Each signal that would end the program, with the real-time ones besides. The file-size limit's
-// is not among them, as the suite ignores it (begin_suite_program).
+// Each signal that would end the program, but for the real-time ones, whose numbers are known only
+// as it runs. The file-size limit's is not among them, as the suite ignores it
+// (begin_suite_program).
 constexpr int FATAL_SIGNALS[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGABRT, SIGSEGV, SIGBUS,
                                  SIGFPE,  SIGILL,  SIGTRAP, SIGSYS,  SIGPIPE, SIGALRM, SIGVTALRM,
                                  SIGPROF, SIGXCPU, SIGUSR1, SIGUSR2, SIGIO,   SIGPWR,  SIGSTKFLT};
@@ -97,14 +98,19 @@ void provide_signal_stack() {
     sigaltstack(&stack, nullptr);
 }
 
+// The signals above, and the real-time ones.
+void for_each_fatal_signal(auto visit) {
+    for (const int signal : FATAL_SIGNALS) visit(signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) visit(signal);
+}
+
 void guard_every_ending() {
     static bool guarded = false;
     if (std::exchange(guarded, true)) return;
 
     usual_cursor = is_linux_console() ? "\x1b[?0c" : "\x1b[0 q";
     provide_signal_stack();
-    for (const int signal : FATAL_SIGNALS) handle(signal, on_fatal_signal);
-    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) handle(signal, on_fatal_signal);
+    for_each_fatal_signal([](int signal) { handle(signal, on_fatal_signal); });
     for (const int signal : {SIGTSTP, SIGCONT, SIGWINCH}) handle(signal, on_job_signal);
     std::atexit(leave);
 }
@@ -114,8 +120,7 @@ void guard_every_ending() {
 sigset_t hand_over_signals() {
     sigset_t signals;
     sigemptyset(&signals);
-    for (const int signal : FATAL_SIGNALS) sigaddset(&signals, signal);
-    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaddset(&signals, signal);
+    for_each_fatal_signal([&](int signal) { sigaddset(&signals, signal); });
     sigaddset(&signals, SIGTSTP);
     return signals;
 }
