@@ -10,8 +10,8 @@ namespace {
 constexpr std::string_view OPENING = "DBJOURNL";
 constexpr std::string_view CLOSING = "DBJWHOLE";
 constexpr std::size_t NUMBER_SIZE = 8;
-constexpr char INDEX_PIECE = 'I';
-constexpr char DATA_PIECE = 'D';
+constexpr std::string_view INDEX_PIECE = "I";
+constexpr std::string_view DATA_PIECE = "D";
 
 void put_number(std::string& bytes, std::uint64_t number) {
     for (std::size_t byte = 0; byte < NUMBER_SIZE; ++byte) {
@@ -63,7 +63,7 @@ private:
     bool failed_ = false;
 };
 
-void put_pieces(std::string& bytes, char file, const FileBefore& before) {
+void put_pieces(std::string& bytes, std::string_view file, const FileBefore& before) {
     for (const JournalPiece& piece : before.overwritten) {
         bytes += file;
         put_number(bytes, piece.offset);
@@ -107,10 +107,8 @@ std::optional<PairBefore> db_parse_journal(std::string_view bytes) {
         const std::string_view file = reader.take(1);
         const std::size_t offset = reader.number();
         std::string old_bytes(reader.take(reader.number()));
-        if (file != std::string_view(&INDEX_PIECE, 1) && file != std::string_view(&DATA_PIECE, 1)) {
-            return std::nullopt;
-        }
-        (file.front() == DATA_PIECE ? before.data : before.index)
+        if (file != INDEX_PIECE && file != DATA_PIECE) return std::nullopt;
+        (file == DATA_PIECE ? before.data : before.index)
             .overwritten.push_back({offset, std::move(old_bytes)});
     }
     const std::size_t summed = reader.position();

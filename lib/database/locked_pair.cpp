@@ -104,7 +104,9 @@ LockedPair::LockedPair(OpenedPair files, std::string journal)
     read_front();
 }
 
-// Only a holder that may write the pair can put it right; any other leaves it to the next one.
+// Only a holder that may write the pair puts it right and ends the journal. Any other leaves the
+// journal to the next one: it fails rather than read a pair that a whole journal says is half
+// changed, and reads on past a journal that is not whole.
 void LockedPair::put_back_unfinished_change() {
     const std::optional<platform::File> journal = platform::File::open_as_spelt(journal_);
     if (!journal) return;
