@@ -30,7 +30,7 @@ struct Scheme {
 };
 
 // In scheme order. A number that is missing is an empty slot.
-inline constexpr Scheme ALL_SCHEMES[] = {
+inline constexpr Scheme SCHEME_TABLE[] = {
     {0, "ANSVAR", 0, "Sept 93", "Sept 93"},
     {1, "INDEPENDENT PRIVATE CAR~", 1, "Mar 94", "Mar 94"},
     {2, "BISHOPSGATE~", 2, "Apl 94", "Feb 94"},
@@ -196,32 +196,33 @@ inline constexpr Scheme ALL_SCHEMES[] = {
     {156, "ST PAUL INTERNATIONAL FIRST BASE~", 86, "Apl94", "Apl94"},
 };
 
-// The scheme's place in ALL_SCHEMES, or the table's length for an empty slot. A place and not a
+// The scheme's place in SCHEME_TABLE, or the table's length for an empty slot. A place and not a
 // pointer, since a compiler that checks pointers may not compare one with null while it compiles.
 constexpr std::size_t scheme_place(int scheme_no) {
     std::size_t place = 0;
-    while (place < std::size(ALL_SCHEMES) && ALL_SCHEMES[place].scheme_no != scheme_no) ++place;
+    while (place < std::size(SCHEME_TABLE) && SCHEME_TABLE[place].scheme_no != scheme_no) ++place;
     return place;
 }
 
 // Null for an empty slot.
 constexpr const Scheme* find_scheme(int scheme_no) {
     const std::size_t place = scheme_place(scheme_no);
-    return place < std::size(ALL_SCHEMES) ? &ALL_SCHEMES[place] : nullptr;
+    return place < std::size(SCHEME_TABLE) ? &SCHEME_TABLE[place] : nullptr;
 }
 
 // For a rater's SETUP_ROW: a scheme that the table lacks does not build.
 consteval int setup_row_of(int scheme_no) {
     const std::size_t place = scheme_place(scheme_no);
-    if (place == std::size(ALL_SCHEMES)) throw "a scheme without a row";
-    return ALL_SCHEMES[place].setup_row;
+    if (place == std::size(SCHEME_TABLE)) throw "a scheme without a row";
+    return SCHEME_TABLE[place].setup_row;
 }
 
+// The set-up row whose codes the results screens show for the scheme: sister schemes share one.
 // Its own number for a scheme that the table lacks.
 constexpr int screen_row_of(int scheme_no) {
     const std::size_t place = scheme_place(scheme_no);
-    if (place == std::size(ALL_SCHEMES)) return scheme_no;
-    const Scheme& scheme = ALL_SCHEMES[place];
+    if (place == std::size(SCHEME_TABLE)) return scheme_no;
+    const Scheme& scheme = SCHEME_TABLE[place];
     return scheme.screen_row == RATED_ROW ? scheme.setup_row : scheme.screen_row;
 }
 

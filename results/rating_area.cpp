@@ -60,12 +60,8 @@ std::string as_the_guide_writes(const std::string& code, int setup_row) {
 
 }  // namespace
 
-int setup_column(int scheme_no) {
-    return screen_row_of(scheme_no);
-}
-
 std::string car_group_code(int scheme_no, const ProposalSummary& proposal) {
-    return code_of(setup_column(scheme_no), proposal.as_keyed.vehicle_groups);
+    return code_of(screen_row_of(scheme_no), proposal.as_keyed.vehicle_groups);
 }
 
 bool is_referred_group(const std::string& group_code) {
@@ -73,7 +69,7 @@ bool is_referred_group(const std::string& group_code) {
 }
 
 RatingArea rating_area(int scheme_no, const ProposalSummary& proposal) {
-    const int setup_row = setup_column(scheme_no);
+    const int setup_row = screen_row_of(scheme_no);
     const std::string code = code_of(setup_row, proposal.as_keyed.area_codes);
 
     RatingArea area{as_the_guide_writes(code, setup_row)};

@@ -5,9 +5,6 @@
 
 #include "results/proposal_summary.hpp"
 
-// The set-up row whose codes the screen shows for the scheme: sister schemes share one.
-int setup_column(int scheme_no);
-
 std::string car_group_code(int scheme_no, const ProposalSummary& proposal);
 
 // The insurer must see such a car before the quotation is accepted.

@@ -4,6 +4,7 @@
 
 #include "lib/text/rate_table.hpp"
 #include "lib/text/text.hpp"
+#include "records/schemes.hpp"
 #include "records/terms_codes.hpp"
 #include "results/code_texts.hpp"
 #include "results/rating_area.hpp"
@@ -40,7 +41,7 @@ bool is_open_topped(const ProposalSummary& proposal) {
 
 bool needs_security_certificate(int scheme_no, const ProposalSummary& proposal) {
     if (!number_in_list(scheme_no, INDEPENDENT_SCHEMES)) return false;
-    const std::string& area = proposal.as_keyed.area_codes[setup_column(scheme_no)];
+    const std::string& area = proposal.as_keyed.area_codes[screen_row_of(scheme_no)];
     const bool high_risk_area = contains(area, "*") || char_at(area, 0) >= '9';
     return high_risk_area && !proposal.garaged && proposal.cover_letter == 'C';
 }

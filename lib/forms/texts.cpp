@@ -16,7 +16,7 @@ void sys_new_screen() {
 void sys_show_title() {
     const ColourScheme& colours = suite_config().colours;
     sys_show_text({35, 1, "Drovantine"}, colours.normal);
-    sys_show_text({DATE_POSITION.column, DATE_POSITION.row, today()}, colours.bright);
+    sys_show_text(text_at(DATE_POSITION, today()), colours.bright);
 }
 
 void sys_goto(int column, int row) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "records/schemes.hpp"
 #include "results/rating_area.hpp"
 #include "tests/support/engine_output.hpp"
 
@@ -172,7 +173,7 @@ TEST_F(TermsTest, SomeSchemesShowAnotherRowThanTheyAreRatedOn) {
         {95, 84},  {110, 109}, {156, 86}, {34, 34}, {170, 170},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(setup_column(c.scheme_no), c.shown_row) << c.scheme_no;
+        EXPECT_EQ(screen_row_of(c.scheme_no), c.shown_row) << c.scheme_no;
         if (c.shown_row >= SETUP_ROW_COUNT) continue;
         proposal.as_keyed.vehicle_groups.fill("?");
         proposal.as_keyed.vehicle_groups[c.shown_row] = "7";
