@@ -130,6 +130,13 @@ void apply_security_discount(RatingContext& rating) {
         apply_factor(rating, BD_APPROVED_SECURITY_DISCOUNT, APPROVED_SECURITY_FACTOR);
 }
 
+// This month the protected bonus carries more than the premium's excess; last month it carried no
+// excess of its own.
+void offer_protected_bonus_with_its_excess(RatingContext& rating) {
+    offer_protected_bonus_at_factor(rating, PROTECTED_BONUS_FACTOR, PROTECTED_EXTRA_EXCESS);
+    if (IS_RATE_SET_B) rating.protected_excess = 0;
+}
+
 void quote_protected_bonus(RatingContext& rating) {
     if (!is_comprehensive(rating) || rating.ncd_years < 4 || is_one_of(rating.class_of_use, "23"))
         return;
@@ -137,8 +144,7 @@ void quote_protected_bonus(RatingContext& rating) {
     if (lacks_year_of_full_licence(main_driver_of(rating)) || !is_record_fit_for_protection(rating))
         return;
 
-    offer_protected_bonus_at_factor(rating, PROTECTED_BONUS_FACTOR, PROTECTED_EXTRA_EXCESS);
-    if (IS_RATE_SET_B) rating.protected_excess = 0;  // last month it had no excess of its own
+    offer_protected_bonus_with_its_excess(rating);
 }
 
 double minimum_premium(const RatingContext& rating) {
