@@ -17,8 +17,8 @@ struct TestConfiguration {
 // Writes CCONF.DAT.
 void write_configuration(const ScratchOffice& office, const TestConfiguration& configuration = {});
 
-// All that the engine reads: the configuration, every scheme switched on, the rate month, the
-// office's name and the ordinary proposal of 14 March 2026 in QDETS.DDD.
+// What the engine needs to rate: the configuration, the first three schemes switched on, the rate
+// month, the office's name and the ordinary proposal of 14 March 2026 in QDETS.DDD.
 void write_engine_office(const ScratchOffice& office);
 
 // Links every program that has been built, but for those the office has already.
