@@ -9,7 +9,7 @@ constexpr int SETUP_ROW = setup_row_of(56);
 
 void set_base_premium(RatingContext& rating) {
     const CoverGrid& grid = by_cover(rating, ECLIPSE_COMPREHENSIVE_GRID, ECLIPSE_THIRD_PARTY_GRID);
-    const int row = static_cast<int>(rate_lookup(rating.area_char, AREA_ROWS, 1.0));
+    const int row = static_cast<int>(rate_lookup(rating.area_char, AREA_ROWS, UNLISTED_AREA_ROW));
     start_premium(rating, at_group(rating, grid[row]));
     if (is_third_party_only(rating))
         apply_factor(rating, BD_THIRD_PARTY_ONLY, THIRD_PARTY_ONLY_FACTOR);

@@ -6,6 +6,7 @@ namespace eclipse {
 
 // Whole pounds by area and car group (1 to 15). An area that is not listed rates as D.
 inline constexpr LetterRateTable AREA_ROWS = "B,0,D,1,F,2,H,3,J,4,L,5,N,6,P,7,R,8"_letter_rates;
+inline constexpr int UNLISTED_AREA_ROW = 1;
 using AreaRow = GridRow<15>;
 using CoverGrid = PremiumGrid<9, 15>;
 

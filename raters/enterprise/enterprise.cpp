@@ -40,7 +40,8 @@ void check_acceptance(RatingContext& rating) {
 
 int area_row(const RatingContext& rating) {
     const std::optional<int> half = find_code_in_list(slice(area_code(rating), 0, 2), HALF_AREAS);
-    return half ? 2 * *half : static_cast<int>(rate_lookup(rating.area_char, AREA_ROWS, 1.0));
+    return half ? 2 * *half
+                : static_cast<int>(rate_lookup(rating.area_char, AREA_ROWS, UNLISTED_AREA_ROW));
 }
 
 int offence_points(const Conviction& conviction) {

@@ -5,8 +5,9 @@
 namespace enterprise {
 
 // The row of the grids. The plain letters take the odd rows, and the half areas, in order, the
-// even.
+// even. A letter that the table lacks takes the row of area A.
 inline constexpr LetterRateTable AREA_ROWS = "A,1,B,3,C,5,D,7,F,9,G,11,H,13"_letter_rates;
+inline constexpr int UNLISTED_AREA_ROW = 1;
 inline constexpr CodeList HALF_AREAS = "A-,A1,B1,C1,D1,F1,G1,H1"_codes;
 
 // Whole pounds by area row and group column.
