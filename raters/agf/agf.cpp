@@ -118,7 +118,7 @@ void add_car_points(const RatingContext& rating, RunningTotal& points) {
     const auto& car = by_cover(rating, AGF_CAR_POINTS_COMPREHENSIVE, AGF_CAR_POINTS_OTHER);
     points.add_unless_zero(BD_GROUP_VEHICLE_TERMS, rate_lookup(rating.group_number, car.group));
     points.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.year_of_make_number, car.car_year));
-    points.add_unless_zero(BD_AREA, rate_lookup(rating.area_char, car.area, 1.0));
+    points.add_unless_zero(BD_AREA, rate_lookup(rating.area_char, car.area, UNLISTED_AREA_POINTS));
     if (rating.class_of_use == '2') points.add(BD_CLASS_OF_USE, CLASS_2_POINTS);
     if (rating.class_of_use == '3') points.add(BD_CLASS_OF_USE, CLASS_3_POINTS);
     if (!is_for_named_drivers(rating, 3)) points.add(BD_DRIVER_DISCOUNT, FEW_DRIVERS_POINTS);

@@ -43,6 +43,7 @@ inline constexpr points_plan::CarPoints<> AGF_CAR_POINTS_OTHER{
     .car_year = "60=81,0,82,2,83,4,84=86,5,87,6,88,7,89,8,90,9,91,10,92=94,11"_rates,
     .area = "K,0,L,1,M,2,N,3,O,4,P,6,Q,9,R,10,S,12,T,14,U,16,V,17,W,19,X,20,Y,22"_letter_rates,
 };
+inline constexpr double UNLISTED_AREA_POINTS = 1;  // for an area that the tables lack
 
 inline constexpr int CLASS_2_POINTS = 6;
 inline constexpr int CLASS_3_POINTS = 10;

@@ -142,9 +142,8 @@ void add_car_points(const RatingContext& rating, RunningTotal& points) {
     if (is_left_hand_drive(rating)) points.add(BD_LEFT_HAND_DRIVE, LEFT_HAND_DRIVE_POINTS);
     points.add(BD_GROUP_VEHICLE_TERMS, rate_lookup(rating.group_number, car.group));
     points.add_unless_zero(BD_CAR_AGE, rate_lookup(rating.year_of_make_number, car.car_year));
-    if (const double for_area = rate_lookup(rating.area_char, car.area, 1.0); for_area > 0) {
-        points.add_showing(BD_AREA, for_area, base_amount(rating));
-    }
+    const double for_area = rate_lookup(rating.area_char, car.area, UNLISTED_AREA_POINTS);
+    if (for_area > 0) points.add_showing(BD_AREA, for_area, base_amount(rating));
     if (is_high_value(rating)) {
         points.add(BD_CAR_VALUE_ADJUSTMENT,
                    round_to_step((rating.vehicle_value - HIGH_VALUE + 0.49) / 1000, 1));

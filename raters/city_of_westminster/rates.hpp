@@ -71,6 +71,7 @@ inline constexpr points_plan::CarPoints<> WESTMINSTER_CAR_POINTS_OTHER{
         "60=81,0,82,0,83,3,84,4,85,6,86,9,87,10,88,13,89,15,90,17,91,17,92=94,17"_rates),
     .area = "K,0,L,1,M,2,N,3,O,4,P,6,Q,9,R,10,S,12,T,14,U,16,V,18,W,19,X,20,Y,22"_letter_rates,
 };
+inline constexpr double UNLISTED_AREA_POINTS = 1;  // for an area that the tables lack
 
 inline constexpr int LEFT_HAND_DRIVE_POINTS = 2;
 inline constexpr int HIGH_VALUE = 20'000;  // a point for each 1,000 above it, to the nearest

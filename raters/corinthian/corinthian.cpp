@@ -118,7 +118,8 @@ double grant_driver_discount(RatingContext& rating, Variant variant) {
         return rate_lookup(rating.main_driver_age, OVERDRIVE_DRIVER_DISCOUNTS);
 
     if (!is_insured_only(rating)) rating.restriction_code = RESTRICTION_ALL_OVER_25;
-    return rate_lookup(rating.driving_restriction, RETIREMENT_DRIVER_DISCOUNTS, 1.0);
+    return rate_lookup(rating.driving_restriction, RETIREMENT_DRIVER_DISCOUNTS,
+                       RETIREMENT_OTHER_RESTRICTION_DISCOUNT);
 }
 
 void score_car_discounts(RatingContext& rating, RunningTotal& points) {

@@ -60,6 +60,8 @@ inline constexpr RateTable MARRIED_INSURED_DISCOUNTS = "25=39,4.0,40=70,8.0"_rat
 inline constexpr RateTable SPOUSE_DISCOUNTS = "25=39,6.0,40=70,8.0"_rates;
 inline constexpr double GOOD_BONUS_DISCOUNT = 2;
 inline constexpr LetterRateTable RETIREMENT_DRIVER_DISCOUNTS = "1,22,2,20,S,14"_letter_rates;
+// For a restriction that the table lacks.
+inline constexpr double RETIREMENT_OTHER_RESTRICTION_DISCOUNT = 1;
 inline constexpr RateTable OVERDRIVE_DRIVER_DISCOUNTS = MARRIED_INSURED_DISCOUNTS;
 inline constexpr RateTable FEMALE_PLAN_INSURED_DISCOUNTS = "17=39,12.0,40=70,16.0"_rates;
 inline constexpr RateTable FEMALE_PLAN_FAMILY_DISCOUNTS = "25=39,12.0,40=70,14.0"_rates;
