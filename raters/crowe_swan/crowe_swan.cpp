@@ -14,15 +14,23 @@ double grid_premium(RatingContext& rating, const auto& comprehensive, const auto
     return at_group(rating, at_area(rating, by_cover(rating, comprehensive, other_cover)));
 }
 
-double scheme_premium(RatingContext& rating, Variant variant) {
-    const bool economy = variant == Variant::ECONOMY;
-    if (IS_RATE_SET_B) {
-        return economy
-                   ? grid_premium(rating, ECONOMY_COMPREHENSIVE_GRID_B, ECONOMY_OTHER_COVER_GRID_B)
-                   : grid_premium(rating, COMPREHENSIVE_GRID_B, OTHER_COVER_GRID_B);
-    }
+// This month ECONOMY is the standard premium at a factor.
+double this_months_premium(RatingContext& rating, Variant variant) {
     const double premium = grid_premium(rating, COMPREHENSIVE_GRID_A, OTHER_COVER_GRID_A);
-    return economy ? round_to_step(premium * ECONOMY_FACTOR, WHOLE_POUNDS) : premium;
+    if (variant != Variant::ECONOMY) return premium;
+    return round_to_step(premium * ECONOMY_FACTOR, WHOLE_POUNDS);
+}
+
+// Last month ECONOMY had grids of its own.
+double last_months_premium(RatingContext& rating, Variant variant) {
+    if (variant == Variant::ECONOMY)
+        return grid_premium(rating, ECONOMY_COMPREHENSIVE_GRID_B, ECONOMY_OTHER_COVER_GRID_B);
+    return grid_premium(rating, COMPREHENSIVE_GRID_B, OTHER_COVER_GRID_B);
+}
+
+double scheme_premium(RatingContext& rating, Variant variant) {
+    if (IS_RATE_SET_B) return last_months_premium(rating, variant);
+    return this_months_premium(rating, variant);
 }
 
 void set_base_premium(RatingContext& rating, Variant variant) {
