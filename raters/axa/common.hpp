@@ -12,7 +12,7 @@ void check_group_letters(RatingContext& rating);
 
 void set_occupation_endorsement(RatingContext& rating);
 
-// SEVERN and AXA refer these alike and in this order: business use by an "S" occupation, a sports
+// SEVERN and AXA refuse these alike and in this order: business use by an "S" occupation, a sports
 // car, left-hand drive, a car that the proposer does not own, and any cover but comprehensive.
 void check_use_car_and_cover(RatingContext& rating);
 
