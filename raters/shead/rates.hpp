@@ -4,8 +4,9 @@
 
 namespace shead {
 
-// The row of the grids, from 0. Any other area is rated on row 1.
+// The row of the grids, from 0. An area that the table lacks is rated on the row of area B.
 inline constexpr LetterRateTable AREA_ROWS = "A,0,B,1,C,2,D,3,G,4,H,5,X,0"_letter_rates;
+inline constexpr int UNLISTED_AREA_ROW = 1;
 
 inline constexpr GridRow<6> SHEAD_FIRE_THEFT_LOAD{125, 135, 140, 155, 190, 215};
 

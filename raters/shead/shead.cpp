@@ -89,7 +89,7 @@ bool has_housewife_terms(const Risk& risk) {
 }
 
 int area_row(const RatingContext& rating) {
-    return static_cast<int>(rate_lookup(rating.area_char, AREA_ROWS, 1.0));
+    return static_cast<int>(rate_lookup(rating.area_char, AREA_ROWS, UNLISTED_AREA_ROW));
 }
 
 void set_base_premium(RatingContext& rating, Variant variant) {
