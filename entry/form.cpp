@@ -82,14 +82,6 @@ void show_header(std::string_view rate_version) {
                    config.colours.bright);
 }
 
-FrameLines screen_frame(std::initializer_list<int> rows) {
-    FrameLines lines;
-    for (const int row : rows) lines.push_back(horizontal_line(row, 1, SCREEN_COLUMNS));
-    lines.push_back(left_side(1, std::min(rows), std::max(rows)));
-    lines.push_back(right_side(SCREEN_COLUMNS, std::min(rows), std::max(rows)));
-    return lines;
-}
-
 void show_frame_and_labels(const FrameLines& frame, const FormItemList& labels) {
     const TextColour colour(suite_config().colours.menu);
     sys_draw_lines(frame);

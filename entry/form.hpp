@@ -79,7 +79,4 @@ void replace_double_quotes(std::string& text);
 // A new screen with the date, the broker's name and the rate version.
 void show_header(std::string_view rate_version);
 
-// Across the screen at each of the rows, and down both sides from the first to the last.
-FrameLines screen_frame(std::initializer_list<int> rows);
-
 void show_frame_and_labels(const FrameLines& frame, const FormItemList& labels);

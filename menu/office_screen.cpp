@@ -1,7 +1,5 @@
 #include "menu/office_screen.hpp"
 
-#include <algorithm>
-
 #include "lib/config/config.hpp"
 #include "lib/console/key_reader.hpp"
 #include "lib/forms/frames.hpp"
@@ -21,13 +19,8 @@ void show_office_screen(std::initializer_list<int> line_rows) {
         {text_at(DATE_POSITION, today()), centred(DATE_POSITION.row, config.broker_name)},
         config.colours.bright);
 
-    FrameLines frame;
-    for (const int row : line_rows) frame.push_back(horizontal_line(row, 1, SCREEN_COLUMNS - 1));
-    const auto [top, bottom] = std::minmax(line_rows);
-    frame.push_back(left_side(1, top, bottom));
-    frame.push_back(right_side(SCREEN_COLUMNS, top, bottom));
     con_set_attr(config.colours.normal);
-    sys_draw_lines(frame);
+    sys_draw_lines(screen_frame(line_rows));
 }
 
 PopupMenu padded_menu(Position corner, std::size_t width,

@@ -39,16 +39,6 @@ void show_results_header(const ResultsState& state) {
     show_title_line(state.rate_version);
 }
 
-void draw_screen_frame(const std::vector<int>& rows) {
-    FrameLines lines;
-    for (const int row : rows) lines.push_back(horizontal_line(row, 1, SCREEN_COLUMNS - 1));
-    const int top = *rows.begin();
-    const int bottom = *std::rbegin(rows);
-    lines.push_back(left_side(1, top, bottom));
-    lines.push_back(right_side(SCREEN_COLUMNS, top, bottom));
-    sys_draw_lines(lines);
-}
-
 void show_centred(int row, const std::string& text) {
     sys_show_text(centred(row, text));
 }

@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "lib/forms/texts.hpp"
 #include "results/results_state.hpp"
@@ -11,9 +10,6 @@
 
 // Row 1: the date, the office's name and the rate version.
 void show_results_header(const ResultsState& state);
-
-// A line right across on each of the rows, and sides from the first of them to the last.
-void draw_screen_frame(const std::vector<int>& rows);
 
 void show_centred(int row, const std::string& text);
 

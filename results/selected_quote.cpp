@@ -157,7 +157,7 @@ void show_terms(const ResultsRow& row, const ProposalSummary& proposal) {
 void draw_selected_quote(const ResultsState& state) {
     const Quotation& quotation = *state.selected;
     show_results_header(state);
-    draw_screen_frame({2, 4, 10, 15, SELECTED_MESSAGES_FRAME_ROW, 24});
+    sys_draw_lines(screen_frame({2, 4, 10, 15, SELECTED_MESSAGES_FRAME_ROW, 24}));
     sys_draw_lines({divider(40, 4, 10)});
     sys_show_texts(LABELS);
     show_centred(3, quotation.name + " - " + std::string(quotation.rate_date));

@@ -1,5 +1,7 @@
 #include "lib/forms/frames.hpp"
 
+#include <algorithm>
+
 #include "lib/config/config.hpp"
 
 namespace {
@@ -47,6 +49,15 @@ FrameLines box_lines(Area box) {
     return {horizontal_line(box.top, box.left, box.right),
             horizontal_line(box.bottom, box.left, box.right),
             left_side(box.left, box.top, box.bottom), right_side(box.right, box.top, box.bottom)};
+}
+
+FrameLines screen_frame(const std::vector<int>& rows) {
+    FrameLines lines;
+    for (const int row : rows) lines.push_back(horizontal_line(row, 1, SCREEN_COLUMNS));
+    const auto [top, bottom] = std::ranges::minmax(rows);
+    lines.push_back(left_side(1, top, bottom));
+    lines.push_back(right_side(SCREEN_COLUMNS, top, bottom));
+    return lines;
 }
 
 void sys_draw_lines(const FrameLines& lines) {

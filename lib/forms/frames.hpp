@@ -39,6 +39,9 @@ constexpr FrameLine vertical_line(int column, int top, int bottom) {
 
 FrameLines box_lines(Area box);
 
+// Across the screen at each of the rows, and down both sides from the first to the last.
+FrameLines screen_frame(const std::vector<int>& rows);
+
 void sys_draw_lines(const FrameLines& lines);
 void sys_draw_lines_abs(const FrameLines& lines);
 

@@ -73,7 +73,7 @@ void show_fields(const AcceptanceForm& form) {
 void draw_form(const ResultsState& state) {
     sys_new_screen();
     show_results_header(state);
-    draw_screen_frame({2, 4, 19, 21, 23});
+    sys_draw_lines(screen_frame({2, 4, 19, 21, 23}));
     sys_show_text({31, 3, "Acceptance details"}, suite_config().colours.bright);
     for (const Field& field : FIELDS) {
         sys_show_text({field.label_column, field.row, std::string(field.label)},

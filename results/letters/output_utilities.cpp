@@ -24,7 +24,7 @@ enum MenuItem { EDIT_LETTER, SELECT_LETTER, PRINT_LETTER, PRINT_QUOTATIONS, QUIT
 MenuItem choose_item(const ResultsState& state, const std::string& current_letter) {
     sys_new_screen();
     show_results_header(state);
-    draw_screen_frame({2, 24});
+    sys_draw_lines(screen_frame({2, 24}));
     sys_show_text({29, 4, "MOTOR OUTPUT UTILITIES"}, suite_config().colours.bright);
     sys_show_text(text_at(CURRENT_LETTER, "Quotation Letter : " + current_letter),
                   suite_config().colours.normal);

@@ -96,7 +96,7 @@ void show_page(const std::string& title, std::size_t page_index,
     sys_new_screen();
     sys_show_text(text_at(DATE_POSITION, today()), colours.bright);
     show_title(title, page_index);
-    draw_screen_frame(page.ruled_rows);
+    sys_draw_lines(screen_frame(page.ruled_rows));
     sys_show_texts(page.labels, colours.normal);
 
     auto item = items.begin() + static_cast<std::ptrdiff_t>(page_index * ITEMS_PER_PAGE);
