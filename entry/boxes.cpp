@@ -53,10 +53,6 @@ Attribute on_colour(Attribute colour, Attribute monochrome) {
     return suite_config().is_colour() ? colour : monochrome;
 }
 
-int centred_column(std::string_view text) {
-    return (SCREEN_COLUMNS - static_cast<int>(text.size())) / 2;
-}
-
 Box::Box(Area area, Attribute colour)
     : under_(with_shadow(area)), attribute_(on_colour(colour, suite_config().colours.bright)) {
     con_cursor_hide();

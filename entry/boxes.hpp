@@ -15,8 +15,6 @@ inline constexpr Attribute BLACK_ON_GREY = 0x70;
 
 Attribute on_colour(Attribute colour, Attribute monochrome);
 
-int centred_column(std::string_view text);
-
 // A blank, framed box with a shadow, at absolute positions. Monochrome displays show it bright.
 class [[nodiscard]] Box {
 public:

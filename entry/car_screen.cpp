@@ -9,6 +9,7 @@
 #include "entry/vehicle_selection.hpp"
 #include "lib/config/config.hpp"
 #include "lib/forms/error_box.hpp"
+#include "lib/forms/prompts.hpp"
 
 namespace {
 

@@ -17,6 +17,10 @@ void show_prompt(const FormItem& prompt, Attribute on_monochrome) {
     sys_show_text(prompt, suite_config().is_colour() ? WHITE_ON_GREEN : on_monochrome);
 }
 
+int centred_column(std::string_view text) {
+    return (SCREEN_COLUMNS - static_cast<int>(text.size())) / 2;
+}
+
 FormItem centred(int row, std::string_view text) {
-    return {(SCREEN_COLUMNS - static_cast<int>(text.size())) / 2, row, std::string(text)};
+    return {centred_column(text), row, std::string(text)};
 }

@@ -7,6 +7,7 @@
 #include "lib/forms/fields.hpp"
 #include "lib/forms/frames.hpp"
 #include "lib/forms/masks.hpp"
+#include "lib/forms/prompts.hpp"
 #include "lib/text/dates.hpp"
 #include "lib/text/numbers.hpp"
 #include "results/acceptance/instalment_box.hpp"
@@ -181,7 +182,7 @@ void edit_acceptance(Acceptance& acceptance, const ResultsState& state) {
 
 void show_field_help(std::string_view help) {
     const SuiteConfig& config = suite_config();
-    const int column = (SCREEN_COLUMNS - static_cast<int>(help.size())) / 2 + 1;
+    const int column = centred_column(help) + 1;
     con_fill({2, HELP_ROW, SCREEN_COLUMNS - 1, HELP_ROW}, config.colours.normal);
     con_put_cells({column, HELP_ROW}, help,
                   config.is_colour() ? WHITE_ON_GREEN : config.colours.normal);
