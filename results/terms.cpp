@@ -7,7 +7,6 @@
 #include "records/schemes.hpp"
 #include "records/terms_codes.hpp"
 #include "results/code_texts.hpp"
-#include "results/rating_area.hpp"
 #include "results/selected_quote.hpp"
 
 namespace {
