@@ -1,6 +1,7 @@
 #include "summary/summary_screen.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "lib/config/config.hpp"
 #include "lib/forms/frames.hpp"
@@ -17,24 +18,16 @@ constexpr Position DATE_FIELD{1, TITLE_ROW};
 constexpr Position VERSION_FIELD{70, TITLE_ROW};
 constexpr Position BANNER_FIELD{70, 3};
 
-// Lines are drawn in order, so the sides come after what they cross.
-const FrameLines FRAME = {
-    // Right across: the top, under the boxes, under the headings, under the list, and round the
-    // prompt line.
-    horizontal_line(2, 1, 79),
-    horizontal_line(6, 1, 79),
-    horizontal_line(9, 1, 79),
-    horizontal_line(20, 1, 79),
-    horizontal_line(22, 1, 79),
-    horizontal_line(24, 1, 79),
-    // Under the banner.
+// Right across: the top, under the boxes, under the headings, under the list, and round the prompt
+// line.
+const std::vector<int> RULED_ROWS = {2, 6, 9, 20, 22, 24};
+
+// Under the banner, and between the boxes.
+const FrameLines BOX_LINES = {
     horizontal_line(4, 69, 79),
-    // The sides, and between the boxes.
-    left_side(1, 2, 24),
     divider(38, 2, 6),
     divider(54, 2, 6),
     divider(69, 2, 6),
-    right_side(80, 2, 24),
 };
 
 const FormItemList LABELS = {
@@ -134,7 +127,8 @@ void show_title_line(std::string_view rate_version) {
 }
 
 void show_summary_frame(std::string_view install_code) {
-    sys_draw_lines(FRAME);
+    sys_draw_lines(screen_frame(RULED_ROWS));
+    sys_draw_lines(BOX_LINES);
     sys_show_text(
         text_at(BANNER_FIELD, is_makers_installation(install_code) ? " V.K.D.L. " : "Drovantine"));
 }
