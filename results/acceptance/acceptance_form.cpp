@@ -183,7 +183,7 @@ void edit_acceptance(Acceptance& acceptance, const ResultsState& state) {
 void show_field_help(std::string_view help) {
     const SuiteConfig& config = suite_config();
     const int column = centred_column(help) + 1;
-    con_fill({2, HELP_ROW, SCREEN_COLUMNS - 1, HELP_ROW}, config.colours.normal);
+    clear_prompt_row(HELP_ROW);
     con_put_cells({column, HELP_ROW}, help,
                   config.is_colour() ? WHITE_ON_GREEN : config.colours.normal);
 }
