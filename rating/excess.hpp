@@ -53,8 +53,8 @@ enum class ExcessShown {
     POUNDS,              // the pounds, always
     POUNDS_AT_ANY_CAP,   // the pounds, when the discount comes to the cap of any band of the table
     POUNDS_WHEN_CAPPED,  // the pounds, when the band's own cap bites
-    // The biting cap, or else the percentage; a pounds note comes first whenever the discount is
-    // the band's cap, even when it only comes to it and the percentage follows.
+    // As POUNDS_WHEN_CAPPED, but a discount that only comes to the band's cap has the pounds note
+    // too, before its percentage.
     CAP_WHEN_IT_BITES,
     NO_STEP,  // nothing: the step that follows shows the premium with the discount in it
 };
@@ -149,13 +149,10 @@ inline void record_excess_discount(RatingContext& rating, const ExcessBand& band
     if (table.shown == ExcessShown::NO_STEP) return;
     const bool in_pounds = shows_excess_in_pounds(table, discount, bites);
     const BreakdownCode code = excess_step_code(table, band, in_pounds, bites);
-    const double percent = -table.shown_percent.value_or(band.percent);
-    if (table.shown == ExcessShown::CAP_WHEN_IT_BITES) {
-        if (discount == band.cap) record_note(rating, BD_POUND_COMING);
-        return record_step(rating, code, in_pounds ? -band.cap : percent);
-    }
     if (in_pounds) return record_pounds(rating, code, table.pounds_unsigned ? discount : -discount);
-    record_step(rating, code, percent);
+    if (table.shown == ExcessShown::CAP_WHEN_IT_BITES && discount == band.cap)
+        record_note(rating, BD_POUND_COMING);
+    record_step(rating, code, -table.shown_percent.value_or(band.percent));
 }
 
 // The band's excess, on top of any so far or in its place.
