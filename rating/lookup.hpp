@@ -1,8 +1,8 @@
 // Look-ups that never let a premium come from a missing figure.
 //
 // Where a grid has no such cell, or a table no such key, rating stops with the reason named, and
-// the caller gets a harmless figure to carry on with. Use rate_lookup only where its 0 is tested
-// or added.
+// the caller gets a harmless figure to carry on with. Use rate_lookup only where a missing key
+// means nothing: its 0 is tested or added, or its 1 leaves a factor alone.
 #pragma once
 
 #include <cstddef>
