@@ -25,6 +25,7 @@ std::unique_ptr<RatingContext> plain_risk() {
 }
 
 TEST(SchemeTable, EveryRaterSetsUpOnTheRowThatTheTableGivesItsScheme) {
+    constexpr int NOT_SET_UP = -1;  // no row of the proposal's
     int rated = 0;
     for (int scheme_no = 0; scheme_no < SCHEME_COUNT; ++scheme_no) {
         if (!has_rater(scheme_no)) continue;
@@ -33,7 +34,7 @@ TEST(SchemeTable, EveryRaterSetsUpOnTheRowThatTheTableGivesItsScheme) {
 
         const auto rating = plain_risk();
         rating->scheme_no = scheme_no;
-        rating->setup_row = RATED_ROW;
+        rating->setup_row = NOT_SET_UP;
         dispatch_scheme(*rating, scheme_no);
         EXPECT_EQ(rating->setup_row, scheme->setup_row) << "scheme " << scheme_no;
         ++rated;
