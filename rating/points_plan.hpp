@@ -35,8 +35,9 @@ inline bool accepts(RatingContext& rating, int setup_row, std::string_view marks
 
 inline bool every_allowed_driver_is_a_learner(const Risk& risk) {
     constexpr LetterRateTable DRIVERS_ALLOWED = "1,1,2,2,3,3,4,4,5,5,S,2"_letter_rates;
+    constexpr double ONE_DRIVER = 1;  // for a restriction that the table lacks
     return count_drivers(risk, is_provisional) ==
-           rate_lookup(risk.driving_restriction, DRIVERS_ALLOWED, 1.0);
+           rate_lookup(risk.driving_restriction, DRIVERS_ALLOWED, ONE_DRIVER);
 }
 
 inline bool may_have_over_three_drivers(const Risk& risk) {
