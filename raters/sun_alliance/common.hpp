@@ -6,9 +6,6 @@
 
 namespace sun_alliance {
 
-// Last month both insurers took a firm's vehicle, rated as for a driver of 25.
-inline constexpr bool TAKES_FIRMS_VEHICLES = IS_RATE_SET_B;
-
 // Acceptance. The insurers ask the same questions, but not all in the same order.
 
 // Sets the scheme up on the car group of its cover, and applies the group's terms letter.

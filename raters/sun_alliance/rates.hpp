@@ -31,6 +31,8 @@ struct SchemeRates {
 inline constexpr LetterRateTable BP_CAR_AREA_FACTORS =
     "0,0.0,1,1.02,3,1.04,4,1.05,5,1.06,6,1.08,7,1.10,8,1.12,9,1.15"_letter_rates;
 inline constexpr double AGED_30_TO_60_FACTOR = 0.95;
+// Last month both insurers took a firm's vehicle, rated as for a driver of FIRMS_RATING_AGE.
+inline constexpr bool TAKES_FIRMS_VEHICLES = by_rate_set(false, true);
 inline constexpr int FIRMS_RATING_AGE = 25;
 inline constexpr double BUSINESS_USE_FACTOR = 1.5;
 
