@@ -136,13 +136,6 @@ void take_car_age_points(const RatingContext& rating, RunningTotal& points) {
                            -rate_lookup(rating.car_age, NORWICH_UNION_CAR_AGE_DISCOUNT));
 }
 
-void add_car_value_points(const Risk& risk, RunningTotal& points) {
-    const int extra_value = risk.vehicle_value - COMPREHENSIVE_VALUE_INCLUDED;
-    if (!is_comprehensive(risk) || extra_value <= 0) return;
-    points.add(BD_CAR_VALUE_ADJUSTMENT,
-               POINTS_PER_VALUE_UNIT * started_units(extra_value, COMPREHENSIVE_VALUE_UNIT));
-}
-
 void take_security_points(const RatingContext& rating, RunningTotal& points) {
     if (is_third_party_only(rating)) return;
     const char alarm = security_answer(rating, Device::APPROVED_ALARM);

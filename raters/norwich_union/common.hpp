@@ -15,7 +15,6 @@ bool lacks_required_alarm(const RatingContext& rating);
 bool is_value_too_high(const Risk& risk);
 
 void take_car_age_points(const RatingContext& rating, RunningTotal& points);
-void add_car_value_points(const Risk& risk, RunningTotal& points);
 void take_security_points(const RatingContext& rating, RunningTotal& points);
 double at_least_minimum(RatingContext& rating, const RunningTotal& points);
 

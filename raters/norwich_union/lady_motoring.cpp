@@ -73,6 +73,14 @@ void check_acceptance(RatingContext& rating, Loads& loads) {
     refuse_if(rating, rating.proposer_sex != 'F', STATUS_DECLINE_MALE_DRIVER);
 }
 
+void add_lady_value_points(const Risk& risk, RunningTotal& points) {
+    const int extra_value = risk.vehicle_value - COMPREHENSIVE_VALUE_INCLUDED;
+    if (!is_comprehensive(risk) || extra_value <= 0) return;
+    const double value_points =
+        POINTS_PER_VALUE_UNIT * (extra_value + LADY_VALUE_COUNTED_FROM) / COMPREHENSIVE_VALUE_UNIT;
+    points.add(BD_CAR_VALUE_ADJUSTMENT, round_to_step(value_points, 1.0));
+}
+
 double total_points(RatingContext& rating, const Loads& loads) {
     RunningTotal points(rating);
     points.add(BD_BASE_POINTS, loads.drink_driving + STARTING_POINTS +
@@ -82,7 +90,7 @@ double total_points(RatingContext& rating, const Loads& loads) {
     points.add_unless_zero(BD_GROUP_VEHICLE_TERMS, loads.group);
     take_car_age_points(rating, points);
     points.add_unless_zero(BD_DISABILITY, loads.disability);
-    add_car_value_points(rating, points);
+    add_lady_value_points(rating, points);
     take_security_points(rating, points);
     return at_least_minimum(rating, points);
 }

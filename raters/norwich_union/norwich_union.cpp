@@ -133,6 +133,14 @@ void add_class_of_use_points(const Risk& risk, RunningTotal& points) {
     if (risk.class_of_use == '3') points.add(BD_CLASS_OF_USE, loads.class_3);
 }
 
+// Five points for each started 2,500 over the value included.
+void add_car_value_points(const Risk& risk, RunningTotal& points) {
+    const int extra_value = risk.vehicle_value - COMPREHENSIVE_VALUE_INCLUDED;
+    if (!is_comprehensive(risk) || extra_value <= 0) return;
+    points.add(BD_CAR_VALUE_ADJUSTMENT,
+               POINTS_PER_VALUE_UNIT * started_units(extra_value, COMPREHENSIVE_VALUE_UNIT));
+}
+
 double total_points(RatingContext& rating, const Loads& loads) {
     RunningTotal points(rating);
     points.add(BD_BASE_POINTS, base_points(rating));

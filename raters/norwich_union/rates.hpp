@@ -110,4 +110,9 @@ inline constexpr RateTable NU_LADY_AGE_POINTS =
     "60=75,-30"_rates;
 inline constexpr double LADY_COMPULSORY_EXCESS = 50;
 
+// The value points go up by five for each 2,500 over the value included, counted from 1,249 more
+// than the car's value and rounded to a whole point only after the times five, so that they move by
+// single points where the standard scheme's move by fives.
+inline constexpr int LADY_VALUE_COUNTED_FROM = 1249;
+
 }  // namespace norwich_union

@@ -167,6 +167,43 @@ TEST(NuLadyMotoring, Quotes) {
           {BD_TOTAL, 160, 949},
           {BD_NO_CLAIMS_BONUS, -60, 380},
           {BD_PROTECTED_BONUS, 0, 403}}},
+
+        // Value points 5 x (61,000 - 50,000 + 1,249) / 2,500 = 24.498, rounded to 24, where the
+        // standard scheme's started 2,500s would give 25. 414 x 74 % = 306.36 less 5p, 306, less
+        // 60 % = 122.40; protected 414 x 84 % = 347.71, 348, less 60 % = 139.20.
+        {"a dear old car", woman().age(53).value(61'000).car_age(13),
+         {.premium = 122, .protected_premium = 139, .ncd_percent = -60, .excess = 50,
+          .protected_excess = 50},
+         {{BD_BASE_POINTS, 80, 0},
+          {BD_DRIVER_DISCOUNT, -15, 0},
+          {BD_CAR_AGE, -15, 0},
+          {BD_CAR_VALUE_ADJUSTMENT, 24, 0},
+          {BD_TOTAL, 74, 306},
+          {BD_NO_CLAIMS_BONUS, -60, 122},
+          {BD_PROTECTED_BONUS, 0, 139}}},
+
+        // A pound over: 5 x 1,250 / 2,500 = 2.5, which rounds up to 3 points. 414 x 68 % = 281.47,
+        // 281, less 60 % = 112.40; protected 414 x 78 % = 322.87, 323, less 60 % = 129.20.
+        {"a pound over the value included", woman().age(53).value(50'001),
+         {.premium = 112, .protected_premium = 129, .ncd_percent = -60, .excess = 50,
+          .protected_excess = 50},
+         {{BD_BASE_POINTS, 80, 0},
+          {BD_DRIVER_DISCOUNT, -15, 0},
+          {BD_CAR_VALUE_ADJUSTMENT, 3, 0},
+          {BD_TOTAL, 68, 281},
+          {BD_NO_CLAIMS_BONUS, -60, 112},
+          {BD_PROTECTED_BONUS, 0, 129}}},
+        // 414 x 50 % = 206.95, 207, less 60 % = 82.80; protected 414 x 60 % = 248.35, 248, less
+        // 60 % = 99.20.
+        {"just the value included", woman().age(53).value(50'000).car_age(13),
+         {.premium = 83, .protected_premium = 99, .ncd_percent = -60, .excess = 50,
+          .protected_excess = 50},
+         {{BD_BASE_POINTS, 80, 0},
+          {BD_DRIVER_DISCOUNT, -15, 0},
+          {BD_CAR_AGE, -15, 0},
+          {BD_TOTAL, 50, 207},
+          {BD_NO_CLAIMS_BONUS, -60, 83},
+          {BD_PROTECTED_BONUS, 0, 99}}},
     });
 }
 
