@@ -290,16 +290,24 @@ std::optional<File> File::open(std::string_view name) {
 
 std::optional<File> File::open_as_spelt(std::string_view name) {
     const std::string path = literal_path(name);
-    std::optional<File> file = FileOpener::open_path(path, O_RDWR, name);
-    if (!file && !is_missing(errno)) file = FileOpener::open_path(path, O_RDONLY, name);
+    std::optional<File> file = FileOpener::open_path(path, O_RDWR | O_NOFOLLOW, name);
+    if (!file && !is_missing(errno))
+        file = FileOpener::open_path(path, O_RDONLY | O_NOFOLLOW, name);
     if (!file && !is_missing(errno)) fail("Cannot open", name);
+    if (file && !file->is_regular()) fail("Cannot open", name, EISDIR);
     return file;
 }
 
-File File::create_as_spelt(std::string_view name) {
+File File::create_new_as_spelt(std::string_view name, const File& like) {
     std::optional<File> file =
-        FileOpener::open_path(literal_path(name), O_RDWR | O_CREAT | O_TRUNC, name);
+        FileOpener::open_path(literal_path(name), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, name);
     if (!file) fail("Cannot create", name);
+    struct stat model {};
+    if (fstat(like.descriptor_, &model) != 0) fail("Cannot read", like.name_);
+    // A user outside the group cannot give the file to it, and leaves it in the user's own.
+    [[maybe_unused]] const int group_given = fchown(file->descriptor_, -1, model.st_gid);
+    if (fchmod(file->descriptor_, model.st_mode & PERMISSION_BITS) != 0)
+        fail("Cannot create", name);
     return std::move(*file);
 }
 
@@ -315,6 +323,12 @@ std::size_t File::size() const {
     if (fstat(descriptor_, &status) != 0) fail("Cannot read", name_);
     if (S_ISDIR(status.st_mode)) fail("Cannot read", name_, EISDIR);
     return static_cast<std::size_t>(status.st_size);
+}
+
+bool File::is_regular() const {
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) fail("Cannot read", name_);
+    return S_ISREG(status.st_mode);
 }
 
 bool File::opened_in_this_process() const {

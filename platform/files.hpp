@@ -79,9 +79,11 @@ public:
     // Nothing when it is missing. A file that may not be written is opened for reading alone.
     static std::optional<File> open(std::string_view name);
     // The same for a name spelt just as on the disk, which costs no search when it is missing.
+    // Only a file itself is opened: a link or a folder at the name is a failure.
     static std::optional<File> open_as_spelt(std::string_view name);
-    // Creates the file, or empties it when it is there.
-    static File create_as_spelt(std::string_view name);
+    // Makes a new file where nothing, not even a dangling link, has the name, with the permissions
+    // and group of `like`, whatever the umask.
+    static File create_new_as_spelt(std::string_view name, const File& like);
     static File open_or_create(std::string_view name);
 
     File(File&& other) noexcept;
@@ -92,6 +94,7 @@ public:
     bool is_writable() const { return writable_; }
     std::size_t size() const;
     FileIdentity identity() const;
+    bool is_regular() const;
 
     // False in a process forked after the file was opened, which shares its locks with its parent.
     bool opened_in_this_process() const;

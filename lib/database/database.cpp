@@ -71,8 +71,9 @@ struct Database::State {
     DbIndex& index = DbIndex::of(paths.index);
     std::string key;
     bool on_record = false;
+    std::string stamped;  // the date that db_close last wrote
 
-    std::shared_ptr<LockedPair> hold() { return LockedPair::hold(paths, opened); }
+    DbLock hold() { return DbLock(LockedPair::hold(paths, opened)); }
 
     bool move_to(const std::optional<DbIndexEntry>& entry) {
         if (!entry) return false;
@@ -85,7 +86,7 @@ struct Database::State {
         key = filled_key(wanted);
         on_record = false;
         if (key.empty()) return false;
-        const std::optional<DbIndexEntry> entry = index.first_from(*hold(), key);
+        const std::optional<DbIndexEntry> entry = index.first_from(hold().pair(), key);
         return entry && (match == Match::EXACT ? entry->key == key : entry->key.starts_with(key)) &&
                move_to(entry);
     }
@@ -114,7 +115,7 @@ struct Database::State {
         }
         PairChange change = pair.new_change();
         chain.insert(change, key, db_add_data(change, text));
-        pair.commit(change);
+        pair.write(change);
         on_record = true;
         return true;
     }
@@ -125,8 +126,18 @@ Database::Database(Database&&) noexcept = default;
 Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
 
+DbLock::~DbLock() noexcept(false) {
+    if (!pair_ || pair_.use_count() > 1) return;
+    const std::shared_ptr<LockedPair> last = std::move(pair_);
+    if (std::uncaught_exceptions() > failures_under_way_) {
+        last->undo_change();
+    } else {
+        last->make_change();
+    }
+}
+
 DbLock Database::db_begin() {
-    return {state_->hold()};
+    return state_->hold();
 }
 
 bool Database::db_find(std::string_view key) {
@@ -138,7 +149,7 @@ bool Database::db_find_exact(std::string_view key) {
 }
 
 bool Database::db_next() {
-    return state_->move_to(state_->index.first_after(*state_->hold(), state_->key));
+    return state_->move_to(state_->index.first_after(state_->hold().pair(), state_->key));
 }
 
 const std::string& Database::db_key() const {
@@ -146,16 +157,17 @@ const std::string& Database::db_key() const {
 }
 
 std::string Database::db_read() {
-    const auto pair = state_->hold();
-    return db_read_data(*pair, state_->current_data_block(*pair));
+    const DbLock lock = state_->hold();
+    return db_read_data(lock.pair(), state_->current_data_block(lock.pair()));
 }
 
 void Database::db_write(std::string_view text) {
     if (state_->key.empty()) throw FatalFailure(WRITE_WITHOUT_KEY);
-    const auto pair = state_->hold();
-    PairChange change = pair->new_change();
-    db_write_data(*pair, change, state_->current_data_block(*pair), text);
-    pair->commit(change);
+    const DbLock lock = state_->hold();
+    LockedPair& pair = lock.pair();
+    PairChange change = pair.new_change();
+    db_write_data(pair, change, state_->current_data_block(pair), text);
+    pair.write(change);
 }
 
 std::string Database::db_get_lines(char type) {
@@ -169,36 +181,42 @@ void Database::db_put_lines(char type, std::string_view lines) {
 }
 
 bool Database::db_insert(std::string_view key, std::string_view text) {
-    const auto pair = state_->hold();
-    return !db_find(key) && state_->add(*pair, text);
+    const DbLock lock = state_->hold();
+    return !db_find(key) && state_->add(lock.pair(), text);
 }
 
 void Database::db_store(std::string_view key, std::string_view text) {
-    const auto pair = state_->hold();
-    if (db_find_exact(key) || !state_->add(*pair, text)) db_write(text);
+    const DbLock lock = state_->hold();
+    if (db_find_exact(key) || !state_->add(lock.pair(), text)) db_write(text);
 }
 
 bool Database::db_delete() {
     if (!state_->on_record) return false;
-    const auto pair = state_->hold();
-    const Chain chain(*pair, db_bucket_of(state_->key));
+    const DbLock lock = state_->hold();
+    LockedPair& pair = lock.pair();
+    const Chain chain(pair, db_bucket_of(state_->key));
     const std::optional<DbIndexEntry> entry = chain.first_entry(Chain::From::KEY, state_->key);
     if (!entry || entry->key != state_->key) return false;
 
-    PairChange change = pair->new_change();
+    PairChange change = pair.new_change();
     chain.mark_deleted(change, *entry);
-    pair->commit(change);
+    pair.write(change);
     state_->on_record = false;
     db_next();
     return true;
 }
 
+// The date is a change like any other, so that it is never left half written.
 void Database::db_close() {
     const std::string date = today();
-    if (state_->updated == date) return;
-    const auto pair = state_->hold();
-    platform::File& index_file = pair->index().file();
-    if (index_file.is_writable()) index_file.write(DbHeader::UPDATED.offset, date + '\0');
+    if (state_->updated == date || state_->stamped == date) return;
+    const DbLock lock = state_->hold();
+    LockedPair& pair = lock.pair();
+    if (!pair.may_write()) return;
+    PairChange change = pair.new_change();
+    change.index_writes.push_back({DbHeader::UPDATED.offset, date + '\0'});
+    pair.write(change);
+    state_->stamped = date;
 }
 
 const std::string& Database::db_header_text() const {
@@ -236,12 +254,17 @@ std::optional<Database> db_open(const DbFilePair& pair) {
         if (opened && !db_front_is_whole(front)) throw damaged_database(paths.index);
     }
     if (!opened) return std::nullopt;
-    return Database(std::make_unique<Database::State>(
-        Database::State{.paths = std::move(paths),
-                        .header_text = db_header_field(front, DbHeader::TEXT),
-                        .created = db_header_field(front, DbHeader::CREATED),
-                        .updated = db_header_field(front, DbHeader::UPDATED),
-                        .opened = std::move(opened)}));
+    auto state = std::make_unique<Database::State>(
+        Database::State{.paths = std::move(paths), .opened = std::move(opened)});
+    // A change that a station left unfinished may have been to the header.
+    if (platform::file_exists(state->paths.journal)) {
+        const DbLock lock = state->hold();
+        front = lock.pair().index().file().read(0, DB_FRONT_SIZE);
+    }
+    state->header_text = db_header_field(front, DbHeader::TEXT);
+    state->created = db_header_field(front, DbHeader::CREATED);
+    state->updated = db_header_field(front, DbHeader::UPDATED);
+    return Database(std::move(state));
 }
 
 Database db_open_or_create(const DbFilePair& pair, std::string_view header_text) {
@@ -262,7 +285,7 @@ DbLock db_lock_global() {
         file->lock_byte(0);
         held = file;
     }
-    return {file};
+    return DbLock(file);
 }
 
 std::string db_copy_field(std::string_view& source) {

@@ -10,7 +10,8 @@
 //     changed(clients->db_get_lines('M')));
 //
 // What the program keeps from one operation to the next, for all its databases at once:
-// - the pairs held now, one lock each however many hold them (LockedPair::hold);
+// - the pairs held now, one lock each however many hold them (LockedPair::hold), each with the
+//   writes of its change until the last holder lets go;
 // - the office's lock while anyone holds it (db_lock_global);
 // - the count behind the serial of every hold (next_serial, in locked_pair.cpp);
 // - what was read of each index file, and which of them are kept open for it (DbIndex::of and
@@ -21,6 +22,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,9 +38,30 @@ struct DbFilePair {
     std::string ext2 = ".DB2";
 };
 
+class LockedPair;
+
 // Keeps other stations out until it goes. Locks on the same thing may nest.
-struct [[nodiscard]] DbLock {
-    std::shared_ptr<void> held;
+//
+// What a program stores and deletes in a pair while it holds it is one change: when the outermost
+// lock goes, all of it is made, on the disk, or none of it. A lock that goes in the ordinary way
+// throws a Failure when it cannot make the change, and leaves none of it; one that goes because of
+// a failure undoes it. So does a station that dies before then.
+class [[nodiscard]] DbLock {
+public:
+    DbLock() = default;
+    explicit DbLock(std::shared_ptr<void> held) : held_(std::move(held)) {}
+    explicit DbLock(std::shared_ptr<LockedPair> pair) : pair_(std::move(pair)) {}
+    DbLock(DbLock&&) noexcept = default;
+    DbLock& operator=(DbLock&&) = delete;
+    ~DbLock() noexcept(false);
+
+    // For the database's own operations.
+    LockedPair& pair() const { return *pair_; }
+
+private:
+    std::shared_ptr<void> held_;
+    std::shared_ptr<LockedPair> pair_;
+    int failures_under_way_ = std::uncaught_exceptions();
 };
 
 class Database {

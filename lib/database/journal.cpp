@@ -25,6 +25,11 @@ std::uint64_t checksum(std::string_view bytes) {
     return sum;
 }
 
+void put_lengths(std::string& bytes, PairLengths lengths) {
+    put_number(bytes, lengths.index);
+    put_number(bytes, lengths.data);
+}
+
 // Reads a journal from the front, and fails at the first thing out of place.
 class JournalReader {
 public:
@@ -32,7 +37,7 @@ public:
 
     bool failed() const { return failed_; }
     bool at_end() const { return !failed_ && rest_.empty(); }
-    std::size_t position() const { return whole_.size() - rest_.size(); }
+    std::string_view read_so_far() const { return whole_.substr(0, whole_.size() - rest_.size()); }
 
     std::string_view take(std::size_t length) {
         if (failed_ || rest_.size() < length) {
@@ -51,6 +56,14 @@ public:
             number |= std::uint64_t{static_cast<unsigned char>(bytes[byte])} << (8 * byte);
         }
         return number;
+    }
+
+    PairLengths lengths() { return {.index = number(), .data = number()}; }
+
+    // The checksum of all that was read before it.
+    void expect_checksum() {
+        const std::uint64_t sum = checksum(read_so_far());
+        if (number() != sum) failed_ = true;
     }
 
     void expect(std::string_view text) {
@@ -72,6 +85,30 @@ void put_pieces(std::string& bytes, std::string_view file, const FileBefore& bef
     }
 }
 
+// A part's pieces, added to those before them, or nothing when the part is not whole.
+bool read_part(JournalReader& reader, JournalText& journal) {
+    const PairLengths after = reader.lengths();
+    PairBefore pieces;
+    for (std::uint64_t count = reader.number(); count > 0 && !reader.failed(); --count) {
+        const std::string_view file = reader.take(1);
+        const std::size_t offset = reader.number();
+        std::string old_bytes(reader.take(reader.number()));
+        if (file != INDEX_PIECE && file != DATA_PIECE) return false;
+        (file == DATA_PIECE ? pieces.data : pieces.index)
+            .overwritten.push_back({offset, std::move(old_bytes)});
+    }
+    reader.expect_checksum();
+    reader.expect(CLOSING);
+    if (reader.failed()) return false;
+    db_add_pieces(journal.before, pieces);
+    journal.after = after;
+    return true;
+}
+
+bool is_between(std::size_t length, std::size_t before, std::size_t after) {
+    return before <= length && length <= after;
+}
+
 void put_back_file(platform::File& file, const FileBefore& before) {
     for (const JournalPiece& piece : std::views::reverse(before.overwritten)) {
         file.write(piece.offset, piece.bytes);
@@ -82,51 +119,90 @@ void put_back_file(platform::File& file, const FileBefore& before) {
 
 }  // namespace
 
+void db_add_pieces(PairBefore& before, const PairBefore& pieces) {
+    for (auto [into, from] :
+         {std::pair{&before.index, &pieces.index}, std::pair{&before.data, &pieces.data}}) {
+        into->overwritten.insert(into->overwritten.end(), from->overwritten.begin(),
+                                 from->overwritten.end());
+    }
+}
+
 std::string db_journal_name(std::string_view index_file) {
     std::string name(index_file);
     if (!name.empty()) name.back() = 'J';
     return name;
 }
 
-std::string db_journal_bytes(const PairBefore& before) {
+std::string db_journal_opening(PairLengths before) {
     std::string bytes(OPENING);
-    put_number(bytes, before.index.size);
-    put_number(bytes, before.data.size);
-    put_number(bytes, before.index.overwritten.size() + before.data.overwritten.size());
-    put_pieces(bytes, INDEX_PIECE, before.index);
-    put_pieces(bytes, DATA_PIECE, before.data);
+    put_lengths(bytes, before);
     put_number(bytes, checksum(bytes));
-    return bytes += CLOSING;
+    return bytes;
 }
 
-std::optional<PairBefore> db_parse_journal(std::string_view bytes) {
+std::string db_journal_part(std::string_view journal_so_far, PairLengths after,
+                            const PairBefore& pieces) {
+    std::string part;
+    put_lengths(part, after);
+    put_number(part, pieces.index.overwritten.size() + pieces.data.overwritten.size());
+    put_pieces(part, INDEX_PIECE, pieces.index);
+    put_pieces(part, DATA_PIECE, pieces.data);
+    put_number(part, checksum(std::string(journal_so_far) + part));
+    return part += CLOSING;
+}
+
+std::optional<JournalText> db_parse_journal(std::string_view bytes) {
     JournalReader reader(bytes);
     reader.expect(OPENING);
-    PairBefore before{.index = {.size = reader.number()}, .data = {.size = reader.number()}};
-    for (std::uint64_t pieces = reader.number(); pieces > 0 && !reader.failed(); --pieces) {
-        const std::string_view file = reader.take(1);
-        const std::size_t offset = reader.number();
-        std::string old_bytes(reader.take(reader.number()));
-        if (file != INDEX_PIECE && file != DATA_PIECE) return std::nullopt;
-        (file == DATA_PIECE ? before.data : before.index)
-            .overwritten.push_back({offset, std::move(old_bytes)});
+    const PairLengths before = reader.lengths();
+    reader.expect_checksum();
+    if (reader.failed()) return std::nullopt;
+
+    JournalText journal{.before = {.index = {.size = before.index}, .data = {.size = before.data}}};
+    while (!reader.at_end() && read_part(reader, journal)) {
     }
-    const std::size_t summed = reader.position();
-    if (reader.number() != checksum(bytes.substr(0, summed))) return std::nullopt;
-    reader.expect(CLOSING);
-    if (!reader.at_end()) return std::nullopt;
-    return before;
+    return journal;
 }
 
-void db_write_journal(const std::string& journal, const PairBefore& before) {
-    platform::File file = platform::File::create_as_spelt(journal);
+JournalVerdict db_judge_journal(const std::optional<JournalText>& journal, PairLengths pair) {
+    if (!journal) return JournalVerdict::THROW_AWAY;
+    const PairLengths before{journal->before.index.size, journal->before.data.size};
+    if (!journal->after) {
+        return pair == before ? JournalVerdict::THROW_AWAY : JournalVerdict::DAMAGED;
+    }
+    const PairLengths& after = *journal->after;
+    return is_between(pair.index, before.index, after.index) &&
+                   is_between(pair.data, before.data, after.data)
+               ? JournalVerdict::PUT_BACK
+               : JournalVerdict::DAMAGED;
+}
+
+JournalFile::JournalFile(const std::string& name, const platform::File& pair_file,
+                         PairLengths before)
+    : file_(platform::File::create_new_as_spelt(name, pair_file)),
+      bytes_(db_journal_opening(before)) {}
+
+void JournalFile::add_part(PairLengths after, const PairBefore& pieces) {
+    const std::string part = db_journal_part(bytes_, after, pieces);
+    const std::size_t written = on_disk_ ? bytes_.size() : 0;
+    const std::string to_write = on_disk_ ? part : bytes_ + part;
+    file_.write(written, to_write);
+    file_.sync();
+    // Until its name is on the disk too, the journal could be lost with the pair half changed.
+    if (!on_disk_) platform::sync_folder_of(file_.name());
+    on_disk_ = true;
+    bytes_ += part;
+}
+
+void JournalFile::make_harmless() {
+    file_.truncate(0);
+    file_.sync();
+}
+
+void JournalFile::remove() noexcept {
     try {
-        file.write(0, db_journal_bytes(before));
-        file.sync();
-        platform::sync_folder_of(journal);
+        platform::remove_file(file_.name());
     } catch (const Failure&) {
-        platform::remove_file(journal);
-        throw;
     }
 }
 
@@ -135,7 +211,8 @@ void db_put_back(platform::File& index, platform::File& data, const PairBefore& 
     put_back_file(index, before.index);
 }
 
-void db_remove_journal(const std::string& journal) {
-    platform::remove_file(journal);
-    platform::sync_folder_of(journal);
+void db_end_journal(platform::File& journal) {
+    journal.truncate(0);
+    journal.sync();
+    platform::remove_file(journal.name());
 }

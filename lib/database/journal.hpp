@@ -1,16 +1,25 @@
 // A change's journal, which lets a change that was cut short be undone.
 //
-// Before a change writes over any byte of a pair, the bytes it will write over and the lengths of
-// both files go into a journal file beside the pair, whole and on the disk. Only then is the pair
-// written, and once the pair is on the disk the journal goes. A station that dies in between leaves
-// the journal behind, and whoever next holds the pair puts the old bytes back before anything
-// else, so that the change is undone rather than half made. A journal that is not whole was cut
-// short before the pair was touched, and is thrown away.
+// A change is everything that one hold of a pair writes, from its first write until the last
+// holder lets go: a ledger's item and its month's total, or an index entry and its record. Before
+// any of it writes over a byte of the pair, the bytes it will write over go into a journal file
+// beside the pair, whole and on the disk. The pair is put on the disk when the hold ends, and then
+// the journal is emptied, which is the moment the change is made, and removed. A station that dies
+// before that leaves the journal behind, and whoever next holds the pair puts the old bytes back
+// before anything else, so that the change is undone rather than half made.
 //
 // The journal is the index file's name with a J for the last letter of its extension. Numbers are
-// 64 bits, low byte first: "DBJOURNL", the index file's length, the data file's length, the number
-// of pieces; each piece 'I' or 'D' for its file, its offset, its length and its bytes; a checksum
-// of all of that (FNV-1a), and "DBJWHOLE".
+// 64 bits, low byte first. It opens with "DBJOURNL", both files' lengths before the change and a
+// checksum of those. Then comes a part for each write of the change that is on the disk: both
+// files' lengths after it, the number of pieces, each piece 'I' or 'D' for its file, its offset,
+// its length and its old bytes, a checksum of the journal so far (FNV-1a) and "DBJWHOLE".
+//
+// What a journal says is trusted only as far as the pair agrees with it. A part that is not whole
+// was being written when its station died, before its write touched the pair, and is passed over.
+// A journal too short to say the lengths before was cut before anything was written, and so was an
+// empty one, which is how a journal is left once its change is made. But a pair whose lengths are
+// not those before the change, nor those after its last whole part, nor between, has been changed
+// by something that the journal does not tell: the database is damaged.
 #pragma once
 
 #include <cstddef>
@@ -37,18 +46,66 @@ struct PairBefore {
     FileBefore data;
 };
 
+// Adds the pieces of a later write, which are put back before those already there.
+void db_add_pieces(PairBefore& before, const PairBefore& pieces);
+
+struct PairLengths {
+    std::size_t index = 0;
+    std::size_t data = 0;
+
+    bool operator==(const PairLengths&) const = default;
+};
+
+// What a journal says of its change.
+struct JournalText {
+    PairBefore before;                 // the lengths, and the pieces of every whole part
+    std::optional<PairLengths> after;  // of the last whole part; nothing when none is whole
+};
+
+enum class JournalVerdict {
+    THROW_AWAY,  // nothing of its change reached the pair
+    PUT_BACK,
+    DAMAGED,  // the pair is not as the journal says
+};
+
 std::string db_journal_name(std::string_view index_file);
 
-std::string db_journal_bytes(const PairBefore& before);
+// The journal's opening, and a part that follows the parts before it.
+std::string db_journal_opening(PairLengths before);
+std::string db_journal_part(std::string_view journal_so_far, PairLengths after,
+                            const PairBefore& pieces);
 
-// Nothing when the bytes are not a whole journal.
-std::optional<PairBefore> db_parse_journal(std::string_view bytes);
+// Nothing when the bytes are too short to say the lengths before.
+std::optional<JournalText> db_parse_journal(std::string_view bytes);
 
-// Whole and on the disk when it returns. A failure leaves no journal.
-void db_write_journal(const std::string& journal, const PairBefore& before);
+JournalVerdict db_judge_journal(const std::optional<JournalText>& journal, PairLengths pair);
+
+// The journal of one change while it is being made. A failure that leaves a part unwritten
+// leaves the journal as it was.
+class JournalFile {
+public:
+    // Made new, with the pair's own permissions, where nothing has the journal's name.
+    JournalFile(const std::string& name, const platform::File& pair_file, PairLengths before);
+
+    // Whole and on the disk when it returns.
+    void add_part(PairLengths after, const PairBefore& pieces);
+
+    // Emptied on the disk: from now on the journal can undo nothing.
+    void make_harmless();
+
+    // Never fails: what a failure leaves behind is a harmless journal, or one whose change is
+    // undone already and which the next holder ends.
+    void remove() noexcept;
+
+private:
+    platform::File file_;
+    std::string bytes_;
+    bool on_disk_ = false;
+};
 
 // The files as they were, on the disk.
 void db_put_back(platform::File& index, platform::File& data, const PairBefore& before);
 
-// Ends the journal of a change that is on the disk, or undone.
-void db_remove_journal(const std::string& journal);
+// Ends a journal that a station left, once its change is undone or found not to have reached the
+// pair: it is emptied on the disk first, so that it can never come back and undo later changes.
+void db_end_journal(platform::File& journal);

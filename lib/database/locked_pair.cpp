@@ -1,5 +1,6 @@
 #include "lib/database/locked_pair.hpp"
 
+#include <algorithm>
 #include <map>
 
 #include "lib/config/config.hpp"
@@ -18,29 +19,40 @@ std::size_t next_serial() {
 }
 
 // The writes that go beyond the end of a file, where nothing is overwritten.
-void write_beyond_end(platform::File& file, const FileBefore& before,
+void write_beyond_end(platform::File& file, std::size_t size,
                       const std::vector<PairChange::Write>& writes) {
     for (const PairChange::Write& write : writes) {
-        if (write.offset >= before.size) file.write(write.offset, write.bytes);
+        if (write.offset >= size) file.write(write.offset, write.bytes);
     }
     file.flush();
 }
 
-void write_in_place(platform::File& file, const FileBefore& before,
+void write_in_place(platform::File& file, std::size_t size,
                     const std::vector<PairChange::Write>& writes) {
     for (const PairChange::Write& write : writes) {
-        if (write.offset < before.size) file.write(write.offset, write.bytes);
+        if (write.offset < size) file.write(write.offset, write.bytes);
     }
     file.flush();
 }
 
-FileBefore state_before(const platform::File& file, const std::vector<PairChange::Write>& writes) {
-    FileBefore before{.size = file.size()};
+// The old bytes that the writes cover, as far as the file reached before the change: what lies
+// beyond that goes when the file is cut back to its length.
+FileBefore overwritten(const platform::File& file, std::size_t size_before,
+                       const std::vector<PairChange::Write>& writes) {
+    FileBefore before{.size = size_before};
     for (const PairChange::Write& write : writes) {
-        if (write.offset >= before.size) continue;
-        before.overwritten.push_back({write.offset, file.read(write.offset, write.bytes.size())});
+        if (write.offset >= size_before) continue;
+        const std::size_t length = std::min(write.bytes.size(), size_before - write.offset);
+        before.overwritten.push_back({write.offset, file.read(write.offset, length)});
     }
     return before;
+}
+
+std::size_t end_after(std::size_t size, const std::vector<PairChange::Write>& writes) {
+    for (const PairChange::Write& write : writes) {
+        size = std::max(size, write.offset + write.bytes.size());
+    }
+    return size;
 }
 
 void check_room(BlockFile& blocks, std::size_t size, std::size_t free_before,
@@ -104,17 +116,31 @@ LockedPair::LockedPair(OpenedPair files, std::string journal)
     read_front();
 }
 
+LockedPair::~LockedPair() {
+    undo_change();
+}
+
+bool LockedPair::may_write() const {
+    return index_.file().is_writable() && data_.file().is_writable();
+}
+
 // Only a holder that may write the pair puts it right and ends the journal. Any other leaves the
 // journal to the next one: it fails rather than read a pair that a whole journal says is half
-// changed, and reads on past a journal that is not whole.
+// changed, and reads on past a journal whose change never reached the pair.
 void LockedPair::put_back_unfinished_change() {
-    const std::optional<platform::File> journal = platform::File::open_as_spelt(journal_);
+    std::optional<platform::File> journal = platform::File::open_as_spelt(journal_);
     if (!journal) return;
-    const std::optional<PairBefore> before = db_parse_journal(journal->read(0, journal->size()));
-    const bool may_write = index_.file().is_writable() && data_.file().is_writable();
-    if (before && !may_write) throw Failure("Cannot put back the unfinished change to", journal_);
-    if (before) db_put_back(index_.file(), data_.file(), *before);
-    if (may_write) db_remove_journal(journal_);
+    const std::optional<JournalText> text = db_parse_journal(journal->read(0, journal->size()));
+    const PairLengths pair{index_.file().size(), data_.file().size()};
+    switch (db_judge_journal(text, pair)) {
+        case JournalVerdict::DAMAGED: throw index_.damaged();
+        case JournalVerdict::PUT_BACK:
+            if (!may_write()) throw Failure("Cannot put back the unfinished change to", journal_);
+            db_put_back(index_.file(), data_.file(), text->before);
+            break;
+        case JournalVerdict::THROW_AWAY: break;
+    }
+    if (may_write()) db_end_journal(*journal);
 }
 
 void LockedPair::read_front() {
@@ -135,8 +161,8 @@ std::size_t LockedPair::first_chain_block(std::size_t bucket) const {
 
 // The files grow first, so that a full disk is met before anything is overwritten; and new blocks
 // are counted before anything links to them, so that they are never given out twice.
-// The journal lets the next holder undo all of it when this station dies half way.
-void LockedPair::commit(const PairChange& change) {
+// The journal lets the next holder undo all of the hold's writes when this station dies.
+void LockedPair::write(const PairChange& change) {
     std::vector<PairChange::Write> counters;
     if (change.free != free_blocks()) {
         counters.push_back({DbHeader::FREE_INDEX_BLOCK.offset,
@@ -145,36 +171,72 @@ void LockedPair::commit(const PairChange& change) {
     std::vector<PairChange::Write> index_in_place = counters;
     index_in_place.insert(index_in_place.end(), change.index_writes.begin(),
                           change.index_writes.end());
-    const PairBefore before{.index = state_before(index_.file(), index_in_place),
-                            .data = state_before(data_.file(), change.data_writes)};
-    check_room(index_, before.index.size, free_blocks().index, change.free.index);
-    check_room(data_, before.data.size, free_blocks().data, change.free.data);
+    const PairLengths now{index_.file().size(), data_.file().size()};
+    check_room(index_, now.index, free_blocks().index, change.free.index);
+    check_room(data_, now.data, free_blocks().data, change.free.data);
 
     if (!signal_hold_) signal_hold_.emplace();
     index_.forget_what_was_read();
     data_.forget_what_was_read();
-    db_write_journal(journal_, before);
     try {
-        write_beyond_end(data_.file(), before.data, change.data_writes);
-        write_beyond_end(index_.file(), before.index, change.index_writes);
-        write_in_place(index_.file(), before.index, counters);
-        write_in_place(data_.file(), before.data, change.data_writes);
-        write_in_place(index_.file(), before.index, change.index_writes);
-        data_.file().sync();
-        index_.file().sync();
+        if (!unmade_) {
+            unmade_.emplace(
+                UnmadeChange{.journal = JournalFile(journal_, index_.file(), now),
+                             .before = {.index = {.size = now.index}, .data = {.size = now.data}}});
+        }
+        const PairBefore pieces{
+            .index = overwritten(index_.file(), unmade_->before.index.size, index_in_place),
+            .data = overwritten(data_.file(), unmade_->before.data.size, change.data_writes)};
+        unmade_->journal.add_part({.index = end_after(now.index, index_in_place),
+                                   .data = end_after(now.data, change.data_writes)},
+                                  pieces);
+        db_add_pieces(unmade_->before, pieces);
+        unmade_->index_written |= !index_in_place.empty();
+        unmade_->data_written |= !change.data_writes.empty();
+
+        write_beyond_end(data_.file(), now.data, change.data_writes);
+        write_beyond_end(index_.file(), now.index, change.index_writes);
+        write_in_place(index_.file(), now.index, counters);
+        write_in_place(data_.file(), now.data, change.data_writes);
+        write_in_place(index_.file(), now.index, change.index_writes);
     } catch (const Failure&) {
-        put_back_or_leave_the_journal(before);
+        put_back_or_leave_the_journal();
         throw;
     }
-    db_remove_journal(journal_);
     read_front();
 }
 
-// What cannot be put back now is put back by the next holder, from the journal.
-void LockedPair::put_back_or_leave_the_journal(const PairBefore& before) {
+// The pair on the disk first: only then may the journal go, and emptying it makes the change.
+void LockedPair::make_change() {
+    if (!unmade_) return;
     try {
-        db_put_back(index_.file(), data_.file(), before);
-        db_remove_journal(journal_);
+        if (unmade_->data_written) data_.file().sync();
+        if (unmade_->index_written) index_.file().sync();
+        unmade_->journal.make_harmless();
+    } catch (const Failure&) {
+        put_back_or_leave_the_journal();
+        throw;
+    }
+    unmade_->journal.remove();
+    unmade_.reset();
+}
+
+void LockedPair::undo_change() noexcept {
+    if (unmade_) put_back_or_leave_the_journal();
+}
+
+// What cannot be put back now is put back by the next holder, from the journal.
+void LockedPair::put_back_or_leave_the_journal() noexcept {
+    if (!unmade_) return;
+    try {
+        db_put_back(index_.file(), data_.file(), unmade_->before);
+        unmade_->journal.make_harmless();
+        unmade_->journal.remove();
+    } catch (const Failure&) {
+    }
+    unmade_.reset();
+    try {
+        read_front();
     } catch (const Failure&) {
     }
 }

@@ -9,11 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/database/journal.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
 #include "platform/signal_hold.hpp"
-
-struct PairBefore;
 
 struct PairPaths {
     std::string index;
@@ -34,7 +33,7 @@ struct FreeBlocks {
     bool operator==(const FreeBlocks&) const = default;
 };
 
-// What one operation wants to write. Nothing reaches the files before LockedPair::commit.
+// What one operation wants to write. Nothing reaches the files before LockedPair::write.
 struct PairChange {
     struct Write {
         std::size_t offset;
@@ -53,6 +52,7 @@ public:
     explicit BlockFile(platform::File file) : file_(std::move(file)) {}
 
     platform::File& file() { return file_; }
+    const platform::File& file() const { return file_; }
     Failure damaged() const { return damaged_database(file_.name()); }
 
     // Valid until the next read.
@@ -74,8 +74,12 @@ public:
 
     // Puts back a change that another holder left unfinished.
     LockedPair(OpenedPair files, std::string journal);
+    // Undoes what was written and never made the pair's.
+    ~LockedPair();
+    LockedPair(const LockedPair&) = delete;
+    LockedPair& operator=(const LockedPair&) = delete;
 
-    // Different for every hold and after every change: what was read under one serial is still so.
+    // Different for every hold and after every write: what was read under one serial is still so.
     std::size_t serial() const { return serial_; }
 
     // The index file as it stood when the header was last read.
@@ -83,23 +87,42 @@ public:
 
     BlockFile& index() { return index_; }
     BlockFile& data() { return data_; }
+    bool may_write() const;
 
     FreeBlocks free_blocks() const;
     std::size_t first_chain_block(std::size_t bucket) const;
 
+    // One operation's writes, which later reads under this hold find. A failure puts back every
+    // write of the hold and throws.
     PairChange new_change() const { return {.free = free_blocks()}; }
-    void commit(const PairChange& change);
+    void write(const PairChange& change);
+
+    // What the last holder does as it lets go. Either makes all that the hold wrote the pair's,
+    // on the disk, or, when it cannot, puts all of it back and throws.
+    void make_change();
+    // Or puts all of it back, when the holder leaves because of a failure.
+    void undo_change() noexcept;
+    bool has_unmade_change() const { return unmade_.has_value(); }
 
 private:
+    // The writes of the hold so far, and how to undo them.
+    struct UnmadeChange {
+        JournalFile journal;
+        PairBefore before;
+        bool index_written = false;
+        bool data_written = false;
+    };
+
     void put_back_unfinished_change();
-    void put_back_or_leave_the_journal(const PairBefore& before);
+    void put_back_or_leave_the_journal() noexcept;
     void read_front();
 
-    // From the first change on, so that all the changes under one lock are made together.
+    // From the first write on, so that all the writes of one hold are made together.
     std::optional<platform::SignalHold> signal_hold_;
     BlockFile index_;
     BlockFile data_;
     std::string journal_;
+    std::optional<UnmadeChange> unmade_;
     std::string front_;
     std::size_t serial_ = 0;
     platform::FileIdentity index_identity_;

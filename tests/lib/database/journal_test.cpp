@@ -10,6 +10,8 @@
 #include <map>
 
 #include "lib/database/database.hpp"
+#include "lib/text/dates.hpp"
+#include "platform/failure.hpp"
 #include "platform/files.hpp"
 #include "tests/support/scratch_office.hpp"
 
@@ -21,6 +23,7 @@ using Records = std::map<std::string, std::string>;
 constexpr char INDEX[] = "CLIENT.DB1";
 constexpr char DATA[] = "CLIENT.DB2";
 constexpr char JOURNAL[] = "CLIENT.DBJ";
+constexpr std::size_t UPDATED_DATE = 1408 + 45;
 
 Database open() {
     return db_open({"CLIENT"}).value();
@@ -65,6 +68,29 @@ std::vector<Change> changes() {
              db.db_delete();
          },
          [](Records& records) { records.erase(smith('E')); }},
+        {"three stores in three buckets under one lock",
+         [=](Database& db) {
+             const DbLock lock = db.db_begin();
+             db.db_store("ADAMS", "item");
+             db.db_store(smith('C'), grown);
+             db.db_store("TOTAL0126", "total");
+         },
+         [=](Records& records) {
+             records["ADAMS"] = "item";
+             records[smith('C')] = grown;
+             records["TOTAL0126"] = "total";
+         }},
+        {"a delete and a store under one lock",
+         [](Database& db) {
+             const DbLock lock = db.db_begin();
+             ASSERT_TRUE(db.db_find(smith('E')));
+             db.db_delete();
+             db.db_store(smith('B'), "new");
+         },
+         [](Records& records) {
+             records.erase(smith('E'));
+             records[smith('B')] = "new";
+         }},
     };
 }
 
@@ -144,6 +170,60 @@ TEST_F(JournalTest, AStationThatDiesAtAnyWriteLeavesItsChangeWholeOrUndone) {
     }
 }
 
+TEST_F(JournalTest, AChangeIsMadeWhenItSaysSoAndOnlyThen) {
+    const Change change = changes()[5];
+    Records changed = before;
+    change.expected(changed);
+    for (int writes = 0;; ++writes) {
+        SCOPED_TRACE("with the disk full at write " + std::to_string(writes));
+        start_again();
+        bool failed = false;
+        bool struck = false;
+        {
+            const platform::WriteFault full_disk("CLIENT", writes);
+            Database db = open();
+            try {
+                change.make(db);
+            } catch (const Failure&) {
+                failed = true;
+            }
+            struck = full_disk.has_struck();
+        }
+        EXPECT_EQ(failed, struck);
+        EXPECT_EQ(all_records(), failed ? before : changed);
+        EXPECT_FALSE(office.has(JOURNAL));
+        if (!struck || HasFailure()) break;
+    }
+
+    start_again();
+    try {
+        Database db = open();
+        const DbLock lock = db.db_begin();
+        db.db_store("ADAMS", "item");
+        throw Failure("The total cannot be read");
+    } catch (const Failure&) {
+    }
+    EXPECT_EQ(all_records(), before);
+    EXPECT_FALSE(office.has(JOURNAL));
+}
+
+TEST_F(JournalTest, TheDateOfTheLastCloseIsNeverHalfWritten) {
+    const Change close = {"a close", [](Database& db) { db.db_close(); }, {}};
+    for (const auto death :
+         {platform::WriteFault::DEATH_HALF_WAY, platform::WriteFault::DEATH_AFTER}) {
+        for (int writes = 0;; ++writes) {
+            SCOPED_TRACE("at write " + std::to_string(writes));
+            start_again();
+            office.write(
+                INDEX, index.substr(0, UPDATED_DATE) + "31/12/25" + index.substr(UPDATED_DATE + 8));
+            const bool died = dies_making(close, writes, death);
+            EXPECT_THAT(open().db_updated(), testing::AnyOf("31/12/25", today()));
+            EXPECT_EQ(all_records(), before);
+            if (!died || HasFailure()) break;
+        }
+    }
+}
+
 TEST_F(JournalTest, AStationThatDiesPuttingBackAChangeLeavesItForTheNext) {
     const Change grows = changes()[2];
     int last_write = 0;
@@ -191,30 +271,75 @@ TEST_F(JournalTest, AStationThatDiesCreatingAPairLeavesItToTheNext) {
     }
 }
 
-TEST(Journal, OnlyAWholeJournalIsRead) {
-    const PairBefore before{
-        .index = {.size = 1664, .overwritten = {{1532, "\x0e\x00\x03\x00"s}, {1536, "chain"}}},
-        .data = {.size = 384, .overwritten = {{126, "\xff\xff"s}}}};
-    const std::string bytes = db_journal_bytes(before);
-    const std::optional<PairBefore> read = db_parse_journal(bytes);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->index.size, 1664);
-    EXPECT_EQ(read->data.size, 384);
-    ASSERT_EQ(read->index.overwritten.size(), 2);
-    EXPECT_EQ(read->index.overwritten[1].offset, 1536);
-    EXPECT_EQ(read->index.overwritten[1].bytes, "chain");
-    ASSERT_EQ(read->data.overwritten.size(), 1);
-    EXPECT_EQ(read->data.overwritten[0].bytes, "\xff\xff");
+TEST(Journal, OnlyWholePartsAreRead) {
+    const PairLengths before{.index = 1664, .data = 384};
+    const PairBefore first{.index = {.overwritten = {{1532, "\x0e\x00\x03\x00"s}, {1536, "chain"}}},
+                           .data = {.overwritten = {{126, "\xff\xff"s}}}};
+    const PairBefore second{.index = {.overwritten = {{1536, "later"}}}};
+    const std::string opening = db_journal_opening(before);
+    const std::string one = opening + db_journal_part(opening, {1664, 512}, first);
+    const std::string two = one + db_journal_part(one, {1792, 640}, second);
 
-    for (std::size_t length = 0; length < bytes.size(); ++length) {
-        EXPECT_FALSE(db_parse_journal(bytes.substr(0, length))) << length;
+    const std::optional<JournalText> read = db_parse_journal(two);
+    ASSERT_TRUE(read && read->after);
+    EXPECT_EQ(read->before.index.size, 1664);
+    EXPECT_EQ(read->before.data.size, 384);
+    EXPECT_EQ(*read->after, (PairLengths{1792, 640}));
+    ASSERT_EQ(read->before.index.overwritten.size(), 3);
+    EXPECT_EQ(read->before.index.overwritten[1].offset, 1536);
+    EXPECT_EQ(read->before.index.overwritten[1].bytes, "chain");
+    EXPECT_EQ(read->before.index.overwritten[2].bytes, "later");
+    ASSERT_EQ(read->before.data.overwritten.size(), 1);
+    EXPECT_EQ(read->before.data.overwritten[0].bytes, "\xff\xff");
+
+    // Cut or garbled, the journal says only what its whole parts say, and without a whole
+    // opening nothing at all.
+    const auto whole_parts = [](const std::optional<JournalText>& journal) {
+        if (!journal) return -1;
+        if (!journal->after) return 0;
+        return journal->after->index == 1664 ? 1 : 2;
+    };
+    for (std::size_t length = 0; length < two.size(); ++length) {
+        const int expected = length < opening.size() ? -1 : length < one.size() ? 0 : 1;
+        EXPECT_EQ(whole_parts(db_parse_journal(two.substr(0, length))), expected) << length;
     }
-    for (std::size_t position = 0; position < bytes.size(); ++position) {
-        std::string garbled = bytes;
+    for (std::size_t position = 0; position < two.size(); ++position) {
+        std::string garbled = two;
         garbled[position] ^= 0x20;
-        EXPECT_FALSE(db_parse_journal(garbled)) << position;
+        const int expected = position < opening.size() ? -1 : position < one.size() ? 0 : 1;
+        EXPECT_EQ(whole_parts(db_parse_journal(garbled)), expected) << position;
     }
-    EXPECT_FALSE(db_parse_journal(bytes + "x"));
+    // A part from another journal does not follow this one's.
+    const std::string other = db_journal_opening({1664, 256});
+    EXPECT_EQ(whole_parts(db_parse_journal(opening + db_journal_part(other, {1664, 512}, first))),
+              0);
+}
+
+TEST(Journal, IsPutBackOnlyOverThePairThatItTellsOf) {
+    const std::string opening = db_journal_opening({1664, 384});
+    const std::optional<JournalText> too_short = db_parse_journal(opening.substr(0, 20));
+    const std::optional<JournalText> cut = db_parse_journal(opening);
+    const std::optional<JournalText> whole =
+        db_parse_journal(opening + db_journal_part(opening, {1792, 640}, {}));
+    struct Case {
+        const char* name;
+        const std::optional<JournalText>& journal;
+        PairLengths pair;
+        JournalVerdict verdict;
+    };
+    const Case cases[] = {
+        {"too short to say the lengths", too_short, {9999, 9999}, JournalVerdict::THROW_AWAY},
+        {"cut, beside the pair as it was", cut, {1664, 384}, JournalVerdict::THROW_AWAY},
+        {"cut, beside a pair that has grown", cut, {1664, 512}, JournalVerdict::DAMAGED},
+        {"whole, beside the pair as it was", whole, {1664, 384}, JournalVerdict::PUT_BACK},
+        {"whole, half way", whole, {1700, 640}, JournalVerdict::PUT_BACK},
+        {"whole, beside the pair as it became", whole, {1792, 640}, JournalVerdict::PUT_BACK},
+        {"whole, beside a pair that has grown since", whole, {1792, 768}, JournalVerdict::DAMAGED},
+        {"whole, beside a shorter pair", whole, {1536, 384}, JournalVerdict::DAMAGED},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(db_judge_journal(test.journal, test.pair), test.verdict) << test.name;
+    }
 }
 
 }  // namespace
