@@ -100,13 +100,15 @@ public:
 namespace {
 
 // False when the path is taken. A file that cannot be filled is not left behind.
-bool write_new_file(const std::string& path, std::string_view name, std::string_view bytes) {
+bool write_new_file(const std::string& path, std::string_view name, std::string_view bytes,
+                    bool on_disk = false) {
     std::optional<File> file = FileOpener::open_path(path, O_WRONLY | O_CREAT | O_EXCL, name);
     if (!file && errno == EEXIST) return false;
     if (!file) fail("Cannot write", name);
     try {
         file->write(0, bytes);
         file->flush();
+        if (on_disk) file->sync();
     } catch (const Failure&) {
         unlink(path.c_str());
         throw;
@@ -217,19 +219,36 @@ void append_file(std::string_view name, std::string_view bytes) {
     }
 }
 
+namespace {
+
 // The file is written aside and linked in whole, so that a station that dies while writing it
 // leaves no part of it under its name. Where the disk has no links it is written in place.
-bool create_new_file(std::string_view name, std::string_view bytes) {
+bool create_new(std::string_view name, std::string_view bytes, bool on_disk) {
     const SignalHold hold;
     const std::string path = host_path(name);
     const std::string draft = path + "." + sys_unique_name();
-    if (!write_new_file(draft, name, bytes)) fail("Cannot write", name, EEXIST);
+    if (!write_new_file(draft, name, bytes, on_disk)) fail("Cannot write", name, EEXIST);
     const bool linked = link(draft.c_str(), path.c_str()) == 0;
     const int error = errno;
     unlink(draft.c_str());
-    if (linked || error == EEXIST) return linked;
-    if (error == EPERM || error == EOPNOTSUPP) return write_new_file(path, name, bytes);
-    fail("Cannot write", name, error);
+    if (!linked && (error == EPERM || error == EOPNOTSUPP)) {
+        if (!write_new_file(path, name, bytes, on_disk)) return false;
+    } else if (!linked) {
+        if (error == EEXIST) return false;
+        fail("Cannot write", name, error);
+    }
+    if (on_disk) sync_folder_of(name);
+    return true;
+}
+
+}  // namespace
+
+bool create_new_file(std::string_view name, std::string_view bytes) {
+    return create_new(name, bytes, false);
+}
+
+bool create_new_file_on_disk(std::string_view name, std::string_view bytes) {
+    return create_new(name, bytes, true);
 }
 
 void remove_file(std::string_view name) {

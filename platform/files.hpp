@@ -43,6 +43,9 @@ void append_file(std::string_view name, std::string_view bytes);
 // False, with nothing written, when the name is taken. Others find the whole file or none.
 [[nodiscard]] bool create_new_file(std::string_view name, std::string_view bytes = {});
 
+// The same, with the file and its name on the disk itself when it returns true.
+[[nodiscard]] bool create_new_file_on_disk(std::string_view name, std::string_view bytes);
+
 // A missing file is no failure.
 void remove_file(std::string_view name);
 

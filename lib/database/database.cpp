@@ -236,9 +236,12 @@ bool db_create(const DbFilePair& pair, std::string_view header_text) {
     const PairPaths paths = paths_of(pair);
     if (platform::file_exists(paths.index)) return false;
 
-    // The index file comes last, since it is what tells that the pair is there.
-    platform::File::open_or_create(paths.data);
-    return platform::create_new_file(paths.index, db_new_index_file(today(), header_text));
+    // The index file comes last, since it is what tells that the pair is there, and only once the
+    // data file is on the disk; it is on the disk itself before anyone may write to the pair.
+    platform::File data = platform::File::open_or_create(paths.data);
+    data.sync();
+    platform::sync_folder_of(paths.data);
+    return platform::create_new_file_on_disk(paths.index, db_new_index_file(today(), header_text));
 }
 
 // The files stay open for the first hold, which need not look for them again.

@@ -3,6 +3,7 @@
 #include "lib/database/journal.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -126,7 +127,7 @@ protected:
     void start_again() const {
         office.write(INDEX, index);
         office.write(DATA, data);
-        std::filesystem::remove(JOURNAL);
+        std::filesystem::remove_all(JOURNAL);
     }
 
     // A second station writes, and then finds every record whole: the dead station's change is
@@ -221,6 +222,103 @@ TEST_F(JournalTest, TheDateOfTheLastCloseIsNeverHalfWritten) {
             EXPECT_EQ(all_records(), before);
             if (!died || HasFailure()) break;
         }
+    }
+}
+
+// A journal is put back only over the pair that it tells of: not over one that has changed since,
+// nor that of another office, nor, when it is cut short, over a pair that its change has touched.
+TEST_F(JournalTest, AJournalThatIsNotThePairsIsNeverPutBack) {
+    const Change grows = changes()[1];
+    // Dead after its journal and the first of its writes to the pair, which grows the data file.
+    ASSERT_TRUE(dies_making(grows, 1, platform::WriteFault::DEATH_AFTER));
+    const std::string journal = office.read(JOURNAL);
+    const std::string grown_data = office.read(DATA);
+    ASSERT_GT(grown_data.size(), data.size());
+    const std::size_t opening = db_journal_opening({}).size();
+
+    struct Case {
+        const char* name;
+        std::function<void()> lay_out;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"the pair as the journal left it",
+         [&] {
+             office.write(DATA, grown_data);
+             office.write(JOURNAL, journal);
+         },
+         false},
+        {"the pair changed since",
+         [&] {
+             open().db_store("ZEBRA", std::string(700, 'z'));
+             office.write(JOURNAL, journal);
+         },
+         true},
+        {"another office's pair",
+         [&] {
+             std::filesystem::remove(INDEX);
+             std::filesystem::remove(DATA);
+             db_open_or_create({"CLIENT"}, "Clients").db_store("OTHER", std::string(900, 'o'));
+             office.write(JOURNAL, journal);
+         },
+         true},
+        {"cut short beside the pair it touched",
+         [&] {
+             office.write(DATA, grown_data);
+             office.write(JOURNAL, journal.substr(0, opening + 20));
+         },
+         true},
+        {"cut short beside the pair as it was",
+         [&] { office.write(JOURNAL, journal.substr(0, opening + 20)); }, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        start_again();
+        test.lay_out();
+        const std::string index_laid_out = office.read(INDEX);
+        const std::string data_laid_out = office.read(DATA);
+        if (test.damaged) {
+            EXPECT_THAT([] { open().db_find("BROWN"); },
+                        testing::ThrowsMessage<Failure>(
+                            testing::HasSubstr("Damaged database file CLIENT.DB1")));
+            EXPECT_EQ(office.read(INDEX), index_laid_out);
+            EXPECT_EQ(office.read(DATA), data_laid_out);
+            EXPECT_TRUE(office.has(JOURNAL));
+        } else {
+            EXPECT_EQ(all_records(), before);
+            EXPECT_FALSE(office.has(JOURNAL));
+        }
+    }
+}
+
+TEST_F(JournalTest, IsMadeNewWithThePairsOwnPermissions) {
+    namespace fs = std::filesystem;
+    const Change grows = changes()[1];
+    for (const char* name : {INDEX, DATA}) fs::permissions(name, fs::perms{0664});
+    const pid_t station = fork();
+    if (station == 0) {
+        umask(077);
+        dies_making(grows, 1, platform::WriteFault::DEATH_AFTER);
+        _exit(0);
+    }
+    waitpid(station, nullptr, 0);
+    ASSERT_TRUE(office.has(JOURNAL));
+    EXPECT_EQ(fs::status(JOURNAL).permissions(), fs::perms{0664});
+
+    // Nothing is written through a link at the journal's name, nor onto a folder there.
+    const auto refused = testing::ThrowsMessage<Failure>(testing::HasSubstr(JOURNAL));
+    for (const bool folder : {false, true}) {
+        start_again();
+        if (folder) {
+            fs::create_directory(JOURNAL);
+        } else {
+            fs::create_symlink("ELSEWHERE", JOURNAL);
+        }
+        EXPECT_THAT([&] { grows.make(*std::make_unique<Database>(open())); }, refused);
+        EXPECT_FALSE(office.has("ELSEWHERE"));
+        EXPECT_EQ(office.read(INDEX), index);
+        EXPECT_EQ(office.read(DATA), data);
+        fs::remove(JOURNAL);
     }
 }
 
