@@ -76,10 +76,10 @@ std::string name_from(std::uint64_t bits) {
 
 }  // namespace
 
-// The one place where files are opened.
-class FileOpener {
+// The one place where files are opened and names made or removed. What the system refuses leaves
+// its reason in errno.
+class FileSystem {
 public:
-    // Nothing when the system refuses, with its reason in errno.
     static std::optional<File> open_path(const std::string& path, int flags,
                                          std::string_view name) {
         // Without O_NONBLOCK a pipe that stands in a file's place would be waited for.
@@ -87,6 +87,27 @@ public:
             ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, ANYONE_MAY_WRITE);
         if (descriptor < 0) return std::nullopt;
         return File(descriptor, name, (flags & O_ACCMODE) != O_RDONLY);
+    }
+
+    static bool link(const std::string& from, const std::string& to) {
+        return ::link(from.c_str(), to.c_str()) == 0;
+    }
+
+    static bool rename(const std::string& from, const std::string& to) {
+        return ::rename(from.c_str(), to.c_str()) == 0;
+    }
+
+    static bool unlink(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+    // `folder` is "." or ends in its slash.
+    static bool sync_folder(const std::string& folder) {
+        const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0) return false;
+        const int synced = fsync(descriptor);
+        const int error = errno;
+        close(descriptor);
+        errno = error;
+        return synced == 0;
     }
 
     // Most names are spelt as on the disk, and cost no search.
@@ -102,7 +123,7 @@ namespace {
 // False when the path is taken. A file that cannot be filled is not left behind.
 bool write_new_file(const std::string& path, std::string_view name, std::string_view bytes,
                     bool on_disk = false) {
-    std::optional<File> file = FileOpener::open_path(path, O_WRONLY | O_CREAT | O_EXCL, name);
+    std::optional<File> file = FileSystem::open_path(path, O_WRONLY | O_CREAT | O_EXCL, name);
     if (!file && errno == EEXIST) return false;
     if (!file) fail("Cannot write", name);
     try {
@@ -110,7 +131,7 @@ bool write_new_file(const std::string& path, std::string_view name, std::string_
         file->flush();
         if (on_disk) file->sync();
     } catch (const Failure&) {
-        unlink(path.c_str());
+        FileSystem::unlink(path);
         throw;
     }
     return true;
@@ -161,7 +182,7 @@ std::vector<std::string> list_files(std::string_view folder) {
 }
 
 std::optional<std::string> read_file(std::string_view name) {
-    const std::optional<File> file = FileOpener::open_existing(name, O_RDONLY);
+    const std::optional<File> file = FileSystem::open_existing(name, O_RDONLY);
     if (file) return file->read(0, file->size());
     if (!is_missing(errno)) fail("Cannot read", name);
     return std::nullopt;
@@ -189,9 +210,9 @@ void replace_file(std::string_view name, std::string_view bytes) {
     const std::string draft = path + "." + sys_unique_name();
     if (!write_new_file(draft, name, bytes)) fail("Cannot write", name, EEXIST);
     if (replacing) chmod(draft.c_str(), old.st_mode & PERMISSION_BITS);
-    if (rename(draft.c_str(), path.c_str()) != 0) {
+    if (!FileSystem::rename(draft, path)) {
         const int error = errno;
-        unlink(draft.c_str());
+        FileSystem::unlink(draft);
         fail("Cannot write", name, error);
     }
 }
@@ -228,9 +249,9 @@ bool create_new(std::string_view name, std::string_view bytes, bool on_disk) {
     const std::string path = host_path(name);
     const std::string draft = path + "." + sys_unique_name();
     if (!write_new_file(draft, name, bytes, on_disk)) fail("Cannot write", name, EEXIST);
-    const bool linked = link(draft.c_str(), path.c_str()) == 0;
+    const bool linked = FileSystem::link(draft, path);
     const int error = errno;
-    unlink(draft.c_str());
+    FileSystem::unlink(draft);
     if (!linked && (error == EPERM || error == EOPNOTSUPP)) {
         if (!write_new_file(path, name, bytes, on_disk)) return false;
     } else if (!linked) {
@@ -252,7 +273,9 @@ bool create_new_file_on_disk(std::string_view name, std::string_view bytes) {
 }
 
 void remove_file(std::string_view name) {
-    if (unlink(host_path(name).c_str()) != 0 && !is_missing(errno)) fail("Cannot delete", name);
+    if (!FileSystem::unlink(host_path(name)) && !is_missing(errno)) {
+        fail("Cannot delete", name);
+    }
 }
 
 // Forty random bits: stations need not agree on anything, and a name is not used again as soon as
@@ -301,17 +324,17 @@ File::~File() {
 }
 
 std::optional<File> File::open(std::string_view name) {
-    std::optional<File> file = FileOpener::open_existing(name, O_RDWR);
-    if (!file && !is_missing(errno)) file = FileOpener::open_existing(name, O_RDONLY);
+    std::optional<File> file = FileSystem::open_existing(name, O_RDWR);
+    if (!file && !is_missing(errno)) file = FileSystem::open_existing(name, O_RDONLY);
     if (!file && !is_missing(errno)) fail("Cannot open", name);
     return file;
 }
 
 std::optional<File> File::open_as_spelt(std::string_view name) {
     const std::string path = literal_path(name);
-    std::optional<File> file = FileOpener::open_path(path, O_RDWR | O_NOFOLLOW, name);
+    std::optional<File> file = FileSystem::open_path(path, O_RDWR | O_NOFOLLOW, name);
     if (!file && !is_missing(errno))
-        file = FileOpener::open_path(path, O_RDONLY | O_NOFOLLOW, name);
+        file = FileSystem::open_path(path, O_RDONLY | O_NOFOLLOW, name);
     if (!file && !is_missing(errno)) fail("Cannot open", name);
     if (file && !file->is_regular()) fail("Cannot open", name, EISDIR);
     return file;
@@ -319,7 +342,7 @@ std::optional<File> File::open_as_spelt(std::string_view name) {
 
 File File::create_new_as_spelt(std::string_view name, const File& like) {
     std::optional<File> file =
-        FileOpener::open_path(literal_path(name), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, name);
+        FileSystem::open_path(literal_path(name), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, name);
     if (!file) fail("Cannot create", name);
     struct stat model {};
     if (fstat(like.descriptor_, &model) != 0) fail("Cannot read", like.name_);
@@ -332,7 +355,7 @@ File File::create_new_as_spelt(std::string_view name, const File& like) {
 
 File File::open_or_create(std::string_view name) {
     std::optional<File> file = open(name);
-    if (!file) file = FileOpener::open_path(host_path(name), O_RDWR | O_CREAT, name);
+    if (!file) file = FileSystem::open_path(host_path(name), O_RDWR | O_CREAT, name);
     if (!file) fail("Cannot create", name);
     return std::move(*file);
 }
@@ -426,12 +449,7 @@ void sync_folder_of(std::string_view name) {
     const std::string path = literal_path(name);
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) fail("Cannot write", name);
-    const int synced = fsync(descriptor);
-    const int error = errno;
-    close(descriptor);
-    if (synced != 0) fail("Cannot write", name, error);
+    if (!FileSystem::sync_folder(folder)) fail("Cannot write", name);
 }
 
 WriteFault::WriteFault(std::string name_part, int writes_allowed, Kind kind)

@@ -125,7 +125,7 @@ private:
     bool writable_;
     int opening_process_;
 
-    friend class FileOpener;
+    friend class FileSystem;
 };
 
 // Puts the names that were made or removed in the folder of `name` on the disk itself.
