@@ -76,38 +76,48 @@ std::string name_from(std::uint64_t bits) {
 
 }  // namespace
 
-// The one place where files are opened and names made or removed. What the system refuses leaves
-// its reason in errno.
+// The one place where files are opened and names made or removed, so that a PowerCut sees each
+// change. What the system refuses leaves its reason in errno.
 class FileSystem {
 public:
     static std::optional<File> open_path(const std::string& path, int flags,
                                          std::string_view name) {
+        PowerCut* const cut = (flags & O_CREAT) != 0 ? PowerCut::following(name) : nullptr;
+        if (cut) cut->follow_names({path});
         // Without O_NONBLOCK a pipe that stands in a file's place would be waited for.
         const int descriptor =
             ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, ANYONE_MAY_WRITE);
         if (descriptor < 0) return std::nullopt;
+        if (cut) {
+            cut->follow_file(descriptor);
+            cut->event_made();
+        }
         return File(descriptor, name, (flags & O_ACCMODE) != O_RDONLY);
     }
 
-    static bool link(const std::string& from, const std::string& to) {
-        return ::link(from.c_str(), to.c_str()) == 0;
+    static bool link(const std::string& from, const std::string& to, std::string_view name) {
+        return change_names(name, {from, to}, [&] { return ::link(from.c_str(), to.c_str()); });
     }
 
-    static bool rename(const std::string& from, const std::string& to) {
-        return ::rename(from.c_str(), to.c_str()) == 0;
+    static bool rename(const std::string& from, const std::string& to, std::string_view name) {
+        return change_names(name, {from, to}, [&] { return ::rename(from.c_str(), to.c_str()); });
     }
 
-    static bool unlink(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+    static bool unlink(const std::string& path, std::string_view name) {
+        return change_names(name, {path}, [&] { return ::unlink(path.c_str()); });
+    }
 
     // `folder` is "." or ends in its slash.
-    static bool sync_folder(const std::string& folder) {
+    static bool sync_folder(const std::string& folder, std::string_view name) {
         const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor < 0) return false;
         const int synced = fsync(descriptor);
         const int error = errno;
         close(descriptor);
         errno = error;
-        return synced == 0;
+        if (synced != 0) return false;
+        PowerCut::folder_synced(folder, name);
+        return true;
     }
 
     // Most names are spelt as on the disk, and cost no search.
@@ -115,6 +125,17 @@ public:
         std::optional<File> file = open_path(literal_path(name), flags, name);
         if (file || !is_missing(errno)) return file;
         return open_path(host_path(name), flags, name);
+    }
+
+private:
+    // The paths are the names changed; `name` is the suite's, by which a PowerCut follows them.
+    static bool change_names(std::string_view name, std::initializer_list<std::string_view> paths,
+                             const auto& system_call) {
+        PowerCut* const cut = PowerCut::following(name);
+        if (cut) cut->follow_names(paths);
+        const bool changed = system_call() == 0;
+        if (changed && cut) cut->event_made();
+        return changed;
     }
 };
 
@@ -131,7 +152,7 @@ bool write_new_file(const std::string& path, std::string_view name, std::string_
         file->flush();
         if (on_disk) file->sync();
     } catch (const Failure&) {
-        FileSystem::unlink(path);
+        FileSystem::unlink(path, name);
         throw;
     }
     return true;
@@ -210,9 +231,9 @@ void replace_file(std::string_view name, std::string_view bytes) {
     const std::string draft = path + "." + sys_unique_name();
     if (!write_new_file(draft, name, bytes)) fail("Cannot write", name, EEXIST);
     if (replacing) chmod(draft.c_str(), old.st_mode & PERMISSION_BITS);
-    if (!FileSystem::rename(draft, path)) {
+    if (!FileSystem::rename(draft, path, name)) {
         const int error = errno;
-        FileSystem::unlink(draft);
+        FileSystem::unlink(draft, name);
         fail("Cannot write", name, error);
     }
 }
@@ -249,9 +270,9 @@ bool create_new(std::string_view name, std::string_view bytes, bool on_disk) {
     const std::string path = host_path(name);
     const std::string draft = path + "." + sys_unique_name();
     if (!write_new_file(draft, name, bytes, on_disk)) fail("Cannot write", name, EEXIST);
-    const bool linked = FileSystem::link(draft, path);
+    const bool linked = FileSystem::link(draft, path, name);
     const int error = errno;
-    FileSystem::unlink(draft);
+    FileSystem::unlink(draft, name);
     if (!linked && (error == EPERM || error == EOPNOTSUPP)) {
         if (!write_new_file(path, name, bytes, on_disk)) return false;
     } else if (!linked) {
@@ -273,7 +294,7 @@ bool create_new_file_on_disk(std::string_view name, std::string_view bytes) {
 }
 
 void remove_file(std::string_view name) {
-    if (!FileSystem::unlink(host_path(name)) && !is_missing(errno)) {
+    if (!FileSystem::unlink(host_path(name), name) && !is_missing(errno)) {
         fail("Cannot delete", name);
     }
 }
@@ -406,6 +427,8 @@ void File::write(std::size_t offset, std::string_view bytes) {
     if (struck && write_fault->kind_ != WriteFault::DEATH_AFTER) {
         bytes.remove_suffix(bytes.size() / 2);
     }
+    PowerCut* const cut = PowerCut::following(name_);
+    if (cut) cut->follow_file(descriptor_);
 
     while (!bytes.empty()) {
         const ssize_t count =
@@ -416,11 +439,15 @@ void File::write(std::size_t offset, std::string_view bytes) {
     }
     if (struck && write_fault->kind_ != WriteFault::FULL_DISK) raise(SIGKILL);
     if (struck) fail("Cannot write", name_, ENOSPC);
+    if (cut) cut->event_made();
 }
 
 void File::truncate(std::size_t size) {
     if (!writable_) fail("Cannot write", name_, EACCES);
+    PowerCut* const cut = PowerCut::following(name_);
+    if (cut) cut->follow_file(descriptor_);
     if (ftruncate(descriptor_, static_cast<off_t>(size)) != 0) fail("Cannot write", name_);
+    if (cut) cut->event_made();
 }
 
 // Closing any copy of the descriptor sends a network file's bytes, and costs a local one nothing.
@@ -430,6 +457,7 @@ void File::flush() {
 
 void File::sync() {
     if (fdatasync(descriptor_) != 0) fail("Cannot write", name_);
+    if (PowerCut* const cut = PowerCut::following(name_)) cut->file_synced(descriptor_);
 }
 
 // The lock belongs to this open file and not to the process, so that closing another File of the
@@ -449,7 +477,7 @@ void sync_folder_of(std::string_view name) {
     const std::string path = literal_path(name);
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    if (!FileSystem::sync_folder(folder)) fail("Cannot write", name);
+    if (!FileSystem::sync_folder(folder, name)) fail("Cannot write", name);
 }
 
 WriteFault::WriteFault(std::string name_part, int writes_allowed, Kind kind)

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -151,6 +153,58 @@ private:
     Kind kind_;
 
     friend class File;
+};
+
+// For tests: while it lives, the power fails just after the event that comes after
+// `events_allowed` such events on files whose names hold `name_part`. An event is a write, a
+// truncation, a sync, a file made, linked, renamed or removed, or a sync of a folder that holds
+// such a file, by whatever name. The process then dies at once, as if switched off, and of what it
+// did to those files since the PowerCut began, only what it had put on the disk itself survives,
+// as `survivor` says.
+//
+// On the disk itself a file's bytes and length are as at its last sync: before that, as at its
+// first event, or empty for a file made since. Which file a name stands for, if any, is as at the
+// last sync of its folder. The dying process puts the names and files back so, and a test then
+// finds them as a power cut would have left them. A WriteFault may live beside a PowerCut.
+class PowerCut {
+public:
+    enum Survivor {
+        NOTHING_UNSYNCED,  // each file's bytes as at its last sync, each folder as at its last sync
+        NAMES_NOT_BYTES,   // names made and removed survive; bytes not synced are lost
+        BYTES_NOT_NAMES,   // bytes written survive; names as at their folder's last sync
+    };
+
+    PowerCut(std::string name_part, int events_allowed, Survivor survivor = NOTHING_UNSYNCED);
+    ~PowerCut();
+    PowerCut(const PowerCut&) = delete;
+    PowerCut& operator=(const PowerCut&) = delete;
+
+    // As for a WriteFault; but the process dies when the power fails, so one that runs on finds
+    // it false.
+    bool has_struck() const { return events_allowed_ < 0; }
+
+private:
+    struct Disk;
+
+    // What the file functions tell of a change to a file whose name holds the part: before it,
+    // the names and the open file that it touches; after it, that it was made.
+    static PowerCut* following(std::string_view name);
+    void follow_names(std::initializer_list<std::string_view> paths);
+    void follow_file(int descriptor);
+    void event_made();
+    void file_synced(int descriptor);
+    // Any folder sync, while a PowerCut lives.
+    static void folder_synced(const std::string& folder, std::string_view name);
+
+    [[noreturn]] void strike();
+
+    std::string name_part_;
+    int events_allowed_;
+    Survivor survivor_;
+    std::unique_ptr<Disk> disk_;
+
+    friend class File;
+    friend class FileSystem;
 };
 
 }  // namespace platform
