@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <functional>
 #include <map>
 
@@ -319,6 +320,79 @@ TEST_F(JournalTest, IsMadeNewWithThePairsOwnPermissions) {
         EXPECT_EQ(office.read(INDEX), index);
         EXPECT_EQ(office.read(DATA), data);
         fs::remove(JOURNAL);
+    }
+}
+
+// The power may fail at any moment of a change, and what was not on the disk itself is lost: each
+// change is then whole or undone, and a journal that comes back never undoes a later one.
+TEST_F(JournalTest, APowerCutAtAnyMomentLeavesEachChangeWholeOrUndone) {
+    const std::vector<Change> all = changes();
+    const Change later = {"a later change",
+                          [](Database& db) { db.db_store(smith('A'), std::string(500, 'l')); },
+                          [](Records& records) { records[smith('A')] = std::string(500, 'l'); }};
+    for (const Change& change : {all[2], all[4], all[5]}) {
+        Records made = before;
+        change.expected(made);
+        Records both = made;
+        later.expected(both);
+        for (const auto survivor :
+             {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
+              platform::PowerCut::BYTES_NOT_NAMES}) {
+            for (int events = 0;; ++events) {
+                SCOPED_TRACE(change.name + ", the power failing at event " +
+                             std::to_string(events) + " of kind " + std::to_string(survivor));
+                start_again();
+                // The station says when its first change is made: from then on it must stay.
+                std::array<int, 2> made_told{};
+                ASSERT_EQ(pipe(made_told.data()), 0);
+                const pid_t station = fork();
+                if (station == 0) {
+                    const platform::PowerCut cut("CLIENT", events, survivor);
+                    Database db = open();
+                    change.make(db);
+                    if (write(made_told[1], "!", 1) != 1) _exit(1);
+                    later.make(db);
+                    _exit(0);
+                }
+                close(made_told[1]);
+                int status = -1;
+                waitpid(station, &status, 0);
+                char told = 0;
+                const bool was_made = read(made_told[0], &told, 1) == 1;
+                close(made_told[0]);
+                const Records found = all_records();
+                EXPECT_TRUE(found == made || found == both || (!was_made && found == before));
+                EXPECT_FALSE(office.has(JOURNAL));
+                if (WIFEXITED(status) || HasFailure()) break;
+            }
+        }
+    }
+}
+
+TEST_F(JournalTest, APowerCutWhileAPairIsFirstMadeLeavesItWholeOrAbsent) {
+    for (const auto survivor :
+         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
+          platform::PowerCut::BYTES_NOT_NAMES}) {
+        for (int events = 0;; ++events) {
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
+                         std::to_string(survivor));
+            std::filesystem::remove("NEW.DB1");
+            std::filesystem::remove("NEW.DB2");
+            const pid_t station = fork();
+            if (station == 0) {
+                const platform::PowerCut cut("NEW.DB", events, survivor);
+                db_open_or_create({"NEW"}, "New").db_store("SMITH", "first");
+                _exit(0);
+            }
+            int status = -1;
+            waitpid(station, &status, 0);
+            Database next = db_open_or_create({"NEW"}, "New");
+            EXPECT_EQ(next.db_header_text(), "New");
+            next.db_store("JONES", "whole");
+            Database reader = db_open({"NEW"}).value();
+            EXPECT_TRUE(reader.db_find("JONES") && reader.db_read() == "whole");
+            if (WIFEXITED(status) || HasFailure()) break;
+        }
     }
 }
 
