@@ -421,9 +421,7 @@ std::string File::read(std::size_t offset, std::size_t length) const {
 
 void File::write(std::size_t offset, std::string_view bytes) {
     if (!writable_) fail("Cannot write", name_, EACCES);
-    const bool struck = write_fault != nullptr &&
-                        name_.find(write_fault->name_part_) != std::string::npos &&
-                        write_fault->writes_allowed_-- == 0;
+    const bool struck = WriteFault::strikes(name_, false);
     if (struck && write_fault->kind_ != WriteFault::DEATH_AFTER) {
         bytes.remove_suffix(bytes.size() / 2);
     }
@@ -456,6 +454,7 @@ void File::flush() {
 }
 
 void File::sync() {
+    if (WriteFault::strikes(name_, true)) fail("Cannot write", name_, EIO);
     if (fdatasync(descriptor_) != 0) fail("Cannot write", name_);
     if (PowerCut* const cut = PowerCut::following(name_)) cut->file_synced(descriptor_);
 }
@@ -477,6 +476,7 @@ void sync_folder_of(std::string_view name) {
     const std::string path = literal_path(name);
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    if (WriteFault::strikes(name, true)) fail("Cannot write", name, EIO);
     if (!FileSystem::sync_folder(folder, name)) fail("Cannot write", name);
 }
 
@@ -487,6 +487,12 @@ WriteFault::WriteFault(std::string name_part, int writes_allowed, Kind kind)
 
 WriteFault::~WriteFault() {
     write_fault = nullptr;
+}
+
+bool WriteFault::strikes(std::string_view name, bool is_sync) {
+    return write_fault != nullptr && (write_fault->kind_ == FAILED_SYNC) == is_sync &&
+           name.find(write_fault->name_part_) != std::string_view::npos &&
+           write_fault->writes_allowed_-- == 0;
 }
 
 }  // namespace platform

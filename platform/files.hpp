@@ -136,9 +136,11 @@ void sync_folder_of(std::string_view name);
 // For tests: while it lives, one write fails half way as on a full disk, or the process dies there
 // as if killed or switched off: with half of the write made, or just after the whole of it. That is
 // the write to a file whose name holds `name_part` that comes after `writes_allowed` such writes.
+// Of the kind FAILED_SYNC it is instead a sync, of such a file or of its folder, that fails as a
+// disk that cannot be written does.
 class WriteFault {
 public:
-    enum Kind { FULL_DISK, DEATH_HALF_WAY, DEATH_AFTER };
+    enum Kind { FULL_DISK, DEATH_HALF_WAY, DEATH_AFTER, FAILED_SYNC };
 
     explicit WriteFault(std::string name_part = "", int writes_allowed = 0, Kind kind = FULL_DISK);
     ~WriteFault();
@@ -148,11 +150,15 @@ public:
     bool has_struck() const { return writes_allowed_ < 0; }
 
 private:
+    // Whether this write or sync to the file of that name is the one to fail.
+    static bool strikes(std::string_view name, bool is_sync);
+
     std::string name_part_;
     int writes_allowed_;
     Kind kind_;
 
     friend class File;
+    friend void sync_folder_of(std::string_view name);
 };
 
 // For tests: while it lives, the power fails just after the event that comes after

@@ -172,29 +172,32 @@ TEST_F(JournalTest, AStationThatDiesAtAnyWriteLeavesItsChangeWholeOrUndone) {
     }
 }
 
+// A full disk at any write, or a disk that fails at any sync, of a file or of the folder.
 TEST_F(JournalTest, AChangeIsMadeWhenItSaysSoAndOnlyThen) {
     const Change change = changes()[5];
     Records changed = before;
     change.expected(changed);
-    for (int writes = 0;; ++writes) {
-        SCOPED_TRACE("with the disk full at write " + std::to_string(writes));
-        start_again();
-        bool failed = false;
-        bool struck = false;
-        {
-            const platform::WriteFault full_disk("CLIENT", writes);
-            Database db = open();
-            try {
-                change.make(db);
-            } catch (const Failure&) {
-                failed = true;
+    for (const auto fault : {platform::WriteFault::FULL_DISK, platform::WriteFault::FAILED_SYNC}) {
+        for (int writes = 0;; ++writes) {
+            SCOPED_TRACE("with a fault at write or sync " + std::to_string(writes));
+            start_again();
+            bool failed = false;
+            bool struck = false;
+            {
+                const platform::WriteFault failing("CLIENT", writes, fault);
+                Database db = open();
+                try {
+                    change.make(db);
+                } catch (const Failure&) {
+                    failed = true;
+                }
+                struck = failing.has_struck();
             }
-            struck = full_disk.has_struck();
+            EXPECT_EQ(failed, struck);
+            EXPECT_EQ(all_records(), failed ? before : changed);
+            EXPECT_FALSE(office.has(JOURNAL));
+            if (!struck || HasFailure()) break;
         }
-        EXPECT_EQ(failed, struck);
-        EXPECT_EQ(all_records(), failed ? before : changed);
-        EXPECT_FALSE(office.has(JOURNAL));
-        if (!struck || HasFailure()) break;
     }
 
     start_again();
