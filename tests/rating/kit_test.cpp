@@ -88,11 +88,15 @@ TEST_F(Kit, RoundingBothRecordsTheProtectedPremiumOnlyWhenItIsOffered) {
                            {BD_BASE_PREMIUM, 0, 210.49}, {BD_ROUND, 0, 210}, {BD_ROUND, 0, 253}}));
 }
 
-TEST(Rounding, HalvesGoUp) {
+// Halves go up, and below minus half a step the cut toward zero lands a step above the nearest.
+TEST(Rounding, AddsHalfAStepAndCutsTowardZero) {
     EXPECT_EQ(round_to_step(123.5, 1), 124);
     EXPECT_EQ(round_to_step(122.49, 5), 120);
     EXPECT_EQ(round_to_step(122.5, 5), 125);
+    EXPECT_EQ(round_to_step(-0.4, 1), 0);
     EXPECT_EQ(round_to_step(-10.6, 1), -10);
+    EXPECT_EQ(round_to_step(-10.4, 1), -9);
+    EXPECT_EQ(round_to_step(-10.5, 1), -10);
 }
 
 TEST(Estimates, KeepTheGivenRowsAndFollowTheProfile) {
