@@ -67,6 +67,7 @@ TEST(Torch, Quotes) {
 
 TEST(Torch, Acceptance) {
     const TestClaim windscreen{.type = 'W'};
+    const TestClaim not_at_fault{.fault = 'N'};
     expect_statuses(TORCH, {
         {"an area beyond the grid", Proposal().area("I"), STATUS_REFER_RATING_AREA},
         {"a young named driver", Proposal().driver({.age = 24}), STATUS_REFER_DRIVER_AGE},
@@ -78,6 +79,11 @@ TEST(Torch, Acceptance) {
          Proposal().claim({}).claim(windscreen).claim(windscreen).claim(windscreen), STATUS_QUOTED},
         {"an accident after three windscreens",
          Proposal().claim(windscreen).claim(windscreen).claim(windscreen).claim({}),
+         STATUS_REFER_DRIVER_EXPERIENCE},
+        {"an accident after two non-fault claims",
+         Proposal().claim(not_at_fault).claim(not_at_fault).claim({}), STATUS_QUOTED},
+        {"an accident after three non-fault claims",
+         Proposal().claim(not_at_fault).claim(not_at_fault).claim(not_at_fault).claim({}),
          STATUS_REFER_DRIVER_EXPERIENCE},
         {"an old conviction", Proposal().conviction({"CD10", 90}), STATUS_REFER_DRIVER_EXPERIENCE},
     });
