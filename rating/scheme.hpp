@@ -22,6 +22,16 @@ void with_variant(RatingContext& rating) {
     Rater(rating, Variant);
 }
 
+// A scheme's own row: the codes and occupation ratings that the reference data keep under its
+// number, for a rater that reads some of them rather than those of the row that it sets up on
+// (setup_row_of). A scheme that the table lacks, or one numbered past the last row, has none and
+// does not build.
+consteval int own_row_of(int scheme_no) {
+    if (scheme_place(scheme_no) == std::size(SCHEME_TABLE) || scheme_no >= SETUP_ROW_COUNT)
+        throw "a scheme without a row of its own";
+    return scheme_no;
+}
+
 // Starts the scheme afresh on the row's area and car group. Gives the status that they call for.
 [[nodiscard]] SchemeStatus begin_scheme(RatingContext& rating, int setup_row);
 

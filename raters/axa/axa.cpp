@@ -136,7 +136,7 @@ void apply_business_use(RatingContext& rating) {
 
 // WESTWAY.
 
-constexpr int WESTWAY_OCCUPATION_ROW = 29;
+constexpr int WESTWAY_OCCUPATION_ROW = own_row_of(29);
 
 void check_westway_acceptance(RatingContext& rating) {
     check_group(rating);

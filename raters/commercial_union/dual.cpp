@@ -5,7 +5,7 @@
 namespace commercial_union {
 namespace {
 
-constexpr int DUAL_OCCUPATION_ROW = 58;
+constexpr int DUAL_OCCUPATION_ROW = own_row_of(58);
 
 void check_acceptance(RatingContext& rating) {
     check_parent_quoted(rating, BONUS_SCHEME);

@@ -5,7 +5,7 @@
 namespace cornhill {
 namespace {
 
-constexpr int OCCUPATION_ROW = 5;
+constexpr int OCCUPATION_ROW = own_row_of(5);
 
 bool is_use_barred_for_occupation(const RatingContext& rating) {
     switch (first_occupation_class(rating).first()) {

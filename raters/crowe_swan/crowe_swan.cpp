@@ -8,7 +8,7 @@ namespace crowe_swan {
 namespace {
 
 constexpr int SETUP_ROW = setup_row_of(99);
-constexpr int LAST_MONTHS_GROUP_ROW = 100;
+constexpr int LAST_MONTHS_GROUP_ROW = own_row_of(100);
 
 double grid_premium(RatingContext& rating, const auto& comprehensive, const auto& other_cover) {
     return at_group(rating, at_area(rating, by_cover(rating, comprehensive, other_cover)));

@@ -5,7 +5,7 @@
 namespace general_accident {
 namespace {
 
-constexpr int OCCUPATION_ROW = 6;
+constexpr int OCCUPATION_ROW = own_row_of(6);
 
 void check_drivers(RatingContext& rating) {
     refuse_if(rating, rating.main_driver_age < 25, STATUS_REFER_DRIVER_AGE);

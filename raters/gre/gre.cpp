@@ -6,7 +6,7 @@ namespace gre {
 namespace {
 
 constexpr int SETUP_ROW = setup_row_of(9);
-constexpr int LAST_MONTHS_AREA_ROW = 5;
+constexpr int LAST_MONTHS_AREA_ROW = own_row_of(5);  // CORNHILL - PREMIUM SAVER's
 
 // G.R.E. rounds up only from 60 pence.
 double in_whole_pounds(double amount) {

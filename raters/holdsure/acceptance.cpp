@@ -5,8 +5,9 @@
 namespace holdsure {
 namespace {
 
-// A star in this row's area code marks the districts where cars are stolen.
-constexpr int THEFT_AREA_ROW = 51;
+// A star in the area code of K.G.M. POLICIES - SCHEME's row marks the districts where cars are
+// stolen.
+constexpr int THEFT_AREA_ROW = own_row_of(51);
 
 void check_letter_a(RatingContext& rating) {
     refuse_if(rating, rating.incidents_declared > 0, STATUS_REFER_DRIVER_EXPERIENCE);

@@ -3,7 +3,7 @@
 namespace ibex {
 namespace {
 
-constexpr int BECKETT_OCCUPATION_ROW = 95;
+constexpr int BECKETT_OCCUPATION_ROW = own_row_of(95);
 
 void apply_group_letters(RatingContext& rating) {
     refuse_if(rating, group_has(rating, 'A') && any_driver(rating, aged_under(25)),

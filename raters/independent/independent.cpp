@@ -7,7 +7,8 @@ namespace independent {
 namespace {
 
 constexpr int SETUP_ROW = setup_row_of(1);
-constexpr int DESIGN_OCCUPATION_ROW = 119;
+// LION - OPTION's: BY DESIGN, numbered past the last row, has none of its own.
+constexpr int DESIGN_OCCUPATION_ROW = own_row_of(119);
 
 const CoverFactors& cover_factors(const Risk& risk) {
     return by_cover(risk, COMPREHENSIVE_FACTORS, OTHER_COVER_FACTORS);

@@ -5,7 +5,7 @@
 namespace iron_trades {
 namespace {
 
-constexpr int OCCUPATION_ROW = 81;
+constexpr int OCCUPATION_ROW = own_row_of(81);
 
 void iron_trades_2_incident_rules(RatingContext& rating) {
     const int claims_allowed = rating.ncd_years == 0 ? 0 : 1;

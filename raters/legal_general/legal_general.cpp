@@ -8,7 +8,7 @@ namespace {
 
 // Last month's areas and groups. OVER 60, which is rated next, finds them in place too.
 void use_last_months_codes(RatingContext& rating) {
-    constexpr int LAST_MONTHS_ROW = 13;
+    constexpr int LAST_MONTHS_ROW = own_row_of(13);
     use_last_months_area_row(rating, SETUP_ROW, LAST_MONTHS_ROW);
     use_last_months_group_row(rating, SETUP_ROW, LAST_MONTHS_ROW);
 }

@@ -5,7 +5,7 @@
 namespace link_motor {
 namespace {
 
-constexpr int OCCUPATION_ROW = 60;
+constexpr int OCCUPATION_ROW = own_row_of(60);
 
 void check_acceptance(RatingContext& rating) {
     const int age = rating.main_driver_age;

@@ -7,7 +7,7 @@ namespace lion {
 namespace {
 
 constexpr int SETUP_ROW = setup_row_of(91);
-constexpr int LAST_MONTHS_GROUP_ROW = 119;
+constexpr int LAST_MONTHS_GROUP_ROW = own_row_of(119);
 
 // The higher groups earn no discount for their drivers or for an excess.
 bool is_ordinary_group(const RatingContext& rating) {

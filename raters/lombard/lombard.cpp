@@ -6,7 +6,8 @@ namespace lombard {
 namespace {
 
 constexpr int SETUP_ROW = setup_row_of(101);
-constexpr int LAST_MONTHS_AREA_ROW = 100;  // last month's rates borrow this row's area
+// CROWE/SWAN PEN's, whose area last month's rates borrow.
+constexpr int LAST_MONTHS_AREA_ROW = own_row_of(100);
 constexpr char ISLAND_AREA = 'X';
 constexpr int FIRMS_RATING_AGE = 30;
 

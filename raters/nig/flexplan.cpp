@@ -8,7 +8,7 @@ namespace {
 
 using namespace flexplan;
 
-constexpr int OCCUPATION_ROW = 80;
+constexpr int OCCUPATION_ROW = own_row_of(80);
 constexpr int MOST_RATED_DRIVERS = 4;
 
 struct RatedDriver {

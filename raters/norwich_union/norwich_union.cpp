@@ -8,7 +8,7 @@ namespace norwich_union {
 namespace {
 
 // Last month's car groups. MOTORING GOLD and LADY MOTORING, rated later, find them in place too.
-constexpr int LAST_MONTHS_GROUP_ROW = 11;
+constexpr int LAST_MONTHS_GROUP_ROW = own_row_of(11);  // NORMAN VALUE 100's
 
 // The points that come to light while the risk is checked.
 struct Loads {

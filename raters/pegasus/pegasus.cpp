@@ -7,7 +7,7 @@ namespace pegasus {
 namespace {
 
 constexpr int SETUP_ROW = setup_row_of(52);
-constexpr int CAREFUL_MOTORIST_OCCUPATION_ROW = 82;
+constexpr int CAREFUL_MOTORIST_OCCUPATION_ROW = own_row_of(82);
 
 void set_base_premium(RatingContext& rating, Variant variant) {
     const CoverGrid& grid = by_cover(rating, PEGASUS_COMPREHENSIVE_GRID, PEGASUS_THIRD_PARTY_GRID);

@@ -5,8 +5,8 @@
 namespace provincial {
 namespace {
 
-constexpr int OCCUPATION_ROW = 11;
-constexpr int RETIRED_OCCUPATION_ROW = 22;
+constexpr int OCCUPATION_ROW = own_row_of(11);  // NORMAN VALUE 100's, not PROVINCIAL's
+constexpr int RETIRED_OCCUPATION_ROW = own_row_of(22);
 
 void check_group(RatingContext& rating) {
     refuse_if(rating, group_has(rating, 'D') && any_driver(rating, aged_under(25)),

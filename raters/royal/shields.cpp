@@ -14,7 +14,7 @@ void set_up_shield(RatingContext& rating) {
 }
 
 bool is_declined_occupation(const RatingContext& rating) {
-    constexpr int SHIELD_OCCUPATION_ROW = 25;
+    constexpr int SHIELD_OCCUPATION_ROW = own_row_of(25);
     return is_one_of(first_occupation_class(rating, SHIELD_OCCUPATION_ROW).first(), "AB");
 }
 

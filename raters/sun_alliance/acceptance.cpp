@@ -4,7 +4,7 @@ namespace sun_alliance {
 namespace {
 
 constexpr int SETUP_ROW = setup_row_of(139);
-constexpr int OTHER_COVER_GROUP_ROW = 39;
+constexpr int OTHER_COVER_GROUP_ROW = own_row_of(39);  // IBEX CATHEDRAL 3's
 
 // Places in the codes, from 0.
 constexpr std::size_t TERMS_LETTER = 2;

@@ -7,7 +7,7 @@ namespace wren {
 namespace {
 
 // Last month's car groups, with their letters, are kept on this row.
-constexpr int LAST_MONTHS_GROUP_ROW = 48;
+constexpr int LAST_MONTHS_GROUP_ROW = own_row_of(48);
 
 bool has_occupation_discount(const RatingContext& rating) {
     return rating.rating_age >= 25 && first_occupation_class(rating).first() == 'J';
