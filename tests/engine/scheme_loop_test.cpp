@@ -108,15 +108,31 @@ constexpr std::pair<int, int> SETUP_ROWS[] = {
     {156, 86},
 };
 
-TEST(SchemeLoop, EverySchemeIsRatedOnItsOwnSetUpRow) {
+// The schemes that read their drivers' occupation ratings on a row other than their set-up row.
+constexpr std::pair<int, int> OCCUPATION_ROWS[] = {
+    {5, 5},   {6, 6},   {22, 11}, {29, 29}, {58, 58}, {60, 60},
+    {78, 70}, {80, 80}, {81, 81}, {82, 82}, {94, 93}, {136, 119},
+};
+
+int occupation_row_of(int scheme_no, int setup_row) {
+    for (const auto& [scheme, occupation_row] : OCCUPATION_ROWS) {
+        if (scheme == scheme_no) return occupation_row;
+    }
+    return setup_row;
+}
+
+TEST(SchemeLoop, EverySchemeIsRatedOnItsOwnSetUpAndOccupationRows) {
     std::array<bool, SCHEME_COUNT> expected{};
     for (const auto& [scheme_no, setup_row] : SETUP_ROWS) {
         expected[scheme_no] = true;
         if (!has_rater(scheme_no)) continue;  // not in this build
         RatingContext rating;
         rating.setup_row = -1;
+        rating.occupation_row = -1;
         dispatch_scheme(rating, scheme_no);
         EXPECT_EQ(rating.setup_row, setup_row) << "scheme " << scheme_no;
+        EXPECT_EQ(rating.occupation_row, occupation_row_of(scheme_no, setup_row))
+            << "scheme " << scheme_no;
     }
     for (int scheme_no = 0; scheme_no < SCHEME_COUNT; ++scheme_no) {
         if (expected[scheme_no]) continue;
