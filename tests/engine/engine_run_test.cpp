@@ -25,7 +25,7 @@ constexpr int BISHOPSGATE = 2;
 class EngineRun : public ConsoleTest {
 protected:
     void SetUp() override {
-        if (!has_rater(ANSVAR) || !has_rater(BISHOPSGATE)) GTEST_SKIP() << "not in this build";
+        if (!has_rater(ANSVAR)) GTEST_SKIP() << "ANSVAR is not in this build";
         office.write("MQSETUP.DAT", "YNN\r\n15.00\r\n");
         save_proposal_file("QDETS.DDD", ordinary_proposal());
     }
@@ -66,6 +66,7 @@ TEST_F(EngineRun, AVaryRunRatesWithItsOwnCoverAndExcess) {
 }
 
 TEST_F(EngineRun, TheFullListIgnoresTheSwitchesAndLeavesNothingForTheNextRun) {
+    if (!has_rater(BISHOPSGATE)) GTEST_SKIP() << "BISHOPSGATE is not in this build";
     EXPECT_EQ(run({"qent-QA", "QDETS.DDD", "250T", "A"}).back(), "C000");
     EXPECT_GT(row(BISHOPSGATE).premium, 0);
     EXPECT_FALSE(load_breakdown_file("BREAKDWN.DDD")[BISHOPSGATE].empty());

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int LEAST_QUOTATIONS = 100;
+constexpr int LEAST_QUOTATIONS = 100;  // of the whole suite's schemes
 
 bool wants_a_code(SchemeStatus status) {
     return status == STATUS_REFER_UNKNOWN_AREA || status == STATUS_REFER_CAR_GROUP ||
@@ -53,7 +53,9 @@ TEST(SampleOffice, TheOrdinaryManIsQuotedInEverySampleAreaAndCar) {
                     << postcode.sector << ", car " << car.car_ref << ": scheme " << row.scheme_no
                     << " refers with status " << row.status;
             }
-            ASSERT_GE(quoted, LEAST_QUOTATIONS) << postcode.sector << ", car " << car.car_ref;
+            if (EVERY_INSURER_BUILT) {
+                ASSERT_GE(quoted, LEAST_QUOTATIONS) << postcode.sector << ", car " << car.car_ref;
+            }
         }
     }
 }

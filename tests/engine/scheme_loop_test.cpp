@@ -80,8 +80,14 @@ TEST(SchemeLoop, EverySchemeStillLeavesOutSchemeZeroAndTheEmptySlots) {
     const auto rating = rate("NNN", RatingScope::ALL_SCHEMES);
     EXPECT_EQ(rating->results[ANSVAR], ResultsRow{});
     EXPECT_TRUE(rating->breakdowns[ANSVAR].empty());
-    EXPECT_GT(rating->results[BISHOPSGATE].premium, 0);
+    if (has_rater(BISHOPSGATE)) {
+        EXPECT_GT(rating->results[BISHOPSGATE].premium, 0);
+    }
     EXPECT_EQ(rating->results[EMPTY_SLOT].status, STATUS_COMPANY_NOT_ON);
+    for (int scheme_no = 1; scheme_no < SCHEME_COUNT; ++scheme_no) {
+        const bool rated = rating->results[scheme_no].status != STATUS_COMPANY_NOT_ON;
+        EXPECT_EQ(rated, has_rater(scheme_no)) << "scheme " << scheme_no;
+    }
 }
 
 // The set-up row on which each scheme is rated, by scheme number. The other slots have no rater.
