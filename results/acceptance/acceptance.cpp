@@ -76,15 +76,16 @@ bool charges_for_direct_debit(int scheme_no) {
     return number_in_list(scheme_no, ZURICH_DIRECT_DEBIT_SCHEMES);
 }
 
-// A policy that is accepted again at the same premium has had its loading already.
-void load_for_direct_debit(Acceptance& acceptance, const QuoteEntry& stored) {
-    if (!acceptance.direct_debit() || !charges_for_direct_debit(acceptance.quoted.scheme_no))
-        return;
-    const double premium = to_real(acceptance.form.premium);
+// Only the client's record gets the loading: the ledgers are offered the premium without it. A
+// policy that is accepted again at the same premium has had its loading already.
+void load_for_direct_debit(Acceptance& offered, Acceptance& policy, const QuoteEntry& stored) {
+    if (!offered.direct_debit() || !charges_for_direct_debit(offered.quoted.scheme_no)) return;
+    const double premium = to_real(offered.form.premium);
     if (stored.get(QUOTE_PAYMENT_METHOD) == "DD" && to_real(stored.get(QUOTE_PREMIUM)) == premium) {
-        return;
+        offered.form.premium = premium_field_text(sys_round(premium / DIRECT_DEBIT_LOADING, 2));
+    } else {
+        policy.form.premium = premium_field_text(premium * DIRECT_DEBIT_LOADING);
     }
-    acceptance.form.premium = premium_field_text(premium * DIRECT_DEBIT_LOADING);
 }
 
 void number_policy(SavedQuote& saved) {
@@ -124,7 +125,10 @@ Acceptance begin_acceptance(const ClientKeyArg& client, const ResultsRow& quoted
     choose_contract(acceptance, entry);
 
     const bool has_premium = to_real(acceptance.form.premium) > 0;
-    if (!has_premium && legal_expenses_charge > 0) {
+    if (!is_blank(entry.get(QUOTE_POLICY_SEQ))) {
+        acceptance.legal_amount = to_real(entry.get(QUOTE_LEGAL_AMOUNT));
+        acceptance.legal_amount_taken_off = true;
+    } else if (!has_premium && legal_expenses_charge > 0) {
         acceptance.legal_amount = sys_round(legal_expenses_charge, 2);
     }
     return acceptance;
@@ -169,13 +173,20 @@ void store_acceptance(Acceptance& acceptance) {
         acceptance.first_acceptance = is_blank(saved.entry.get(QUOTE_POLICY_SEQ));
         if (acceptance.first_acceptance) number_policy(saved);
         acceptance.policy_seq = saved.entry.get(QUOTE_POLICY_SEQ);
+        acceptance.earlier_contract_code =
+            acceptance.first_acceptance ? "" : trimmed(saved.entry.get(QUOTE_INSURER_CODE));
 
-        // Only the client's record gets the loading. The ledgers are offered the premium without
-        // it.
         Acceptance policy = acceptance;
-        load_for_direct_debit(policy, saved.entry);
+        load_for_direct_debit(acceptance, policy, saved.entry);
         store_policy(saved.entry, policy);
     });
+}
+
+bool keeps_its_insurer(const Acceptance& acceptance) {
+    const std::string& booked = acceptance.earlier_contract_code;
+    return !booked.empty() &&
+           (booked == acceptance.contract_code || booked == acceptance.insurer.code ||
+            booked == acceptance.insurer.account_code);
 }
 
 std::string premium_field_text(double premium) {

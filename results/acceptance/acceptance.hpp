@@ -53,13 +53,16 @@ struct Acceptance {
     bool contract_code_altered = false;
     std::string acceptance_commission;
 
-    double legal_amount = 0;  // the part of the quoted premium that is not the insurer's
+    // The part of the quoted premium that is not the insurer's. A policy accepted before has it
+    // taken off already, and keeps the amount that it was stored with.
+    double legal_amount = 0;
     bool legal_amount_taken_off = false;
     std::optional<BrokerInstalments> broker_instalments;
 
     // Known once the policy is stored.
     std::string policy_seq;
     bool first_acceptance = false;
+    std::string earlier_contract_code;  // what a policy accepted before was booked under
 
     bool direct_debit() const { return form.payment_method.starts_with("DD"); }
     bool asks_for_instalments() const { return form.payment_method.starts_with("BI"); }
@@ -84,6 +87,9 @@ void agree_instalments(Acceptance& acceptance, int payments_count, double flat_f
 
 // Settles the premium, numbers a new policy and writes it to the client's record. Throws Failure.
 void store_acceptance(Acceptance& acceptance);
+
+// Whether a policy accepted before is still with the insurer of the quotation accepted now.
+bool keeps_its_insurer(const Acceptance& acceptance);
 
 // Left-aligned, as the premium field holds an amount.
 std::string premium_field_text(double premium);
