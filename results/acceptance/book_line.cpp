@@ -1,5 +1,13 @@
 #include "results/acceptance/book_line.hpp"
 
+std::vector<BookLine> book_lines(std::string_view record) {
+    std::vector<BookLine> lines;
+    for (std::size_t start = 0; start < record.size(); start += DB_LINE_LENGTH) {
+        lines.emplace_back(slice(record, start, DB_LINE_LENGTH));
+    }
+    return lines;
+}
+
 void append_lines(Database& book, std::string_view key, std::string_view lines,
                   std::string_view heading) {
     const DbLock lock = book.db_begin();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lib/database/database.hpp"
 #include "lib/text/numbers.hpp"
@@ -28,15 +29,19 @@ public:
         return set(field, money_text(amount, static_cast<int>(field.width)));
     }
 
-    BookLine& add(BookField field, double amount) {
-        return set(field, to_real(slice(text_, field.offset, field.width)) + amount);
-    }
+    BookLine& add(BookField field, double amount) { return set(field, amount_at(field) + amount); }
+
+    std::string_view at(BookField field) const { return slice(text_, field.offset, field.width); }
+    double amount_at(BookField field) const { return to_real(at(field)); }
 
     const std::string& text() const { return text_; }
 
 private:
     std::string text_;
 };
+
+// A record's lines. Another program may have left the last one short.
+std::vector<BookLine> book_lines(std::string_view record);
 
 // Adds lines to the end of a record, under the lock. A new record begins with `heading`.
 void append_lines(Database& book, std::string_view key, std::string_view lines,
