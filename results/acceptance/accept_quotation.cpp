@@ -1,5 +1,7 @@
 #include "results/acceptance/accept_quotation.hpp"
 
+#include <optional>
+
 #include "lib/config/config.hpp"
 #include "lib/console/key_reader.hpp"
 #include "lib/forms/error_box.hpp"
@@ -44,25 +46,51 @@ void show_notice(int column, std::string_view notice, Attribute on_colour_displa
     con_refresh();
 }
 
+// False when it failed, and the error box has said why.
 template <typename Entry>
-void post_or_tell(void (*post)(const Entry&), const Entry& entry) {
-    run_menu_action([&] { post(entry); });
+bool post_or_tell(void (*post)(const Entry&), const Entry& entry, bool wanted = true) {
+    if (!wanted) return false;
+    bool posted = false;
+    run_menu_action([&] {
+        post(entry);
+        posted = true;
+    });
+    return posted;
 }
 
-void post_ledgers(const Posting& posting) {
+// Without the policy in its insurer's ledger, a later acceptance takes it that nothing of the
+// policy was posted, and posts it all.
+void post_ledgers(const Posting& posting, const LedgerChoice& ledgers) {
     show_notice(11, " Writing Company Account History to Ledger - Please wait ", BLACK_ON_BROWN);
-    post_or_tell(post_insurer_ledger, posting);
-    post_or_tell(post_legal_expenses, posting);
-    post_or_tell(post_broker_fee, posting);
+    if (ledgers.insurer && !post_or_tell(post_insurer_ledger, posting)) return;
+    post_or_tell(post_legal_expenses, posting, ledgers.legal_expenses);
+    post_or_tell(post_broker_fee, posting, ledgers.broker_fee);
 
     if (posting.policy.broker_instalments) {
         show_notice(7, "    Writing Broker Instalments to account ledger - Please wait     ",
                     BLACK_ON_BROWN);
-        post_or_tell(post_instalments, posting);
+        post_or_tell(post_instalments, posting, ledgers.instalments);
     }
     show_notice(7, "     Writing day-book entries to account ledger - Please wait     ",
                 CYAN_ON_MAGENTA);
-    post_or_tell(post_day_book, posting);
+    post_or_tell(post_day_book, posting, ledgers.day_book);
+}
+
+// A new policy is posted whole. One accepted before is posted what the ledgers lack of it, if it is
+// still with the insurer that it was booked with.
+std::optional<MissingPostings> postings_to_make(const Acceptance& acceptance) {
+    Posting proposed{acceptance, proposed_payments(acceptance), current_date()};
+    if (acceptance.first_acceptance) {
+        if (acceptance.acceptance_state != AcceptanceState::WITH_LEDGERS) return std::nullopt;
+        return MissingPostings{proposed, {}};
+    }
+    if (!keeps_its_insurer(acceptance)) return std::nullopt;
+    proposed.policy.contract_code = acceptance.earlier_contract_code;
+
+    std::optional<MissingPostings> missing;
+    run_menu_action([&] { missing = find_missing_postings(proposed); });
+    if (!missing || !missing->ledgers.any()) return std::nullopt;
+    return missing;
 }
 
 }  // namespace
@@ -77,13 +105,16 @@ void accept_quotation(ResultsState& state) {
     edit_acceptance(acceptance, state);
     store_acceptance(acceptance);
 
-    // A stored policy is never posted later, so Home and End must not leave before it is.
+    // A stored policy that is left unposted waits until it is accepted again, so Home and End
+    // must not leave before it is posted.
     const ScopedValue stay(key_reader().current_program, NO_ABORT);
     post_or_tell(post_diary, acceptance);
-    if (acceptance.acceptance_state != AcceptanceState::WITH_LEDGERS) return;
-    if (!acceptance.first_acceptance) return;
+    if (acceptance.acceptance_state == AcceptanceState::WITHOUT_LEDGERS) return;
+    std::optional<MissingPostings> missing = postings_to_make(acceptance);
+    if (!missing) return;
 
-    const PaymentLines payments = confirm_payments(proposed_payments(acceptance));
-    state.legal_expenses_charge = static_cast<float>(payments.legal_expenses.amount);
-    post_ledgers({acceptance, payments, current_date()});
+    Posting& posting = missing->posting;
+    posting.payments = confirm_payments(posting.payments);
+    state.legal_expenses_charge = static_cast<float>(posting.payments.legal_expenses.amount);
+    post_ledgers(posting, missing->ledgers);
 }
