@@ -1,6 +1,8 @@
 // The real engine and results program, from a saved proposal to a policy and its letter.
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "lib/database/database.hpp"
 #include "records/client_database.hpp"
 #include "records/insurer_codes.hpp"
@@ -73,6 +75,60 @@ TEST(QuotationToPolicy, ListBreakdownChangeOfCoverAcceptanceAndLetter) {
     EXPECT_EQ(office.read("CRDRNOTE.DAT"), "0000000000000002");
     EXPECT_THAT(printed_lines(office),
                 Contains("     14th March 2026: Smith, K123 ABC, ANSVAR at 89.00 until 14/03/27."));
+}
+
+// The results program at its list, as the engine starts it.
+std::unique_ptr<TerminalSession> quotation_list(const ScratchOffice& office) {
+    auto session = std::make_unique<TerminalSession>(
+        office, "RATEA",
+        SessionOptions{.arguments = {"qent-QA", "QDETS.DDD", "_", "_"},
+                       .date = "2026-03-14 10:00:00"});
+    EXPECT_TRUE(session->wait_for("P=Tpo"));
+    return session;
+}
+
+TEST(QuotationToPolicy, ATerminalClosedAtTheConfirmationLeavesThePostingToTheNextAcceptance) {
+    const ScratchOffice office;
+    const ClientKeyArg client = lay_out(office);
+    {
+        const auto session = quotation_list(office);
+        session->type(
+            "S{Enter}AK123 ABC{Enter}N{Enter}{Enter}140327{Enter}12{Enter}CK{Enter}{Enter}"
+            "30{Enter}Y{Enter}F100{Enter*3}");
+        ASSERT_TRUE(session->wait_for("Confirmation  Screen"));
+        session->hang_up();
+        EXPECT_TRUE(session->wait_for_exit().has_value());
+    }
+    EXPECT_EQ(read_saved_quote(client).entry.get(QUOTE_POLICY_SEQ), "00");
+    EXPECT_FALSE(db_open({"AN"}));
+
+    // The 152.00 quoted is 137.00 for the insurer and 15.00 for legal expenses.
+    const auto session = quotation_list(office);
+    session->type("S{Enter}A");
+    ASSERT_TRUE(session->wait_for("Acceptance details"));
+    session->type("{Esc}");
+    ASSERT_TRUE(session->wait_for("Confirmation  Screen"));
+    EXPECT_TRUE(session->shows("Legal Exp:     15.00"));
+    session->type("{Enter*2}137{Enter}{Enter*9}");
+    ASSERT_TRUE(session->wait_until_gone("Acceptance details"));
+
+    std::optional<Database> ledger = db_open({"AN"});
+    ASSERT_TRUE(ledger && ledger->db_find_exact("SMITH\tJ A\t00000"));
+    const std::string policy = ledger->db_read();
+    EXPECT_THAT(policy, HasSubstr("14/03/26CK      137.00     13.70    137.00"));
+    EXPECT_THAT(policy, HasSubstr("14/03/26LEXP     15.00"));
+    EXPECT_EQ(office.read("CRDRNOTE.DAT"), "0000000000000002");
+
+    // Posted whole, the policy is not posted again.
+    session->type("S{Enter}A");
+    ASSERT_TRUE(session->wait_for("Acceptance details"));
+    session->type("{Esc}");
+    ASSERT_TRUE(session->wait_until_gone("Acceptance details"));
+    EXPECT_FALSE(session->shows("Confirmation  Screen"));
+    ledger = db_open({"AN"});
+    ASSERT_TRUE(ledger && ledger->db_find_exact("SMITH\tJ A\t00000"));
+    EXPECT_EQ(ledger->db_read(), policy);
+    EXPECT_EQ(office.read("CRDRNOTE.DAT"), "0000000000000002");
 }
 
 }  // namespace
