@@ -7,7 +7,6 @@
 #include "lib/config/config.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
-#include "platform/signal_hold.hpp"
 #include "results/acceptance/book_line.hpp"
 
 namespace {
@@ -35,8 +34,8 @@ DbFilePair pair_of(const Ledger& ledger) {
 void post_to(const Ledger& ledger, const std::function<void(Database&)>& post) {
     try {
         Database book = db_open_or_create(pair_of(ledger), ledger.header_text);
+        // All that is stored under it, such as an item and its month's total, is one change.
         const DbLock lock = book.db_begin();
-        const platform::SignalHold item_and_total_together;
         post(book);
         book.db_close();
     } catch (const Failure& failure) {
