@@ -54,6 +54,13 @@ std::string literal_path(std::string_view name) {
     return path;
 }
 
+// "." or ends in its slash.
+std::string folder_of(std::string_view name) {
+    const std::string path = literal_path(name);
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+
 // `folder` is empty or ends in its slash.
 std::string spelling_on_disk(const std::string& folder, const std::string& entry) {
     if (path_exists(folder + entry)) return entry;
@@ -472,10 +479,12 @@ void File::lock_byte(std::size_t offset) {
     }
 }
 
+bool may_make_files_beside(std::string_view name) {
+    return access(folder_of(name).c_str(), W_OK | X_OK) == 0;
+}
+
 void sync_folder_of(std::string_view name) {
-    const std::string path = literal_path(name);
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string folder = folder_of(name);
     if (WriteFault::strikes(name, true)) fail("Cannot write", name, EIO);
     if (!FileSystem::sync_folder(folder, name)) fail("Cannot write", name);
 }

@@ -133,6 +133,9 @@ private:
 // Puts the names that were made or removed in the folder of `name` on the disk itself.
 void sync_folder_of(std::string_view name);
 
+// Whether files may be made and removed in the folder of `name`.
+bool may_make_files_beside(std::string_view name);
+
 // For tests: while it lives, one write fails half way as on a full disk, or the process dies there
 // as if killed or switched off: with half of the write made, or just after the whole of it. That is
 // the write to a file whose name holds `name_part` that comes after `writes_allowed` such writes.

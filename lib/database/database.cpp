@@ -71,7 +71,6 @@ struct Database::State {
     DbIndex& index = DbIndex::of(paths.index);
     std::string key;
     bool on_record = false;
-    std::string stamped;  // the date that db_close last wrote
 
     DbLock hold() { return DbLock(LockedPair::hold(paths, opened)); }
 
@@ -209,14 +208,13 @@ bool Database::db_delete() {
 // The date is a change like any other, so that it is never left half written.
 void Database::db_close() {
     const std::string date = today();
-    if (state_->updated == date || state_->stamped == date) return;
+    if (state_->updated == date) return;
     const DbLock lock = state_->hold();
     LockedPair& pair = lock.pair();
     if (!pair.may_write()) return;
     PairChange change = pair.new_change();
     change.index_writes.push_back({DbHeader::UPDATED.offset, date + '\0'});
     pair.write(change);
-    state_->stamped = date;
 }
 
 const std::string& Database::db_header_text() const {

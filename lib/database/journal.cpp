@@ -7,8 +7,12 @@
 
 namespace {
 
-constexpr std::string_view OPENING = "DBJOURNL";
+constexpr std::string_view OPENING = "DBJPARTS";
+// Journals were once written whole before the pair was touched, without the lengths after.
+constexpr std::string_view EARLIER_OPENING = "DBJOURNL";
 constexpr std::string_view CLOSING = "DBJWHOLE";
+// What an earlier journal's change may have grown the pair to.
+constexpr PairLengths ANY_LENGTHS{SIZE_MAX, SIZE_MAX};
 constexpr std::size_t NUMBER_SIZE = 8;
 constexpr std::string_view INDEX_PIECE = "I";
 constexpr std::string_view DATA_PIECE = "D";
@@ -86,8 +90,8 @@ void put_pieces(std::string& bytes, std::string_view file, const FileBefore& bef
 }
 
 // A part's pieces, added to those before them, or nothing when the part is not whole.
-bool read_part(JournalReader& reader, JournalText& journal) {
-    const PairLengths after = reader.lengths();
+bool read_part(JournalReader& reader, JournalText& journal, bool says_after = true) {
+    const PairLengths after = says_after ? reader.lengths() : ANY_LENGTHS;
     PairBefore pieces;
     for (std::uint64_t count = reader.number(); count > 0 && !reader.failed(); --count) {
         const std::string_view file = reader.take(1);
@@ -153,6 +157,14 @@ std::string db_journal_part(std::string_view journal_so_far, PairLengths after,
 
 std::optional<JournalText> db_parse_journal(std::string_view bytes) {
     JournalReader reader(bytes);
+    if (bytes.starts_with(EARLIER_OPENING)) {
+        reader.expect(EARLIER_OPENING);
+        const PairLengths before = reader.lengths();
+        JournalText journal{
+            .before = {.index = {.size = before.index}, .data = {.size = before.data}}};
+        if (!read_part(reader, journal, false) || !reader.at_end()) return std::nullopt;
+        return journal;
+    }
     reader.expect(OPENING);
     const PairLengths before = reader.lengths();
     reader.expect_checksum();
@@ -195,8 +207,16 @@ void JournalFile::add_part(PairLengths after, const PairBefore& pieces) {
 }
 
 void JournalFile::make_harmless() {
+    emptied_ = true;
     file_.truncate(0);
     file_.sync();
+}
+
+void JournalFile::make_whole_again() {
+    if (!emptied_) return;
+    file_.write(0, bytes_);
+    file_.sync();
+    emptied_ = false;
 }
 
 void JournalFile::remove() noexcept {
@@ -212,7 +232,12 @@ void db_put_back(platform::File& index, platform::File& data, const PairBefore& 
 }
 
 void db_end_journal(platform::File& journal) {
-    journal.truncate(0);
-    journal.sync();
-    platform::remove_file(journal.name());
+    if (journal.is_writable()) {
+        journal.truncate(0);
+        journal.sync();
+        platform::remove_file(journal.name());
+    } else {
+        platform::remove_file(journal.name());
+        platform::sync_folder_of(journal.name());
+    }
 }

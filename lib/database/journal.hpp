@@ -9,7 +9,7 @@
 // before anything else, so that the change is undone rather than half made.
 //
 // The journal is the index file's name with a J for the last letter of its extension. Numbers are
-// 64 bits, low byte first. It opens with "DBJOURNL", both files' lengths before the change and a
+// 64 bits, low byte first. It opens with "DBJPARTS", both files' lengths before the change and a
 // checksum of those. Then comes a part for each write of the change that is on the disk: both
 // files' lengths after it, the number of pieces, each piece 'I' or 'D' for its file, its offset,
 // its length and its old bytes, a checksum of the journal so far (FNV-1a) and "DBJWHOLE".
@@ -20,6 +20,10 @@
 // empty one, which is how a journal is left once its change is made. But a pair whose lengths are
 // not those before the change, nor those after its last whole part, nor between, has been changed
 // by something that the journal does not tell: the database is damaged.
+//
+// A journal that opens with "DBJOURNL" is of the kind written before: the lengths before, then one
+// part without the lengths after, written whole before the pair was touched. Whole, it is put back
+// over a pair no shorter than it says; otherwise it is thrown away.
 #pragma once
 
 #include <cstddef>
@@ -92,6 +96,8 @@ public:
 
     // Emptied on the disk: from now on the journal can undo nothing.
     void make_harmless();
+    // Whole again, on the disk, after an emptying that failed, before the change is put back.
+    void make_whole_again();
 
     // Never fails: what a failure leaves behind is a harmless journal, or one whose change is
     // undone already and which the next holder ends.
@@ -101,11 +107,13 @@ private:
     platform::File file_;
     std::string bytes_;
     bool on_disk_ = false;
+    bool emptied_ = false;
 };
 
 // The files as they were, on the disk.
 void db_put_back(platform::File& index, platform::File& data, const PairBefore& before);
 
 // Ends a journal that a station left, once its change is undone or found not to have reached the
-// pair: it is emptied on the disk first, so that it can never come back and undo later changes.
+// pair: it is emptied on the disk first, or, when it may not be written, its removal is put on the
+// disk, so that it can never come back and undo later changes.
 void db_end_journal(platform::File& journal);

@@ -120,8 +120,10 @@ LockedPair::~LockedPair() {
     undo_change();
 }
 
+// A folder that cannot take the journal keeps the pair from being written as read-only files do.
 bool LockedPair::may_write() const {
-    return index_.file().is_writable() && data_.file().is_writable();
+    return index_.file().is_writable() && data_.file().is_writable() &&
+           platform::may_make_files_beside(journal_);
 }
 
 // Only a holder that may write the pair puts it right and ends the journal. Any other leaves the
@@ -171,14 +173,15 @@ void LockedPair::write(const PairChange& change) {
     std::vector<PairChange::Write> index_in_place = counters;
     index_in_place.insert(index_in_place.end(), change.index_writes.begin(),
                           change.index_writes.end());
-    const PairLengths now{index_.file().size(), data_.file().size()};
-    check_room(index_, now.index, free_blocks().index, change.free.index);
-    check_room(data_, now.data, free_blocks().data, change.free.data);
+    if (change_failed_) throw Failure("Nothing more is written after a failed change to", journal_);
 
     if (!signal_hold_) signal_hold_.emplace();
     index_.forget_what_was_read();
     data_.forget_what_was_read();
     try {
+        const PairLengths now{index_.file().size(), data_.file().size()};
+        check_room(index_, now.index, free_blocks().index, change.free.index);
+        check_room(data_, now.data, free_blocks().data, change.free.data);
         if (!unmade_) {
             unmade_.emplace(
                 UnmadeChange{.journal = JournalFile(journal_, index_.file(), now),
@@ -200,6 +203,7 @@ void LockedPair::write(const PairChange& change) {
         write_in_place(data_.file(), now.data, change.data_writes);
         write_in_place(index_.file(), now.index, change.index_writes);
     } catch (const Failure&) {
+        change_failed_ = true;
         put_back_or_leave_the_journal();
         throw;
     }
@@ -229,6 +233,7 @@ void LockedPair::undo_change() noexcept {
 void LockedPair::put_back_or_leave_the_journal() noexcept {
     if (!unmade_) return;
     try {
+        unmade_->journal.make_whole_again();
         db_put_back(index_.file(), data_.file(), unmade_->before);
         unmade_->journal.make_harmless();
         unmade_->journal.remove();

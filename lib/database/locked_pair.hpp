@@ -93,7 +93,8 @@ public:
     std::size_t first_chain_block(std::size_t bucket) const;
 
     // One operation's writes, which later reads under this hold find. A failure puts back every
-    // write of the hold and throws.
+    // write of the hold and throws, and so does every later write under the hold: a change is all
+    // of them or none.
     PairChange new_change() const { return {.free = free_blocks()}; }
     void write(const PairChange& change);
 
@@ -123,6 +124,7 @@ private:
     BlockFile data_;
     std::string journal_;
     std::optional<UnmadeChange> unmade_;
+    bool change_failed_ = false;
     std::string front_;
     std::size_t serial_ = 0;
     platform::FileIdentity index_identity_;

@@ -322,26 +322,29 @@ TEST_F(DatabaseTest, OpeningWaitsForAStationThatIsWritingANewPair) {
     EXPECT_EQ(status_of(creator), 0);
 }
 
+// Its files read-only, or only its folder, which cannot take a change's journal.
 TEST_F(DatabaseTest, AReadOnlyOfficeCanStillBeRead) {
     db.db_store("SMITH", "text");
     patch(INDEX, UPDATED_DATE, "31/02/94");
     namespace fs = std::filesystem;
     fs::remove("DB.LOK");
-    for (const char* name : {INDEX, DATA, "."}) fs::permissions(name, fs::perms{0555});
-
-    const pid_t station = start_station([] {
-        constexpr uid_t NOBODY = 65534;
-        if (geteuid() == 0 && setuid(NOBODY) != 0) _exit(0);
-        if (text_of("SMITH") != "text") _exit(2);
-        open().db_close();
-        try {
-            open().db_store("SMITH", "changed");
-            _exit(3);
-        } catch (const Failure&) {
-        }
-    });
-    EXPECT_EQ(status_of(station), 0);
-    fs::permissions(".", fs::perms::owner_all);
+    for (const fs::perms files : {fs::perms{0555}, fs::perms{0666}}) {
+        for (const char* name : {INDEX, DATA}) fs::permissions(name, files);
+        fs::permissions(".", fs::perms{0555});
+        const pid_t station = start_station([] {
+            constexpr uid_t NOBODY = 65534;
+            if (geteuid() == 0 && setuid(NOBODY) != 0) _exit(0);
+            if (text_of("SMITH") != "text") _exit(2);
+            open().db_close();
+            try {
+                open().db_store("SMITH", "changed");
+                _exit(3);
+            } catch (const Failure&) {
+            }
+        });
+        EXPECT_EQ(status_of(station), 0) << "files " << static_cast<int>(files);
+        fs::permissions(".", fs::perms::owner_all);
+    }
 }
 
 TEST_F(DatabaseTest, StationsWritingAtOnceLoseNothing) {

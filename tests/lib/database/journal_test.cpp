@@ -26,6 +26,7 @@ constexpr char INDEX[] = "CLIENT.DB1";
 constexpr char DATA[] = "CLIENT.DB2";
 constexpr char JOURNAL[] = "CLIENT.DBJ";
 constexpr std::size_t UPDATED_DATE = 1408 + 45;
+constexpr std::size_t DATA_FREE_COUNTER = 1408 + 126;
 
 Database open() {
     return db_open({"CLIENT"}).value();
@@ -397,6 +398,91 @@ TEST_F(JournalTest, APowerCutWhileAPairIsFirstMadeLeavesItWholeOrAbsent) {
             if (WIFEXITED(status) || HasFailure()) break;
         }
     }
+}
+
+// A disk that fails to sync the journal's emptying: the change is put back, and the journal is
+// whole again first, so that a station that dies putting it back leaves it to the next.
+TEST_F(JournalTest, AChangeWhoseJournalCannotBeEmptiedIsPutBackWhole) {
+    const Change grows = changes()[1];
+    for (int events = 0;; ++events) {
+        SCOPED_TRACE("dying at event " + std::to_string(events) + " of the putting back");
+        start_again();
+        const pid_t station = fork();
+        if (station == 0) {
+            // The journal's syncs are its part's, its folder's and then its emptying's.
+            const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);
+            const platform::PowerCut dying(DATA, events, platform::PowerCut::BYTES_NOT_NAMES);
+            Database db = open();
+            try {
+                grows.make(db);
+            } catch (const Failure&) {
+                _exit(3);
+            }
+            _exit(0);
+        }
+        int status = -1;
+        waitpid(station, &status, 0);
+        EXPECT_EQ(all_records(), before);
+        EXPECT_FALSE(office.has(JOURNAL));
+        if (WIFEXITED(status) || HasFailure()) {
+            EXPECT_EQ(WEXITSTATUS(status), 3) << "the failure was not reported";
+            break;
+        }
+    }
+}
+
+TEST_F(JournalTest, AFailureCaughtUnderALockLeavesNoneOfItsChange) {
+    Database db = open();
+    bool later_refused = false;
+    {
+        const DbLock lock = db.db_begin();
+        db.db_store("ADAMS", "item");
+        try {
+            const platform::WriteFault full_disk("CLIENT", 0);
+            db.db_store("JONES", "refused");
+        } catch (const Failure&) {
+        }
+        try {
+            db.db_store("TOTAL0126", "total");
+        } catch (const Failure&) {
+            later_refused = true;
+        }
+    }
+    EXPECT_TRUE(later_refused);
+    EXPECT_EQ(all_records(), before);
+    EXPECT_FALSE(office.has(JOURNAL));
+}
+
+// A journal of the kind written before, in one part without the lengths after, is still put back.
+TEST_F(JournalTest, AJournalOfTheEarlierKindIsPutBack) {
+    const auto number = [](std::uint64_t value) {
+        std::string bytes;
+        for (int byte = 0; byte < 8; ++byte) bytes += static_cast<char>(value >> (8 * byte) & 0xff);
+        return bytes;
+    };
+    // The JONES record's first block, written at the end of the data file.
+    const std::string grown_data = data + std::string(128, 'j');
+    std::string journal = "DBJOURNL" + number(index.size()) + number(data.size()) + number(1) +
+                          "I" + number(DATA_FREE_COUNTER) + number(2) +
+                          index.substr(DATA_FREE_COUNTER, 2);
+    std::uint64_t sum = 0xcbf29ce484222325;
+    for (const char byte : journal) sum = (sum ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    journal += number(sum) + "DBJWHOLE";
+
+    // Whole, beside the pair half changed; cut short, as it was before the pair was touched.
+    std::string grown_index = index;
+    grown_index.replace(DATA_FREE_COUNTER, 2, "\xff\x7f");
+    office.write(INDEX, grown_index);
+    office.write(DATA, grown_data);
+    office.write(JOURNAL, journal);
+    EXPECT_EQ(all_records(), before);
+    EXPECT_EQ(office.read(INDEX), index);
+    EXPECT_EQ(office.read(DATA), data);
+    EXPECT_FALSE(office.has(JOURNAL));
+
+    office.write(JOURNAL, journal.substr(0, journal.size() - 1));
+    EXPECT_EQ(all_records(), before);
+    EXPECT_FALSE(office.has(JOURNAL));
 }
 
 TEST_F(JournalTest, AStationThatDiesPuttingBackAChangeLeavesItForTheNext) {
