@@ -23,8 +23,8 @@ void put_number(std::string& bytes, std::uint64_t number) {
     }
 }
 
-std::uint64_t checksum(std::string_view bytes) {
-    std::uint64_t sum = 0xcbf29ce484222325;
+// FNV-1a; the sum of bytes that follow others goes on from theirs.
+std::uint64_t checksum(std::string_view bytes, std::uint64_t sum = 0xcbf29ce484222325) {
     for (const char byte : bytes) sum = (sum ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
     return sum;
 }
@@ -151,26 +151,21 @@ std::string db_journal_part(std::string_view journal_so_far, PairLengths after,
     put_number(part, pieces.index.overwritten.size() + pieces.data.overwritten.size());
     put_pieces(part, INDEX_PIECE, pieces.index);
     put_pieces(part, DATA_PIECE, pieces.data);
-    put_number(part, checksum(std::string(journal_so_far) + part));
+    put_number(part, checksum(part, checksum(journal_so_far)));
     return part += CLOSING;
 }
 
 std::optional<JournalText> db_parse_journal(std::string_view bytes) {
     JournalReader reader(bytes);
-    if (bytes.starts_with(EARLIER_OPENING)) {
-        reader.expect(EARLIER_OPENING);
-        const PairLengths before = reader.lengths();
-        JournalText journal{
-            .before = {.index = {.size = before.index}, .data = {.size = before.data}}};
+    const bool earlier = bytes.starts_with(EARLIER_OPENING);
+    reader.expect(earlier ? EARLIER_OPENING : OPENING);
+    JournalText journal{.before = PairBefore::of_lengths(reader.lengths())};
+    if (earlier) {
         if (!read_part(reader, journal, false) || !reader.at_end()) return std::nullopt;
         return journal;
     }
-    reader.expect(OPENING);
-    const PairLengths before = reader.lengths();
     reader.expect_checksum();
     if (reader.failed()) return std::nullopt;
-
-    JournalText journal{.before = {.index = {.size = before.index}, .data = {.size = before.data}}};
     while (!reader.at_end() && read_part(reader, journal)) {
     }
     return journal;
@@ -178,7 +173,7 @@ std::optional<JournalText> db_parse_journal(std::string_view bytes) {
 
 JournalVerdict db_judge_journal(const std::optional<JournalText>& journal, PairLengths pair) {
     if (!journal) return JournalVerdict::THROW_AWAY;
-    const PairLengths before{journal->before.index.size, journal->before.data.size};
+    const PairLengths before = journal->before.lengths();
     if (!journal->after) {
         return pair == before ? JournalVerdict::THROW_AWAY : JournalVerdict::DAMAGED;
     }

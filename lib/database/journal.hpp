@@ -45,20 +45,26 @@ struct FileBefore {
     std::vector<JournalPiece> overwritten;
 };
 
-struct PairBefore {
-    FileBefore index;
-    FileBefore data;
-};
-
-// Adds the pieces of a later write, which are put back before those already there.
-void db_add_pieces(PairBefore& before, const PairBefore& pieces);
-
 struct PairLengths {
     std::size_t index = 0;
     std::size_t data = 0;
 
     bool operator==(const PairLengths&) const = default;
 };
+
+struct PairBefore {
+    FileBefore index;
+    FileBefore data;
+
+    // Before anything is overwritten.
+    static PairBefore of_lengths(PairLengths lengths) {
+        return {.index = {.size = lengths.index}, .data = {.size = lengths.data}};
+    }
+    PairLengths lengths() const { return {.index = index.size, .data = data.size}; }
+};
+
+// Adds the pieces of a later write, which are put back before those already there.
+void db_add_pieces(PairBefore& before, const PairBefore& pieces);
 
 // What a journal says of its change.
 struct JournalText {

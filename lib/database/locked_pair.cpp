@@ -165,6 +165,7 @@ std::size_t LockedPair::first_chain_block(std::size_t bucket) const {
 // are counted before anything links to them, so that they are never given out twice.
 // The journal lets the next holder undo all of the hold's writes when this station dies.
 void LockedPair::write(const PairChange& change) {
+    if (change_failed_) throw Failure("Nothing more is written after a failed change to", journal_);
     std::vector<PairChange::Write> counters;
     if (change.free != free_blocks()) {
         counters.push_back({DbHeader::FREE_INDEX_BLOCK.offset,
@@ -173,7 +174,6 @@ void LockedPair::write(const PairChange& change) {
     std::vector<PairChange::Write> index_in_place = counters;
     index_in_place.insert(index_in_place.end(), change.index_writes.begin(),
                           change.index_writes.end());
-    if (change_failed_) throw Failure("Nothing more is written after a failed change to", journal_);
 
     if (!signal_hold_) signal_hold_.emplace();
     index_.forget_what_was_read();
@@ -183,9 +183,8 @@ void LockedPair::write(const PairChange& change) {
         check_room(index_, now.index, free_blocks().index, change.free.index);
         check_room(data_, now.data, free_blocks().data, change.free.data);
         if (!unmade_) {
-            unmade_.emplace(
-                UnmadeChange{.journal = JournalFile(journal_, index_.file(), now),
-                             .before = {.index = {.size = now.index}, .data = {.size = now.data}}});
+            unmade_.emplace(UnmadeChange{.journal = JournalFile(journal_, index_.file(), now),
+                                         .before = PairBefore::of_lengths(now)});
         }
         const PairBefore pieces{
             .index = overwritten(index_.file(), unmade_->before.index.size, index_in_place),
@@ -204,7 +203,7 @@ void LockedPair::write(const PairChange& change) {
         write_in_place(index_.file(), now.index, change.index_writes);
     } catch (const Failure&) {
         change_failed_ = true;
-        put_back_or_leave_the_journal();
+        undo_change();
         throw;
     }
     read_front();
@@ -218,19 +217,15 @@ void LockedPair::make_change() {
         if (unmade_->index_written) index_.file().sync();
         unmade_->journal.make_harmless();
     } catch (const Failure&) {
-        put_back_or_leave_the_journal();
+        undo_change();
         throw;
     }
     unmade_->journal.remove();
     unmade_.reset();
 }
 
-void LockedPair::undo_change() noexcept {
-    if (unmade_) put_back_or_leave_the_journal();
-}
-
 // What cannot be put back now is put back by the next holder, from the journal.
-void LockedPair::put_back_or_leave_the_journal() noexcept {
+void LockedPair::undo_change() noexcept {
     if (!unmade_) return;
     try {
         unmade_->journal.make_whole_again();

@@ -103,7 +103,6 @@ public:
     void make_change();
     // Or puts all of it back, when the holder leaves because of a failure.
     void undo_change() noexcept;
-    bool has_unmade_change() const { return unmade_.has_value(); }
 
 private:
     // The writes of the hold so far, and how to undo them.
@@ -115,7 +114,6 @@ private:
     };
 
     void put_back_unfinished_change();
-    void put_back_or_leave_the_journal() noexcept;
     void read_front();
 
     // From the first write on, so that all the writes of one hold are made together.
