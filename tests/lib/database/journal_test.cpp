@@ -113,6 +113,26 @@ bool dies_making(const Change& change, int writes_allowed, platform::WriteFault:
     return false;
 }
 
+// A station that makes the NEW pair under a fault, which may end it; the next station can always
+// use the pair. True when the first one died.
+bool dies_making_a_pair(const std::function<void()>& make) {
+    std::filesystem::remove("NEW.DB1");
+    std::filesystem::remove("NEW.DB2");
+    const pid_t station = fork();
+    if (station == 0) {
+        make();
+        _exit(0);
+    }
+    int status = -1;
+    waitpid(station, &status, 0);
+    Database next = db_open_or_create({"NEW"}, "New");
+    EXPECT_EQ(next.db_header_text(), "New");
+    next.db_store("JONES", "whole");
+    Database reader = db_open({"NEW"}).value();
+    EXPECT_TRUE(reader.db_find("JONES") && reader.db_read() == "whole");
+    return !WIFEXITED(status);
+}
+
 class JournalTest : public testing::Test {
 protected:
     JournalTest() {
@@ -380,22 +400,11 @@ TEST_F(JournalTest, APowerCutWhileAPairIsFirstMadeLeavesItWholeOrAbsent) {
         for (int events = 0;; ++events) {
             SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
                          std::to_string(survivor));
-            std::filesystem::remove("NEW.DB1");
-            std::filesystem::remove("NEW.DB2");
-            const pid_t station = fork();
-            if (station == 0) {
+            const bool died = dies_making_a_pair([&] {
                 const platform::PowerCut cut("NEW.DB", events, survivor);
                 db_open_or_create({"NEW"}, "New").db_store("SMITH", "first");
-                _exit(0);
-            }
-            int status = -1;
-            waitpid(station, &status, 0);
-            Database next = db_open_or_create({"NEW"}, "New");
-            EXPECT_EQ(next.db_header_text(), "New");
-            next.db_store("JONES", "whole");
-            Database reader = db_open({"NEW"}).value();
-            EXPECT_TRUE(reader.db_find("JONES") && reader.db_read() == "whole");
-            if (WIFEXITED(status) || HasFailure()) break;
+            });
+            if (!died || HasFailure()) break;
         }
     }
 }
@@ -512,22 +521,11 @@ TEST_F(JournalTest, AStationThatDiesCreatingAPairLeavesItToTheNext) {
          {platform::WriteFault::DEATH_HALF_WAY, platform::WriteFault::DEATH_AFTER}) {
         for (int writes = 0;; ++writes) {
             SCOPED_TRACE("at write " + std::to_string(writes));
-            std::filesystem::remove("NEW.DB1");
-            std::filesystem::remove("NEW.DB2");
-            const pid_t station = fork();
-            if (station == 0) {
+            const bool died = dies_making_a_pair([&] {
                 const platform::WriteFault fault("NEW.DB", writes, death);
                 db_open_or_create({"NEW"}, "New");
-                _exit(0);
-            }
-            int status = -1;
-            waitpid(station, &status, 0);
-            Database next = db_open_or_create({"NEW"}, "New");
-            EXPECT_EQ(next.db_header_text(), "New");
-            next.db_store("SMITH", "whole");
-            Database reader = db_open({"NEW"}).value();
-            EXPECT_TRUE(reader.db_find("SMITH") && reader.db_read() == "whole");
-            if (WIFEXITED(status)) break;
+            });
+            if (!died) break;
         }
     }
 }
