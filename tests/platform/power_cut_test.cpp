@@ -1,7 +1,5 @@
 // A station whose power fails keeps of its files only what it had put on the disk itself.
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -10,6 +8,7 @@
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
 #include "tests/support/scratch_office.hpp"
+#include "tests/support/station.hpp"
 
 namespace {
 
@@ -118,23 +117,11 @@ Ending run_station(const Case& change, int events_allowed, PowerCut::Survivor su
     office.write("CLIENT.DB1", OLD);
     std::filesystem::create_directory(office.path() / "DATA");  // another folder
 
-    const pid_t station = fork();
-    if (station == 0) {
-        try {
-            const PowerCut cut(FOLLOWED, events_allowed, survivor);
-            change.changes();
-        } catch (...) {
-            _exit(1);
-        }
-        _exit(0);
-    }
-    int status = -1;
-    waitpid(station, &status, 0);
-    EXPECT_TRUE((WIFEXITED(status) && WEXITSTATUS(status) == 0) ||
-                (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
-        << "the station failed";
-
-    Ending ending{.killed = WIFSIGNALED(status), .office = {}};
+    Ending ending{.killed = killed_in_another_station([&] {
+                      const PowerCut cut(FOLLOWED, events_allowed, survivor);
+                      change.changes();
+                  }),
+                  .office = {}};
     for (const auto& entry : std::filesystem::directory_iterator(office.path())) {
         const std::string name = entry.path().filename();
         if (entry.is_regular_file()) ending.office[name] = office.read(name);

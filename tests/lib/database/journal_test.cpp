@@ -16,6 +16,7 @@
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
 #include "tests/support/scratch_office.hpp"
+#include "tests/support/station.hpp"
 
 namespace {
 
@@ -99,18 +100,11 @@ std::vector<Change> changes() {
 
 // Runs the change in another station that dies at the given write. True when it died.
 bool dies_making(const Change& change, int writes_allowed, platform::WriteFault::Kind death) {
-    const pid_t station = fork();
-    if (station == 0) {
+    return killed_in_another_station([&] {
         const platform::WriteFault fault("CLIENT", writes_allowed, death);
         Database db = open();
         change.make(db);
-        _exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = -1;
-    waitpid(station, &status, 0);
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the station failed";
-    return false;
+    });
 }
 
 // A station that makes the NEW pair under a fault, which may end it; the next station can always
@@ -118,19 +112,13 @@ bool dies_making(const Change& change, int writes_allowed, platform::WriteFault:
 bool dies_making_a_pair(const std::function<void()>& make) {
     std::filesystem::remove("NEW.DB1");
     std::filesystem::remove("NEW.DB2");
-    const pid_t station = fork();
-    if (station == 0) {
-        make();
-        _exit(0);
-    }
-    int status = -1;
-    waitpid(station, &status, 0);
+    const bool died = killed_in_another_station(make);
     Database next = db_open_or_create({"NEW"}, "New");
     EXPECT_EQ(next.db_header_text(), "New");
     next.db_store("JONES", "whole");
     Database reader = db_open({"NEW"}).value();
     EXPECT_TRUE(reader.db_find("JONES") && reader.db_read() == "whole");
-    return !WIFEXITED(status);
+    return died;
 }
 
 class JournalTest : public testing::Test {

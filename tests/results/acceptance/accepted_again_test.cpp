@@ -1,7 +1,5 @@
 // A policy whose acceptance was cut short, by a station that died or a ledger that could not be
 // written, is posted what it lacks when it is accepted again, and nothing twice.
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "platform/files.hpp"
 #include "results/acceptance/accept_quotation.hpp"
 #include "tests/results/saved_client_test.hpp"
+#include "tests/support/station.hpp"
 
 namespace {
 
@@ -89,17 +88,10 @@ protected:
 
     // In another station, which dies at the given write. True when it died.
     bool dies_accepting(int writes_allowed, platform::WriteFault::Kind death) {
-        const pid_t station = fork();
-        if (station == 0) {
+        return killed_in_another_station([&] {
             const platform::WriteFault fault("", writes_allowed, death);
             accept(FORM + CONFIRMATION);
-            _exit(HasFailure() ? 1 : 0);
-        }
-        int status = -1;
-        waitpid(station, &status, 0);
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the station failed";
-        return false;
+        });
     }
 
     // The figures of the keys above, worked by hand: commission is 12.50 % of 300.00, and the
