@@ -5,6 +5,7 @@
 #include "lib/config/config.hpp"
 #include "lib/database/format.hpp"
 #include "lib/database/index.hpp"
+#include "lib/database/joint_change.hpp"
 #include "lib/database/journal.hpp"
 #include "lib/database/locked_pair.hpp"
 #include "lib/database/record_blocks.hpp"
@@ -126,6 +127,15 @@ Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
 
 DbLock::~DbLock() noexcept(false) {
+    if (joint_ && joint_.use_count() == 1) {
+        const std::shared_ptr<JointChange> last = std::move(joint_);
+        if (std::uncaught_exceptions() > failures_under_way_) {
+            last->undo();
+        } else {
+            last->make();
+        }
+        return;
+    }
     if (!pair_ || pair_.use_count() > 1) return;
     const std::shared_ptr<LockedPair> last = std::move(pair_);
     if (std::uncaught_exceptions() > failures_under_way_) {
@@ -137,6 +147,19 @@ DbLock::~DbLock() noexcept(false) {
 
 DbLock Database::db_begin() {
     return state_->hold();
+}
+
+DbLock db_begin_together(const std::vector<Database*>& databases) {
+    std::vector<Database::State*> states;
+    for (Database* database : databases) states.push_back(database->state_.get());
+    std::ranges::sort(states, {}, [](const Database::State* state) { return state->paths.index; });
+    const auto [end, last] = std::ranges::unique(
+        states, {}, [](const Database::State* state) { return state->paths.index; });
+    states.erase(end, last);
+
+    auto joint = std::make_shared<JointChange>();
+    for (Database::State* state : states) joint->add(LockedPair::hold(state->paths, state->opened));
+    return DbLock(std::move(joint));
 }
 
 bool Database::db_find(std::string_view key) {

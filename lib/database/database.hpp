@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A record of typed lines is lines of this length with nothing between them.
 inline constexpr std::size_t DB_LINE_LENGTH = 126;
@@ -39,6 +40,7 @@ struct DbFilePair {
 };
 
 class LockedPair;
+class JointChange;
 
 // Keeps other stations out until it goes. Locks on the same thing may nest.
 //
@@ -51,6 +53,7 @@ public:
     DbLock() = default;
     explicit DbLock(std::shared_ptr<void> held) : held_(std::move(held)) {}
     explicit DbLock(std::shared_ptr<LockedPair> pair) : pair_(std::move(pair)) {}
+    explicit DbLock(std::shared_ptr<JointChange> joint) : joint_(std::move(joint)) {}
     DbLock(DbLock&&) noexcept = default;
     DbLock& operator=(DbLock&&) = delete;
     ~DbLock() noexcept(false);
@@ -61,6 +64,7 @@ public:
 private:
     std::shared_ptr<void> held_;
     std::shared_ptr<LockedPair> pair_;
+    std::shared_ptr<JointChange> joint_;
     int failures_under_way_ = std::uncaught_exceptions();
 };
 
@@ -120,7 +124,14 @@ private:
     std::unique_ptr<State> state_;
 
     friend std::optional<Database> db_open(const DbFilePair& pair);
+    friend DbLock db_begin_together(const std::vector<Database*>& databases);
 };
+
+// Holds several databases as one: all that is stored and deleted in any of them until the lock
+// goes is one change, made in all of them or in none (lib/database/joint_change.hpp). They are
+// locked in one order whatever order they come in, so that two stations that hold some of the same
+// ones never wait for each other. None of them may be held already.
+DbLock db_begin_together(const std::vector<Database*>& databases);
 
 // False, with nothing changed, when the index file is there already.
 bool db_create(const DbFilePair& pair, std::string_view header_text);

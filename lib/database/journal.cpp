@@ -8,6 +8,7 @@
 namespace {
 
 constexpr std::string_view OPENING = "DBJPARTS";
+constexpr std::string_view JOINT_OPENING = "DBJJOINT";
 // Journals were once written whole before the pair was touched, without the lengths after.
 constexpr std::string_view EARLIER_OPENING = "DBJOURNL";
 constexpr std::string_view CLOSING = "DBJWHOLE";
@@ -137,9 +138,13 @@ std::string db_journal_name(std::string_view index_file) {
     return name;
 }
 
-std::string db_journal_opening(PairLengths before) {
-    std::string bytes(OPENING);
+std::string db_journal_opening(PairLengths before, std::string_view joint) {
+    std::string bytes(joint.empty() ? OPENING : JOINT_OPENING);
     put_lengths(bytes, before);
+    if (!joint.empty()) {
+        put_number(bytes, joint.size());
+        bytes += joint;
+    }
     put_number(bytes, checksum(bytes));
     return bytes;
 }
@@ -158,12 +163,14 @@ std::string db_journal_part(std::string_view journal_so_far, PairLengths after,
 std::optional<JournalText> db_parse_journal(std::string_view bytes) {
     JournalReader reader(bytes);
     const bool earlier = bytes.starts_with(EARLIER_OPENING);
-    reader.expect(earlier ? EARLIER_OPENING : OPENING);
+    const bool joint = bytes.starts_with(JOINT_OPENING);
+    reader.expect(earlier ? EARLIER_OPENING : joint ? JOINT_OPENING : OPENING);
     JournalText journal{.before = PairBefore::of_lengths(reader.lengths())};
     if (earlier) {
         if (!read_part(reader, journal, false) || !reader.at_end()) return std::nullopt;
         return journal;
     }
+    if (joint) journal.joint = reader.take(reader.number());
     reader.expect_checksum();
     if (reader.failed()) return std::nullopt;
     while (!reader.at_end() && read_part(reader, journal)) {
@@ -185,9 +192,9 @@ JournalVerdict db_judge_journal(const std::optional<JournalText>& journal, PairL
 }
 
 JournalFile::JournalFile(const std::string& name, const platform::File& pair_file,
-                         PairLengths before)
+                         PairLengths before, std::string_view joint)
     : file_(platform::File::create_new_as_spelt(name, pair_file)),
-      bytes_(db_journal_opening(before)) {}
+      bytes_(db_journal_opening(before, joint)) {}
 
 void JournalFile::add_part(PairLengths after, const PairBefore& pieces) {
     const std::string part = db_journal_part(bytes_, after, pieces);

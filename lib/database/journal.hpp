@@ -10,9 +10,12 @@
 //
 // The journal is the index file's name with a J for the last letter of its extension. Numbers are
 // 64 bits, low byte first. It opens with "DBJPARTS", both files' lengths before the change and a
-// checksum of those. Then comes a part for each write of the change that is on the disk: both
-// files' lengths after it, the number of pieces, each piece 'I' or 'D' for its file, its offset,
-// its length and its old bytes, a checksum of the journal so far (FNV-1a) and "DBJWHOLE".
+// checksum of those. The journal of a pair that is changed together with others
+// (lib/database/joint_change.hpp) opens instead with "DBJJOINT", the lengths, the length and the
+// name of the joint change's journal, as seen from this journal's folder, and the checksum. Then
+// comes a part for each write of the change that is on the disk: both files' lengths after it, the
+// number of pieces, each piece 'I' or 'D' for its file, its offset, its length and its old bytes, a
+// checksum of the journal so far (FNV-1a) and "DBJWHOLE".
 //
 // What a journal says is trusted only as far as the pair agrees with it. A part that is not whole
 // was being written when its station died, before its write touched the pair, and is passed over.
@@ -70,6 +73,7 @@ void db_add_pieces(PairBefore& before, const PairBefore& pieces);
 struct JournalText {
     PairBefore before;                 // the lengths, and the pieces of every whole part
     std::optional<PairLengths> after;  // of the last whole part; nothing when none is whole
+    std::string joint;                 // the joint change's journal, if the change is one of those
 };
 
 enum class JournalVerdict {
@@ -81,7 +85,7 @@ enum class JournalVerdict {
 std::string db_journal_name(std::string_view index_file);
 
 // The journal's opening, and a part that follows the parts before it.
-std::string db_journal_opening(PairLengths before);
+std::string db_journal_opening(PairLengths before, std::string_view joint = {});
 std::string db_journal_part(std::string_view journal_so_far, PairLengths after,
                             const PairBefore& pieces);
 
@@ -94,8 +98,10 @@ JournalVerdict db_judge_journal(const std::optional<JournalText>& journal, PairL
 // leaves the journal as it was.
 class JournalFile {
 public:
-    // Made new, with the pair's own permissions, where nothing has the journal's name.
-    JournalFile(const std::string& name, const platform::File& pair_file, PairLengths before);
+    // Made new, with the pair's own permissions, where nothing has the journal's name. `joint`
+    // names the journal of the joint change that this one is a part of.
+    JournalFile(const std::string& name, const platform::File& pair_file, PairLengths before,
+                std::string_view joint = {});
 
     // Whole and on the disk when it returns.
     void add_part(PairLengths after, const PairBefore& pieces);

@@ -129,12 +129,15 @@ bool LockedPair::may_write() const {
 // Only a holder that may write the pair puts it right and ends the journal. Any other leaves the
 // journal to the next one: it fails rather than read a pair that a whole journal says is half
 // changed, and reads on past a journal whose change never reached the pair.
+// A journal of a joint change that was made, or that never listed it, undoes nothing.
 void LockedPair::put_back_unfinished_change() {
     std::optional<platform::File> journal = platform::File::open_as_spelt(journal_);
     if (!journal) return;
     const std::optional<JournalText> text = db_parse_journal(journal->read(0, journal->size()));
+    const std::string joint = text ? text->joint : "";
+    const bool made_jointly = !joint.empty() && !db_joint_change_unmade(journal_, joint);
     const PairLengths pair{index_.file().size(), data_.file().size()};
-    switch (db_judge_journal(text, pair)) {
+    switch (made_jointly ? JournalVerdict::THROW_AWAY : db_judge_journal(text, pair)) {
         case JournalVerdict::DAMAGED: throw index_.damaged();
         case JournalVerdict::PUT_BACK:
             if (!may_write()) throw Failure("Cannot put back the unfinished change to", journal_);
@@ -142,7 +145,9 @@ void LockedPair::put_back_unfinished_change() {
             break;
         case JournalVerdict::THROW_AWAY: break;
     }
-    if (may_write()) db_end_journal(*journal);
+    if (!may_write()) return;
+    db_end_journal(*journal);
+    if (!joint.empty()) db_forget_joint_change_if_done(journal_, joint);
 }
 
 void LockedPair::read_front() {
@@ -183,8 +188,10 @@ void LockedPair::write(const PairChange& change) {
         check_room(index_, now.index, free_blocks().index, change.free.index);
         check_room(data_, now.data, free_blocks().data, change.free.data);
         if (!unmade_) {
-            unmade_.emplace(UnmadeChange{.journal = JournalFile(journal_, index_.file(), now),
-                                         .before = PairBefore::of_lengths(now)});
+            const std::string joint = joint_ ? joint_->enlist(journal_, index_.file()) : "";
+            unmade_.emplace(
+                UnmadeChange{.journal = JournalFile(journal_, index_.file(), now, joint),
+                             .before = PairBefore::of_lengths(now)});
         }
         const PairBefore pieces{
             .index = overwritten(index_.file(), unmade_->before.index.size, index_in_place),
@@ -213,19 +220,41 @@ void LockedPair::write(const PairChange& change) {
 void LockedPair::make_change() {
     if (!unmade_) return;
     try {
-        if (unmade_->data_written) data_.file().sync();
-        if (unmade_->index_written) index_.file().sync();
+        sync_change();
         unmade_->journal.make_harmless();
     } catch (const Failure&) {
         undo_change();
         throw;
     }
-    unmade_->journal.remove();
+    forget_made_change();
+}
+
+void LockedPair::join(JointChange& joint) {
+    if (unmade_) throw Failure("A change under way cannot be joined to another in", journal_);
+    joint_ = &joint;
+}
+
+void LockedPair::sync_change() {
+    if (!unmade_) return;
+    if (unmade_->data_written) data_.file().sync();
+    if (unmade_->index_written) index_.file().sync();
+}
+
+void LockedPair::forget_made_change() noexcept {
+    if (unmade_) unmade_->journal.remove();
     unmade_.reset();
+    joint_ = nullptr;
+}
+
+void LockedPair::abandon_change() noexcept {
+    unmade_.reset();
+    joint_ = nullptr;
+    change_failed_ = true;
 }
 
 // What cannot be put back now is put back by the next holder, from the journal.
 void LockedPair::undo_change() noexcept {
+    joint_ = nullptr;
     if (!unmade_) return;
     try {
         unmade_->journal.make_whole_again();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/database/joint_change.hpp"
 #include "lib/database/journal.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
@@ -104,6 +105,17 @@ public:
     // Or puts all of it back, when the holder leaves because of a failure.
     void undo_change() noexcept;
 
+    // Makes the pair's change a part of a joint one, before anything is written.
+    void join(JointChange& joint);
+    const std::string& journal_name() const { return journal_; }
+    // For a joint change: what the hold wrote, on the disk, while the journal is kept.
+    void sync_change();
+    // Once the joint change is made: the journal goes.
+    void forget_made_change() noexcept;
+    // Once the joint change can neither be made nor undone here: the journal stays for the next
+    // holder to judge, and nothing more is written under this hold.
+    void abandon_change() noexcept;
+
 private:
     // The writes of the hold so far, and how to undo them.
     struct UnmadeChange {
@@ -122,6 +134,7 @@ private:
     BlockFile data_;
     std::string journal_;
     std::optional<UnmadeChange> unmade_;
+    JointChange* joint_ = nullptr;
     bool change_failed_ = false;
     std::string front_;
     std::size_t serial_ = 0;

@@ -1,0 +1,171 @@
+#include "lib/database/joint_change.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <ranges>
+
+#include "lib/database/locked_pair.hpp"
+#include "platform/failure.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view OPENING = "DBJOINTS";
+constexpr std::string_view MADE = "DBJMADE!";
+constexpr std::string_view NAMED = "DBJNAMED";
+constexpr std::size_t NUMBER_SIZE = 8;
+constexpr char EXTENSION[] = ".DBS";
+
+std::string folder_of(const std::string& file) {
+    return fs::path(file).parent_path().string();
+}
+
+// A file's name as seen from the folder of another file.
+std::string seen_from(const std::string& file, const std::string& other) {
+    return fs::path(file).lexically_relative(folder_of(other)).string();
+}
+
+std::string beside(const std::string& file, std::string_view name) {
+    return (fs::path(folder_of(file)) / name).lexically_normal().string();
+}
+
+std::string listing(std::string_view pair_journal) {
+    std::string bytes;
+    for (std::size_t byte = 0; byte < NUMBER_SIZE; ++byte) {
+        bytes += static_cast<char>(std::uint64_t{pair_journal.size()} >> (8 * byte) & 0xff);
+    }
+    return bytes.append(pair_journal).append(NAMED);
+}
+
+// The pairs' journals that a joint journal lists, as seen from its folder. A name cut short was
+// being listed when its station died, before its journal was made.
+std::vector<std::string> listed_in(std::string_view bytes) {
+    std::vector<std::string> names;
+    bytes.remove_prefix(std::min(bytes.size(), OPENING.size()));
+    while (bytes.size() >= NUMBER_SIZE) {
+        std::uint64_t length = 0;
+        for (std::size_t byte = 0; byte < NUMBER_SIZE; ++byte) {
+            length |= std::uint64_t{static_cast<unsigned char>(bytes[byte])} << (8 * byte);
+        }
+        bytes.remove_prefix(NUMBER_SIZE);
+        if (length > bytes.size() || bytes.substr(length).substr(0, NAMED.size()) != NAMED) break;
+        names.emplace_back(bytes.substr(0, length));
+        bytes.remove_prefix(length + NAMED.size());
+    }
+    return names;
+}
+
+struct JointJournal {
+    std::string name;
+    std::string bytes;
+
+    bool is_unmade() const { return bytes.starts_with(OPENING); }
+};
+
+// Nothing when it is missing.
+std::optional<JointJournal> read_joint_journal(const std::string& pair_journal,
+                                               std::string_view joint) {
+    JointJournal journal{.name = beside(pair_journal, joint)};
+    const std::optional<platform::File> file = platform::File::open_as_spelt(journal.name);
+    if (!file) return std::nullopt;
+    journal.bytes = file->read(0, file->size());
+    return journal;
+}
+
+void remove_when_none_is_left(const JointJournal& journal) {
+    for (const std::string& listed : listed_in(journal.bytes)) {
+        if (platform::file_exists(beside(journal.name, listed))) return;
+    }
+    platform::remove_file(journal.name);
+}
+
+}  // namespace
+
+JointChange::~JointChange() {
+    undo();
+}
+
+void JointChange::add(std::shared_ptr<LockedPair> pair) {
+    pair->join(*this);
+    pairs_.push_back(std::move(pair));
+}
+
+// The joint journal's name is on the disk before any pair's journal names it.
+std::string JointChange::enlist(const std::string& pair_journal, const platform::File& like) {
+    const bool first = !journal_;
+    if (first) {
+        name_ = beside(pair_journal, platform::sys_unique_name() + EXTENSION);
+        journal_.emplace(platform::File::create_new_as_spelt(name_, like));
+    }
+    const std::size_t end = journal_->size();
+    journal_->write(end,
+                    std::string(first ? OPENING : "") + listing(seen_from(pair_journal, name_)));
+    journal_->sync();
+    if (first) platform::sync_folder_of(name_);
+    return seen_from(name_, pair_journal);
+}
+
+// Every pair on the disk first: only then may the joint journal say that the change is made. When
+// it cannot be said, the opening is put back before the pairs are.
+void JointChange::make() {
+    if (!journal_) {
+        undo();
+        return;
+    }
+    bool said_made = false;
+    try {
+        for (const std::shared_ptr<LockedPair>& pair : pairs_) pair->sync_change();
+        said_made = true;
+        journal_->write(0, MADE);
+        journal_->sync();
+    } catch (const Failure&) {
+        try {
+            if (said_made) {
+                journal_->write(0, OPENING);
+                journal_->sync();
+            }
+        } catch (const Failure&) {
+            // Whether the change is made is for the next holder to read from the disk.
+            for (const std::shared_ptr<LockedPair>& pair : pairs_) pair->abandon_change();
+            journal_.reset();
+            throw;
+        }
+        undo();
+        throw;
+    }
+    for (const std::shared_ptr<LockedPair>& pair : pairs_) pair->forget_made_change();
+    try {
+        platform::remove_file(name_);
+    } catch (const Failure&) {
+        // A made joint journal undoes nothing.
+    }
+    journal_.reset();
+}
+
+void JointChange::undo() noexcept {
+    for (const std::shared_ptr<LockedPair>& pair : std::views::reverse(pairs_)) {
+        pair->undo_change();
+    }
+    if (!journal_) return;
+    try {
+        remove_when_none_is_left({name_, journal_->read(0, journal_->size())});
+    } catch (const Failure&) {
+        // The next holder of a pair whose journal is left removes it.
+    }
+    journal_.reset();
+}
+
+bool db_joint_change_unmade(const std::string& pair_journal, std::string_view joint) {
+    const std::optional<JointJournal> journal = read_joint_journal(pair_journal, joint);
+    if (!journal || !journal->is_unmade()) return false;
+    const std::vector<std::string> listed = listed_in(journal->bytes);
+    return std::ranges::find(listed, seen_from(pair_journal, journal->name)) != listed.end();
+}
+
+void db_forget_joint_change_if_done(const std::string& pair_journal, std::string_view joint) {
+    if (const std::optional<JointJournal> journal = read_joint_journal(pair_journal, joint)) {
+        remove_when_none_is_left(*journal);
+    }
+}

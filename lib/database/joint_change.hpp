@@ -1,0 +1,61 @@
+// One change across several pairs: what is stored and deleted in any of them while they are held
+// together is made in all of them or in none, even by a station that dies half way, whatever
+// order the next stations open them in.
+//
+// Each pair is journaled as a change of its own is (lib/database/journal.hpp), but its journal
+// names the journal of the joint change, and it is kept until every pair is on the disk. The joint
+// journal lies beside the first pair, under a name that no other change has; it opens with
+// "DBJOINTS" and lists each pair's journal, as seen from its own folder, before that journal is
+// made: the name's length (64 bits, low byte first), the name and "DBJNAMED". The change is made
+// at the moment its opening is written over with "DBJMADE!" and that is on the disk; after that
+// the pairs' journals and then the joint journal are removed.
+//
+// A pair's journal that names a joint journal is put back only when the joint journal is there,
+// unmade, and lists it: any other journal's change was made, or never reached the pair. Whoever
+// puts the last of the listed journals back removes the joint journal.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.hpp"
+
+class LockedPair;
+
+class JointChange {
+public:
+    JointChange() = default;
+    // Undoes what was written and never made.
+    ~JointChange();
+    JointChange(const JointChange&) = delete;
+    JointChange& operator=(const JointChange&) = delete;
+
+    // Before anything is written to it. The pairs are locked in the order they are added.
+    void add(std::shared_ptr<LockedPair> pair);
+
+    // Lists the journal of a pair that is about to make its first write, on the disk, and gives
+    // the name to put into that journal.
+    std::string enlist(const std::string& pair_journal, const platform::File& like);
+
+    // Either makes what every pair wrote theirs, on the disk, or, when it cannot, puts all of it
+    // back and throws.
+    void make();
+    // Or puts all of it back, when the holder leaves because of a failure.
+    void undo() noexcept;
+
+private:
+    std::vector<std::shared_ptr<LockedPair>> pairs_;
+    std::string name_;  // of the joint journal, once something is written
+    std::optional<platform::File> journal_;
+};
+
+// Whether the change that a pair's journal is a part of, by the name that it gives, is unmade:
+// its joint journal is there, not made, and lists that pair's journal.
+bool db_joint_change_unmade(const std::string& pair_journal, std::string_view joint);
+
+// Once a pair's journal is put back: removes the joint journal when none of the journals that it
+// lists is left.
+void db_forget_joint_change_if_done(const std::string& pair_journal, std::string_view joint);
