@@ -20,7 +20,8 @@ constexpr Attribute BLACK_ON_BROWN = 0x60;
 constexpr Attribute CYAN_ON_MAGENTA = 0x5B;
 constexpr int NOTICE_ROW = 22;
 
-void refuse_anonymous_quotation() {
+// A box that stays until a key is pressed.
+void show_box(const FormItemList& lines) {
     constexpr Area BOX{20, 10, 62, 17};
     const SuiteConfig& config = suite_config();
     const SavedArea saved(BOX);
@@ -28,13 +29,23 @@ void refuse_anonymous_quotation() {
     con_cursor_hide();
     con_fill(BOX, con_get_attr());
     sys_draw_lines(box_lines(BOX));
-    sys_show_texts({{21, 12, "  It is not possible to accept 'NONAME'  "},
-                    {21, 13, "  quotations. You should re-input the    "},
-                    {21, 14, "  quotation details ensuring that the    "},
-                    {21, 15, "  correct Surname & Intials are entered. "}});
+    sys_show_texts(lines);
     sys_beep();
     sys_beep();
     sys_get_key();
+}
+
+void refuse_anonymous_quotation() {
+    show_box({{21, 12, "  It is not possible to accept 'NONAME'  "},
+              {21, 13, "  quotations. You should re-input the    "},
+              {21, 14, "  quotation details ensuring that the    "},
+              {21, 15, "  correct Surname & Intials are entered. "}});
+}
+
+void tell_posted_elsewhere() {
+    show_box({{21, 12, "  This policy is in the ledgers already: "},
+              {21, 13, "  another station has posted it, and    "},
+              {21, 14, "  nothing has been posted again.        "}});
 }
 
 // Shown at once, because another station may keep us waiting.
@@ -46,51 +57,45 @@ void show_notice(int column, std::string_view notice, Attribute on_colour_displa
     con_refresh();
 }
 
-// False when it failed, and the error box has said why.
-template <typename Entry>
-bool post_or_tell(void (*post)(const Entry&), const Entry& entry, bool wanted = true) {
-    if (!wanted) return false;
-    bool posted = false;
-    run_menu_action([&] {
-        post(entry);
-        posted = true;
-    });
-    return posted;
-}
-
-// Without the policy in its insurer's ledger, a later acceptance takes it that nothing of the
-// policy was posted, and posts it all.
-void post_ledgers(const Posting& posting, const LedgerChoice& ledgers) {
-    show_notice(11, " Writing Company Account History to Ledger - Please wait ", BLACK_ON_BROWN);
-    if (ledgers.insurer && !post_or_tell(post_insurer_ledger, posting)) return;
-    post_or_tell(post_legal_expenses, posting, ledgers.legal_expenses);
-    post_or_tell(post_broker_fee, posting, ledgers.broker_fee);
-
-    if (posting.policy.broker_instalments) {
-        show_notice(7, "    Writing Broker Instalments to account ledger - Please wait     ",
-                    BLACK_ON_BROWN);
-        post_or_tell(post_instalments, posting, ledgers.instalments);
+void show_posting_notice(PostingStage stage) {
+    switch (stage) {
+        case PostingStage::COMPANY_ACCOUNT:
+            show_notice(11, " Writing Company Account History to Ledger - Please wait ",
+                        BLACK_ON_BROWN);
+            break;
+        case PostingStage::INSTALMENTS:
+            show_notice(7, "    Writing Broker Instalments to account ledger - Please wait     ",
+                        BLACK_ON_BROWN);
+            break;
+        case PostingStage::DAY_BOOK:
+            show_notice(7, "     Writing day-book entries to account ledger - Please wait     ",
+                        CYAN_ON_MAGENTA);
+            break;
     }
-    show_notice(7, "     Writing day-book entries to account ledger - Please wait     ",
-                CYAN_ON_MAGENTA);
-    post_or_tell(post_day_book, posting, ledgers.day_book);
 }
 
-// A new policy is posted whole. One accepted before is posted what the ledgers lack of it, if it is
-// still with the insurer that it was booked with.
-std::optional<MissingPostings> postings_to_make(const Acceptance& acceptance) {
+// Posts the whole policy, unless another station has posted it already.
+void post_ledgers(const Posting& posting) {
+    bool posted = true;
+    run_menu_action([&] { posted = post_policy(posting, show_posting_notice); });
+    if (!posted) tell_posted_elsewhere();
+}
+
+// A new policy is posted whole, and so is one accepted before that is still with the insurer that
+// it was booked with, unless its insurer's ledger holds it: then it shows no Confirmation Screen.
+std::optional<Posting> posting_to_make(const Acceptance& acceptance) {
     Posting proposed{acceptance, proposed_payments(acceptance), current_date()};
     if (acceptance.first_acceptance) {
         if (acceptance.acceptance_state != AcceptanceState::WITH_LEDGERS) return std::nullopt;
-        return MissingPostings{proposed, {}};
+        return proposed;
     }
     if (!keeps_its_insurer(acceptance)) return std::nullopt;
     proposed.policy.contract_code = acceptance.earlier_contract_code;
 
-    std::optional<MissingPostings> missing;
-    run_menu_action([&] { missing = find_missing_postings(proposed); });
-    if (!missing || !missing->ledgers.any()) return std::nullopt;
-    return missing;
+    bool posted = true;
+    run_menu_action([&] { posted = is_posted(proposed); });
+    if (posted) return std::nullopt;
+    return proposed;
 }
 
 }  // namespace
@@ -108,13 +113,12 @@ void accept_quotation(ResultsState& state) {
     // A stored policy that is left unposted waits until it is accepted again, so Home and End
     // must not leave before it is posted.
     const ScopedValue stay(key_reader().current_program, NO_ABORT);
-    post_or_tell(post_diary, acceptance);
+    run_menu_action([&] { post_diary(acceptance); });
     if (acceptance.acceptance_state == AcceptanceState::WITHOUT_LEDGERS) return;
-    std::optional<MissingPostings> missing = postings_to_make(acceptance);
-    if (!missing) return;
+    std::optional<Posting> posting = posting_to_make(acceptance);
+    if (!posting) return;
 
-    Posting& posting = missing->posting;
-    posting.payments = confirm_payments(posting.payments);
-    state.legal_expenses_charge = static_cast<float>(posting.payments.legal_expenses.amount);
-    post_ledgers(posting, missing->ledgers);
+    posting->payments = confirm_payments(posting->payments);
+    state.legal_expenses_charge = static_cast<float>(posting->payments.legal_expenses.amount);
+    post_ledgers(*posting);
 }

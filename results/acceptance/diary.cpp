@@ -37,6 +37,13 @@ std::string diary_line(const Acceptance& acceptance, std::string_view subject,
         .text();
 }
 
+// A policy accepted again, or by two stations at once, has its reminders already.
+bool holds_line(Database& diary, std::string_view day, std::string_view line) {
+    if (!diary.db_find_exact(day)) return false;
+    return std::ranges::any_of(book_lines(diary.db_read()),
+                               [&](const BookLine& held) { return held.text() == line; });
+}
+
 }  // namespace
 
 std::vector<Reminder> diary_reminders(const Acceptance& acceptance, Date now) {
@@ -61,8 +68,10 @@ void post_diary(const Acceptance& acceptance) {
     if (reminders.empty()) return;
 
     Database diary = db_open_or_create({suite_config().data_dir + "DIARY"}, "Diary");
+    const DbLock lock = diary.db_begin();
     for (const Reminder& reminder : reminders) {
-        append_lines(diary, ddmmyy(reminder.due), reminder.line);
+        const std::string day = ddmmyy(reminder.due);
+        if (!holds_line(diary, day, reminder.line)) append_lines(diary, day, reminder.line);
     }
     diary.db_close();
 }

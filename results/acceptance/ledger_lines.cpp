@@ -1,9 +1,5 @@
 #include "results/acceptance/ledger_lines.hpp"
 
-#include <algorithm>
-#include <array>
-#include <span>
-
 #include "results/acceptance/book_line.hpp"
 
 namespace {
@@ -26,7 +22,6 @@ constexpr BookField ITEM_NOTE_NUMBER{64, 8};
 constexpr BookField ITEM_REMARK{72, 10};
 constexpr BookField ITEM_BALANCE{82, 10};
 constexpr BookField ITEM_NET{92, 10};
-constexpr std::array ITEM_IDENTITY{ITEM_DATE, ITEM_KIND, ITEM_AMOUNT, ITEM_NOTE_NUMBER};
 
 constexpr BookField TOTAL_CHARGED{0, 10};
 constexpr BookField TOTAL_COMMISSION{10, 10};
@@ -132,20 +127,6 @@ std::string day_book_line(const Posting& posting, const std::string& prefix,
         .text();
 }
 
-PaymentLine item_in(const BookLine& line) {
-    return {.amount = line.amount_at(ITEM_AMOUNT),
-            .note_number = std::string(line.at(ITEM_NOTE_NUMBER)),
-            .collected = line.amount_at(ITEM_COLLECTED)};
-}
-
-std::optional<BrokerInstalments> instalments_in(const BookLine& heading, const Posting& proposed,
-                                                const PaymentLines& payments) {
-    if (is_blank(heading.at(HEADING_PAYMENTS_COUNT))) return std::nullopt;
-    return BrokerInstalments{.payments_count = to_int(heading.at(HEADING_PAYMENTS_COUNT)),
-                             .bi_premium = proposed.payments.premium.amount,
-                             .broker_fee = payments.broker_fee.amount};
-}
-
 }  // namespace
 
 std::string account_code(const Posting& posting) {
@@ -183,33 +164,6 @@ std::string policy_added_to_total(std::string_view total, const Posting& posting
     return line.text();
 }
 
-Posting posting_in_policy_record(std::string_view record, const Posting& proposed) {
-    const std::vector<BookLine> lines = book_lines(record);
-    if (lines.size() < 2) return proposed;
-    const BookLine& heading = lines[0];
-    const BookLine& premium = lines[1];
-
-    Posting posting = proposed;
-    Acceptance& policy = posting.policy;
-    policy.form.file_reference = heading.at(HEADING_FILE_REFERENCE);
-    policy.contract_code = trimmed(heading.at(HEADING_CONTRACT_CODE));
-    policy.form.payment_method = is_blank(heading.at(HEADING_OFFICE_COLLECTS)) ? "DD" : "";
-    posting.date = parse_date(premium.at(ITEM_DATE), proposed.date).value_or(proposed.date);
-
-    PaymentLines& payments = posting.payments;
-    payments = {.premium = item_in(premium)};
-    payments.premium.code = sys_rtrim(premium.at(ITEM_KIND));
-    // By direct debit the line shows what was debited where it would show what was collected.
-    if (policy.direct_debit()) payments.premium.collected = payments.premium.amount;
-    for (const BookLine& line : std::span(lines).subspan(2)) {
-        const std::string kind = sys_rtrim(line.at(ITEM_KIND));
-        if (kind == "LEXP") payments.legal_expenses = item_in(line);
-        if (kind == "FEE") payments.broker_fee = item_in(line);
-    }
-    policy.broker_instalments = instalments_in(heading, proposed, payments);
-    return posting;
-}
-
 std::string item_ledger_heading(const Posting& posting) {
     return BookLine()
         .set(HEADING_FILE_REFERENCE, posting.policy.form.file_reference)
@@ -229,13 +183,6 @@ std::string item_added_to_total(std::string_view total, const PaymentLine& item)
         .add(TOTAL_TO_COLLECT, item.owing())
         .add(TOTAL_NET, item.owing())
         .text();
-}
-
-bool is_same_item(std::string_view line, std::string_view other) {
-    const BookLine one(line);
-    const BookLine another(other);
-    return std::ranges::all_of(ITEM_IDENTITY,
-                               [&](BookField field) { return one.at(field) == another.at(field); });
 }
 
 std::string instalment_record(const Posting& posting) {

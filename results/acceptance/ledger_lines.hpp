@@ -23,20 +23,11 @@ std::string account_code(const Posting& posting);
 std::string policy_ledger_record(const Posting& posting);
 std::string policy_added_to_total(std::string_view total, const Posting& posting);
 
-// The posting that wrote a policy's record in the insurer's ledger: its day, file reference and
-// contract code, how the premium is paid, and the payments that the operator confirmed, but for
-// the codes of the legal expenses and fee. What the record does not tell is `proposed`'s.
-Posting posting_in_policy_record(std::string_view record, const Posting& proposed);
-
 // The ledgers of legal expenses and of fees: a heading for each client, and a line for each item.
 std::string item_ledger_heading(const Posting& posting);
 std::string item_ledger_line(const Posting& posting, std::string_view kind,
                              const PaymentLine& item);
 std::string item_added_to_total(std::string_view total, const PaymentLine& item);
-
-// Whether two lines are one item, whatever has been paid of it since: of the same day, kind,
-// amount and debit note.
-bool is_same_item(std::string_view line, std::string_view other);
 
 // A heading, then a line for each instalment. Only for a policy with broker instalments.
 std::string instalment_record(const Posting& posting);

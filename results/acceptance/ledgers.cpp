@@ -31,36 +31,6 @@ DbFilePair pair_of(const Ledger& ledger) {
     return {suite_config().accounts_dir + ledger.name};
 }
 
-void post_to(const Ledger& ledger, const std::function<void(Database&)>& post) {
-    try {
-        Database book = db_open_or_create(pair_of(ledger), ledger.header_text);
-        // All that is stored under it, such as an item and its month's total, is one change.
-        const DbLock lock = book.db_begin();
-        post(book);
-        book.db_close();
-    } catch (const Failure& failure) {
-        throw Failure("Ledger '" + ledger.name + "' not posted:", failure.what());
-    }
-}
-
-// Nothing when the ledger or the record is missing.
-std::optional<std::string> record_in(const Ledger& ledger, std::string_view key) {
-    try {
-        std::optional<Database> book = db_open(pair_of(ledger));
-        if (!book || !book->db_find_exact(key)) return std::nullopt;
-        return book->db_read();
-    } catch (const Failure& failure) {
-        throw Failure("Ledger '" + ledger.name + "' not read:", failure.what());
-    }
-}
-
-bool record_has_line(const std::optional<std::string>& record,
-                     const std::function<bool(std::string_view)>& wanted) {
-    if (!record) return false;
-    return std::ranges::any_of(book_lines(*record),
-                               [&](const BookLine& line) { return wanted(line.text()); });
-}
-
 std::string policy_key(const Posting& posting) {
     return client_key_text(posting.policy.client.key) + posting.policy.policy_seq;
 }
@@ -82,81 +52,133 @@ bool has_takings(const Posting& posting) {
     return posting.payments.premium.collected != 0;
 }
 
-// The items are kept under the client's key, so a later policy adds its line to the record
-// rather than writing over an earlier one's. A line does not name its policy: the accounts program
-// sees the first policy's file reference in the heading, then an open item a line with its date,
-// amount, collected and debit note, the note that the item has in its policy's own ledger record.
-void post_item(const Ledger& ledger, std::string_view kind, const PaymentLine& item,
-               const Posting& posting) {
-    if (item.amount == 0) return;
-    post_to(ledger, [&](Database& book) {
-        append_lines(book, client_key_text(posting.policy.client.key),
-                     item_ledger_line(posting, kind, item), item_ledger_heading(posting));
-        book.db_store(total_key(posting.date),
-                      item_added_to_total(month_total(book, posting.date), item));
-    });
+// A failure of the work, told with the ledger's name.
+template <typename Work>
+auto in_ledger(const Ledger& ledger, Work work) {
+    try {
+        return work();
+    } catch (const Failure& failure) {
+        throw Failure("Ledger '" + ledger.name + "' not posted:", failure.what());
+    }
 }
 
-bool lacks_item(const Ledger& ledger, std::string_view kind, const PaymentLine& item,
-                const Posting& posting) {
-    if (item.amount == 0) return false;
-    const std::string item_line = item_ledger_line(posting, kind, item);
-    return !record_has_line(record_in(ledger, client_key_text(posting.policy.client.key)),
-                            [&](std::string_view line) { return is_same_item(line, item_line); });
-}
+// The ledgers of one posting, each opened, and made when it is missing, before any is held.
+class PostingBooks {
+    struct Book {
+        Ledger ledger;
+        Database database;
+    };
 
-// The premium's line comes first, and the policy's other lines were added with it.
-bool lacks_takings(const Posting& posting) {
-    if (!has_takings(posting)) return false;
-    const std::string premium_line = day_book_lines(posting).substr(0, DB_LINE_LENGTH);
-    return !record_has_line(record_in(DAY_BOOK, ddmmyy(posting.date)),
-                            [&](std::string_view line) { return line == premium_line; });
-}
+    const Posting& posting_;
+    std::vector<Book> books_;
+
+    void open(const Ledger& ledger) {
+        books_.push_back({ledger, in_ledger(ledger, [&] {
+                              return db_open_or_create(pair_of(ledger), ledger.header_text);
+                          })});
+    }
+
+    template <typename Work>
+    auto in(const Ledger& ledger, Work work) {
+        const auto found = std::ranges::find(books_, ledger.name,
+                                             [](const Book& book) { return book.ledger.name; });
+        return in_ledger(ledger, [&] { return work(found->database); });
+    }
+
+public:
+    explicit PostingBooks(const Posting& posting) : posting_(posting) {
+        const PaymentLines& payments = posting.payments;
+        open(insurer_ledger(posting));
+        if (payments.legal_expenses.amount != 0) open(LEGAL_EXPENSES);
+        if (payments.broker_fee.amount != 0) open(FEES);
+        if (has_instalments(posting)) open(INSTALMENTS);
+        if (has_takings(posting)) open(DAY_BOOK);
+    }
+
+    DbLock hold() {
+        std::vector<Database*> databases;
+        for (Book& book : books_) databases.push_back(&book.database);
+        return db_begin_together(databases);
+    }
+
+    bool holds_policy() {
+        return in(insurer_ledger(posting_),
+                  [&](Database& book) { return book.db_find_exact(policy_key(posting_)); });
+    }
+
+    void post_insurer_ledger() {
+        in(insurer_ledger(posting_), [&](Database& book) {
+            book.db_store(policy_key(posting_), policy_ledger_record(posting_));
+            book.db_store(total_key(posting_.date),
+                          policy_added_to_total(month_total(book, posting_.date), posting_));
+        });
+    }
+
+    // The items are kept under the client's key, so a later policy adds its line to the record
+    // rather than writing over an earlier one's.
+    void post_item(const Ledger& ledger, std::string_view kind, const PaymentLine& item) {
+        if (item.amount == 0) return;
+        in(ledger, [&](Database& book) {
+            append_lines(book, client_key_text(posting_.policy.client.key),
+                         item_ledger_line(posting_, kind, item), item_ledger_heading(posting_));
+            book.db_store(total_key(posting_.date),
+                          item_added_to_total(month_total(book, posting_.date), item));
+        });
+    }
+
+    void post_instalments() {
+        if (!has_instalments(posting_)) return;
+        in(INSTALMENTS, [&](Database& book) {
+            book.db_store(policy_key(posting_), instalment_record(posting_));
+        });
+    }
+
+    void post_day_book() {
+        if (!has_takings(posting_)) return;
+        in(DAY_BOOK, [&](Database& book) {
+            append_lines(book, ddmmyy(posting_.date), day_book_lines(posting_));
+        });
+    }
+
+    void close() {
+        for (Book& book : books_) {
+            in(book.ledger, [](Database& database) { database.db_close(); });
+        }
+    }
+};
 
 }  // namespace
 
-void post_insurer_ledger(const Posting& posting) {
-    post_to(insurer_ledger(posting), [&](Database& book) {
-        book.db_store(policy_key(posting), policy_ledger_record(posting));
-        book.db_store(total_key(posting.date),
-                      policy_added_to_total(month_total(book, posting.date), posting));
-    });
+// A failure while posting undoes all of it as the lock goes; so does one of the change itself.
+bool post_policy(const Posting& posting, const std::function<void(PostingStage)>& shown) {
+    shown(PostingStage::COMPANY_ACCOUNT);
+    PostingBooks books(posting);
+    std::optional<DbLock> lock(books.hold());
+    if (books.holds_policy()) return false;
+    books.post_insurer_ledger();
+    books.post_item(LEGAL_EXPENSES, "LEXP", posting.payments.legal_expenses);
+    books.post_item(FEES, "FEES", posting.payments.broker_fee);
+    if (posting.policy.broker_instalments) {
+        shown(PostingStage::INSTALMENTS);
+        books.post_instalments();
+    }
+    shown(PostingStage::DAY_BOOK);
+    books.post_day_book();
+    books.close();
+    try {
+        lock.reset();
+    } catch (const Failure& failure) {
+        throw Failure("Ledgers not posted:", failure.what());
+    }
+    return true;
 }
 
-void post_legal_expenses(const Posting& posting) {
-    post_item(LEGAL_EXPENSES, "LEXP", posting.payments.legal_expenses, posting);
-}
-
-void post_broker_fee(const Posting& posting) {
-    post_item(FEES, "FEES", posting.payments.broker_fee, posting);
-}
-
-void post_instalments(const Posting& posting) {
-    if (!has_instalments(posting)) return;
-    post_to(INSTALMENTS, [&](Database& book) {
-        book.db_store(policy_key(posting), instalment_record(posting));
-    });
-}
-
-void post_day_book(const Posting& posting) {
-    if (!has_takings(posting)) return;
-    post_to(DAY_BOOK, [&](Database& book) {
-        append_lines(book, ddmmyy(posting.date), day_book_lines(posting));
-    });
-}
-
-MissingPostings find_missing_postings(const Posting& proposed) {
-    const std::optional<std::string> booked =
-        record_in(insurer_ledger(proposed), policy_key(proposed));
-    if (!booked) return {proposed, {}};
-
-    const Posting posting = posting_in_policy_record(*booked, proposed);
-    const PaymentLines& payments = posting.payments;
-    return {
-        posting,
-        {.insurer = false,
-         .legal_expenses = lacks_item(LEGAL_EXPENSES, "LEXP", payments.legal_expenses, posting),
-         .broker_fee = lacks_item(FEES, "FEES", payments.broker_fee, posting),
-         .instalments = has_instalments(posting) && !record_in(INSTALMENTS, policy_key(posting)),
-         .day_book = lacks_takings(posting)}};
+bool is_posted(const Posting& posting) {
+    const Ledger ledger = insurer_ledger(posting);
+    try {
+        std::optional<Database> book = db_open(pair_of(ledger));
+        return book && book->db_find_exact(policy_key(posting));
+    } catch (const Failure& failure) {
+        throw Failure("Ledger '" + ledger.name + "' not read:", failure.what());
+    }
 }

@@ -1,43 +1,27 @@
 // Posting a policy to the ledgers in the accounts directory.
 //
-// A missing ledger is created. Each is read, changed and written under its lock, so no station
-// loses another's posting. One that cannot be posted to throws a Failure that names it. Where there
-// is nothing to post, the ledger is not touched.
+// All that one policy posts, to every ledger that it has something for, is one change: a station
+// that dies half way, or a ledger that cannot be written, leaves none of it posted, and then the
+// policy is posted whole when it is accepted again. Whether a policy is posted is one question:
+// does its insurer's ledger hold it? It is asked under the ledgers' locks, so that of two stations
+// that post the same policy at once only one posts it. A missing ledger is created; a failure
+// names the ledger.
 #pragma once
+
+#include <functional>
 
 #include "results/acceptance/ledger_lines.hpp"
 
-// Named by the account code. It holds each policy, and a total for each month.
-void post_insurer_ledger(const Posting& posting);
+// What the operator is told is being written, as each ledger's turn comes.
+enum class PostingStage { COMPANY_ACCOUNT, INSTALMENTS, DAY_BOOK };
 
-// "LEGL" and "SUSP" hold each client's items, and a total for each month.
-void post_legal_expenses(const Posting& posting);
-void post_broker_fee(const Posting& posting);
+// The insurer's ledger, named by the account code, holds each policy and a total for each month;
+// "LEGL" and "SUSP" hold each client's items of legal expenses and of fees, and a total for each
+// month; "INSTPMT" holds each policy's plan of broker instalments; "DAYBOOK" each day's takings.
+// False, with nothing posted, when the insurer's ledger holds the policy already. Throws Failure.
+bool post_policy(
+    const Posting& posting, const std::function<void(PostingStage)>& shown = [](PostingStage) {});
 
-// "INSTPMT" holds each policy's plan.
-void post_instalments(const Posting& posting);
-
-// "DAYBOOK" holds each day's takings.
-void post_day_book(const Posting& posting);
-
-// The ledgers that a policy's posting goes to, each with what the policy has for it.
-struct LedgerChoice {
-    bool insurer = true;
-    bool legal_expenses = true;
-    bool broker_fee = true;
-    bool instalments = true;
-    bool day_book = true;
-
-    bool any() const { return insurer || legal_expenses || broker_fee || instalments || day_book; }
-};
-
-// What the ledgers lack of a policy that was accepted before. When its insurer's ledger has it,
-// the posting is the one that the ledger shows, and another ledger lacks it unless it holds the
-// item with its debit note, the policy's key or the premium's takings on that day. Otherwise, as
-// the others are posted only once the insurer's is, nothing of it was posted, and the posting is
-// `proposed`, to every ledger. Throws Failure.
-struct MissingPostings {
-    Posting posting;
-    LedgerChoice ledgers;
-};
-MissingPostings find_missing_postings(const Posting& proposed);
+// Whether the policy's insurer ledger holds it, without waiting for it or making it. Throws
+// Failure.
+bool is_posted(const Posting& posting);

@@ -6,18 +6,25 @@
 
 #include <csignal>
 
-bool killed_in_another_station(const std::function<void()>& work) {
+pid_t start_station(const std::function<void()>& work) {
     const pid_t station = fork();
-    if (station == 0) {
-        try {
-            work();
-        } catch (...) {
-            _exit(1);
-        }
-        _exit(testing::Test::HasFailure() ? 1 : 0);
+    if (station != 0) return station;
+    try {
+        work();
+    } catch (...) {
+        _exit(1);
     }
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+}
+
+int status_of(pid_t station) {
     int status = -1;
     waitpid(station, &status, 0);
+    return status;
+}
+
+bool killed_in_another_station(const std::function<void()>& work) {
+    const int status = status_of(start_station(work));
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the station failed";
     return false;

@@ -17,6 +17,7 @@
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
 #include "tests/support/scratch_office.hpp"
+#include "tests/support/station.hpp"
 
 namespace {
 
@@ -45,24 +46,6 @@ std::string block(std::string payload, std::size_t link) {
 
 std::string line(const std::string& text, const std::string& type_and_number) {
     return sys_pad(text, DB_LINE_TYPE_OFFSET) + type_and_number;
-}
-
-// Runs the work in another process, whose status is 0 when it throws nothing.
-pid_t start_station(const std::function<void()>& work) {
-    const pid_t station = fork();
-    if (station != 0) return station;
-    try {
-        work();
-    } catch (...) {
-        _exit(1);
-    }
-    _exit(0);
-}
-
-int status_of(pid_t station) {
-    int status = -1;
-    waitpid(station, &status, 0);
-    return status;
 }
 
 class DatabaseTest : public testing::Test {

@@ -9,7 +9,7 @@
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
 #include "results/acceptance/acceptance.hpp"
-#include "tests/results/saved_client_test.hpp"
+#include "tests/results/acceptance/acceptance_test.hpp"
 
 namespace {
 
@@ -20,19 +20,8 @@ using testing::SizeIs;
 constexpr char FIRST_POLICY[] = "SMITH\tJ\t00000";
 const std::string TO_METHOD = "{Enter*3}010227{Enter}12{Enter}";
 
-class Accept : public SavedClientTest {
+class Accept : public AcceptanceTest {
 protected:
-    void accept(const std::string& keys) {
-        console.type(keys);
-        EXPECT_TRUE(console.run([&] { accept_quotation(state); })) << console.text();
-        EXPECT_FALSE(console.has_keys_left());
-    }
-
-    void type_then_see(const std::string& keys, const std::string& text) {
-        console.type(keys).then(
-            [=, this] { EXPECT_THAT(console.text(), HasSubstr(text)) << keys; });
-    }
-
     static void keep_no_ledgers() { suite_config().settings = {}; }
     std::string stored(QuoteField field) const { return saved().entry.get(field); }
 };
@@ -190,12 +179,12 @@ TEST_F(Accept, AnAlteredContractCodeIsTheOneStored) {
     EXPECT_EQ(stored(QUOTE_INSURER_CODE), "HAR2");
 }
 
-TEST_F(Accept, ALedgerThatFailsIsNamedAndTheOthersAreStillPosted) {
+TEST_F(Accept, ALedgerThatFailsIsNamedAndNoneIsPosted) {
     const platform::WriteFault full_disk("LEGL");
     type_then_see(TO_METHOD + "DD{Enter}{Esc}{Home}{End}{Esc}", "Ledger 'LEGL' not posted");
     accept("{Enter}");
-    EXPECT_THAT(lines_in("HB", FIRST_POLICY), SizeIs(3));
-    EXPECT_THAT(lines_in("DAYBOOK", ddmmyy(current_date())), SizeIs(2));
+    EXPECT_THAT(lines_in("HB", FIRST_POLICY), SizeIs(0));
+    EXPECT_THAT(lines_in("DAYBOOK", ddmmyy(current_date())), SizeIs(0));
 }
 
 TEST_F(Accept, NeedsExactlyThisClientAndAQuoteInTheSlot) {

@@ -1,22 +1,29 @@
-// A policy whose acceptance was cut short, by a station that died or a ledger that could not be
-// written, is posted what it lacks when it is accepted again, and nothing twice.
+// What one acceptance posts is posted whole or not at all, whether a station dies, a ledger cannot
+// be written or the power goes; a policy left unposted is posted whole when it is accepted again,
+// and nothing is ever posted twice, even by two stations at once.
 
+#include <unistd.h>
+
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "lib/text/dates.hpp"
 #include "platform/files.hpp"
-#include "results/acceptance/accept_quotation.hpp"
-#include "tests/results/saved_client_test.hpp"
+#include "results/acceptance/book_line.hpp"
+#include "tests/results/acceptance/acceptance_test.hpp"
 #include "tests/support/station.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::SizeIs;
 
 constexpr char POLICY[] = "SMITH\tJ\t00000";
 constexpr char CLIENT[] = "SMITH\tJ\t000";
@@ -71,27 +78,28 @@ void restore(const Files& files) {
     for (const auto& [name, bytes] : files) std::ofstream(name, std::ios::binary) << bytes;
 }
 
-class AcceptedAgain : public SavedClientTest {
+class AcceptedAgain : public AcceptanceTest {
 protected:
-    void accept(const std::string& keys) {
-        console.type(keys);
-        EXPECT_TRUE(console.run([&] { accept_quotation(state); })) << console.text();
-        EXPECT_FALSE(console.has_keys_left());
-    }
-
-    // As when the terminal is closed there: the program ends with the screen shown.
-    void accept_until(const std::string& keys, std::string_view shown) {
-        console.type(keys);
-        EXPECT_FALSE(console.run([&] { accept_quotation(state); }));
-        EXPECT_THAT(console.text(), HasSubstr(shown));
-    }
-
-    // In another station, which dies at the given write. True when it died.
-    bool dies_accepting(int writes_allowed, platform::WriteFault::Kind death) {
+    // In another station, which the fault kills at the given write, or event of a power cut, of
+    // the files whose names hold `name_part`. True when it died.
+    template <typename Fault, typename Kind>
+    bool dies_accepting(const char* name_part, int allowed, Kind kind) {
         return killed_in_another_station([&] {
-            const platform::WriteFault fault("", writes_allowed, death);
+            const Fault fault(name_part, allowed, kind);
             accept(FORM + CONFIRMATION);
         });
+    }
+
+    // After any fault: every ledger is posted or none is; accepted again it is posted whole, and
+    // then never again.
+    void expect_posted_once_when_accepted_again(const Records& whole) {
+        const bool posted_whole = postings() == whole;
+        EXPECT_TRUE(posted_whole || postings().empty());
+        accept(FORM + (posted_whole ? "" : CONFIRMATION));
+        EXPECT_EQ(postings(), whole);
+        expect_notes_agree();
+        accept(FORM);
+        EXPECT_EQ(postings(), whole);
     }
 
     // The figures of the keys above, worked by hand: commission is 12.50 % of 300.00, and the
@@ -168,8 +176,9 @@ TEST_F(AcceptedAgain, ByDirectDebitTheLedgersAreOfferedThePremiumWithoutItsLoadi
     EXPECT_THAT(lines_in("HB", POLICY).at(1), HasSubstr("DD      300.00     37.50    300.00"));
 }
 
-// The ledger that fails is told, and the policy accepted again with the same keys.
-TEST_F(AcceptedAgain, ALedgerThatFailedGetsItsPostingAndTheOthersNothingTwice) {
+// The ledger that fails is told, none is posted, and the policy accepted again with the same keys
+// is posted whole.
+TEST_F(AcceptedAgain, ALedgerThatFailsLeavesAllUnpostedUntilTheNextAcceptancePostsThemOnce) {
     const Files before = office_files();
     accept(FORM + CONFIRMATION);
     expect_posted_as_confirmed();
@@ -182,11 +191,7 @@ TEST_F(AcceptedAgain, ALedgerThatFailedGetsItsPostingAndTheOthersNothingTwice) {
             const platform::WriteFault full_disk(failing);
             accept(FORM + CONFIRMATION + "{Enter}");
         }
-        EXPECT_NE(postings(), whole);
-        // Without the policy in the insurer's ledger, none of the others was posted.
-        if (std::string_view(failing) == "HB") {
-            EXPECT_TRUE(postings().empty());
-        }
+        EXPECT_TRUE(postings().empty());
 
         accept(FORM + CONFIRMATION);
         EXPECT_EQ(postings(), whole);
@@ -196,8 +201,9 @@ TEST_F(AcceptedAgain, ALedgerThatFailedGetsItsPostingAndTheOthersNothingTwice) {
     }
 }
 
-// Every ledger then holds each item once, as one whole acceptance leaves them, with each month's
-// total the sum of its items; and a third acceptance posts nothing.
+// Every ledger is posted or none is. Accepted again, every ledger then holds each item once, as one
+// whole acceptance leaves them, with each month's total the sum of its items; and a third
+// acceptance posts nothing.
 TEST_F(AcceptedAgain, AStationKilledAtAnyWriteOfTheAcceptanceLeavesItsPostingsToTheNext) {
     const Files before = office_files();
     accept(FORM + CONFIRMATION);
@@ -209,18 +215,126 @@ TEST_F(AcceptedAgain, AStationKilledAtAnyWriteOfTheAcceptanceLeavesItsPostingsTo
         SCOPED_TRACE(death == platform::WriteFault::DEATH_AFTER ? "dying after a write"
                                                                 : "dying half way through a write");
         int writes = 0;
-        for (restore(before); dies_accepting(writes, death); restore(before), ++writes) {
+        for (restore(before); dies_accepting<platform::WriteFault>("", writes, death);
+             restore(before), ++writes) {
             SCOPED_TRACE("at write " + std::to_string(writes));
-            const bool posted_whole = postings() == whole;
-            accept(FORM + (posted_whole ? "" : CONFIRMATION));
-            EXPECT_EQ(postings(), whole);
-            expect_notes_agree();
-            accept(FORM);
-            EXPECT_EQ(postings(), whole);
+            expect_posted_once_when_accepted_again(whole);
             if (HasFailure()) return;
         }
         EXPECT_GT(writes, 20);
     }
+}
+
+TEST_F(AcceptedAgain, APowerCutAtAnyMomentOfTheAcceptanceLeavesEveryLedgerPostedOrNone) {
+    const Files before = office_files();
+    accept(FORM + CONFIRMATION);
+    const Records whole = postings();
+
+    for (const auto survivor :
+         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
+          platform::PowerCut::BYTES_NOT_NAMES}) {
+        int events = 0;
+        for (restore(before); dies_accepting<platform::PowerCut>(".DB", events, survivor);
+             restore(before), ++events) {
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
+                         std::to_string(survivor));
+            expect_posted_once_when_accepted_again(whole);
+            if (HasFailure()) return;
+        }
+        EXPECT_GT(events, 20);
+    }
+}
+
+// Station A stops at the Confirmation Screen of a first acceptance while station B accepts the
+// same quotation again and confirms it: B posts it, and A, confirming after, is told so.
+TEST_F(AcceptedAgain, OfTwoStationsConfirmingOnePolicyOnlyOnePostsIt) {
+    std::array<int, 2> go{};
+    ASSERT_EQ(pipe(go.data()), 0);
+    const pid_t station_b = start_station([&] {
+        char told = 0;
+        if (read(go[0], &told, 1) != 1) return;
+        accept(FORM + CONFIRMATION);
+    });
+
+    console.type(FORM).then([&] {
+        EXPECT_THAT(console.text(), HasSubstr("Confirmation  Screen"));
+        EXPECT_EQ(write(go[1], "!", 1), 1);
+        EXPECT_EQ(status_of(station_b), 0);
+    });
+    type_then_see(CONFIRMATION, "another station has posted it");
+    accept("{Enter}");
+
+    expect_posted_as_confirmed();
+    expect_notes_agree();
+    EXPECT_THAT(lines_in("LEGL", CLIENT), SizeIs(2));
+    EXPECT_THAT(lines_in("DAYBOOK", ddmmyy(current_date())), SizeIs(3));
+}
+
+// The amount debited is never taken for takings.
+TEST_F(AcceptedAgain, ByDirectDebitWithNothingCollectedTheDayBookIsNeverPosted) {
+    const std::string today = ddmmyy(current_date());
+    const std::string direct_debit = "{Enter*3}010227{Enter}12{Enter}DD{Enter}{Esc}";
+    type_then_see(direct_debit + "{Enter*2}", "Collected");
+    accept("{F2}0{Enter}{Esc}");
+    EXPECT_THAT(lines_in("DAYBOOK", today), SizeIs(0));
+    accept("{Esc}");
+    EXPECT_THAT(lines_in("DAYBOOK", today), SizeIs(0));
+    EXPECT_THAT(lines_in("HB", POLICY), SizeIs(3));
+}
+
+TEST_F(AcceptedAgain, LegalExpensesWithoutANoteThatFailedOnceArePostedOnce) {
+    {
+        const platform::WriteFault full_disk("LEGL");
+        accept(FORM + "{Esc}{Enter}");
+    }
+    EXPECT_TRUE(postings().empty());
+    accept(FORM + "{Esc}");
+    accept(FORM);
+    accept(FORM);
+    EXPECT_THAT(lines_in("LEGL", CLIENT), SizeIs(2));
+    EXPECT_THAT(lines_in("HB", POLICY), SizeIs(4));
+}
+
+// A client's second policy of the day, with the first one's deposit and file reference, cut short
+// at its day-book entries or, without debit notes, at its legal expenses.
+TEST_F(AcceptedAgain, ASecondPolicyOfTheDayCutShortIsPostedWholeWhenAcceptedAgain) {
+    const Files before = office_files();
+    const struct {
+        const char* cut_at;
+        std::string confirmation;
+        std::size_t day_book_lines;
+    } cases[] = {{"DAYBOOK", CONFIRMATION, 6}, {"LEGL", "{Esc}", 0}};
+    for (const auto& [cut_at, confirmation, day_book_lines] : cases) {
+        SCOPED_TRACE(cut_at);
+        restore(before);
+        state.client.quote_slot = 1;
+        accept(FORM + confirmation);
+        state.client.quote_slot = 0;
+        EXPECT_TRUE(killed_in_another_station([&] {
+            const platform::WriteFault death(cut_at, 0, platform::WriteFault::DEATH_AFTER);
+            accept(FORM + confirmation);
+        }));
+        accept(FORM + confirmation);
+        accept(FORM);
+
+        const std::string second_policy = std::string(CLIENT) + "01";
+        EXPECT_THAT(lines_in("HB", second_policy), SizeIs(4));
+        EXPECT_THAT(lines_in("LEGL", CLIENT), SizeIs(3));
+        EXPECT_THAT(lines_in("DAYBOOK", ddmmyy(current_date())), SizeIs(day_book_lines));
+    }
+}
+
+TEST_F(AcceptedAgain, TheDiaryGetsEachReminderOnceHoweverOftenThePolicyIsAccepted) {
+    accept(FORM + CONFIRMATION);
+    accept(FORM);
+    accept(FORM);
+    std::vector<std::string> reminders;
+    for (std::optional<Database> diary = db_open({"DIARY"}); diary && diary->db_next();) {
+        for (const BookLine& line : book_lines(diary->db_read())) reminders.push_back(line.text());
+    }
+    EXPECT_EQ(std::set(reminders.begin(), reminders.end()).size(), reminders.size());
+    EXPECT_THAT(reminders, Contains(HasSubstr("Chase NCD")).Times(1));
+    EXPECT_THAT(reminders, Contains(HasSubstr("C/note - HARB")).Times(1));
 }
 
 }  // namespace

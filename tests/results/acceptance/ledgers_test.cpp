@@ -30,13 +30,7 @@ protected:
         posting.payments.premium = {300, "D0000001", 100, "CK"};
     }
 
-    void post_all() const {
-        post_insurer_ledger(posting);
-        post_legal_expenses(posting);
-        post_broker_fee(posting);
-        post_instalments(posting);
-        post_day_book(posting);
-    }
+    void post_all() const { EXPECT_TRUE(post_policy(posting)); }
 
     Posting posting{.policy = {}, .payments = {}, .date = {2026, 11, 30}};
     Acceptance& policy = posting.policy;
@@ -140,12 +134,12 @@ TEST_F(Books, NothingCollectedOnThePremiumLeavesTheDayBookAlone) {
 
 TEST_F(Books, ABlankAccountCodeMeansTheInsurersOwnAndAPathIsRefused) {
     policy.insurer.account_code = "";
-    post_insurer_ledger(posting);
+    post_all();
     EXPECT_THAT(lines_in("HARB", POLICY), SizeIs(2));
 
     for (const char* code : {"../X", "..\\X", ""}) {
         policy.insurer.code = code;
-        EXPECT_THAT([&] { post_insurer_ledger(posting); },
+        EXPECT_THAT([&] { post_policy(posting); },
                     ThrowsMessage<Failure>(HasSubstr("Not a valid account code")));
     }
 }
@@ -167,8 +161,10 @@ TEST_F(Books, StationsPostingAtOnceShareNoNumberAndLoseNoLine) {
     constexpr int POLICIES_EACH = 40;
     policy.form.cover_note_date = "01/12/26";
     policy.form.ncd_proof = "N";
-    const auto run_station = [&] {
+    const auto run_station = [&](int station) {
+        policy.client.key.sequence = format_text("%03d", station);
         for (int count = 0; count < POLICIES_EACH; ++count) {
+            policy.policy_seq = format_text("%02d", count);
             policy.form.file_reference = next_note_number();
             post_diary(policy);
             post_all();
@@ -179,7 +175,7 @@ TEST_F(Books, StationsPostingAtOnceShareNoNumberAndLoseNoLine) {
     while (std::ssize(stations) < STATIONS) {
         stations.push_back(fork());
         if (stations.back() != 0) continue;
-        EXPECT_NO_THROW(run_station());
+        EXPECT_NO_THROW(run_station(std::ssize(stations)));
         _exit(HasFailure());
     }
     for (const pid_t station : stations) {
