@@ -43,9 +43,11 @@ void refuse_anonymous_quotation() {
 }
 
 void tell_posted_elsewhere() {
-    show_box({{21, 12, "  This policy is in the ledgers already: "},
-              {21, 13, "  another station has posted it, and    "},
-              {21, 14, "  nothing has been posted again.        "}});
+    show_field_help("");
+    show_box({{21, 12, "  This policy is in the ledgers already. "},
+              {21, 13, "  Another station has posted it while   "},
+              {21, 14, "  this one was confirming it, and       "},
+              {21, 15, "  nothing more has been posted.         "}});
 }
 
 // Shown at once, because another station may keep us waiting.

@@ -261,7 +261,7 @@ TEST_F(AcceptedAgain, OfTwoStationsConfirmingOnePolicyOnlyOnePostsIt) {
         EXPECT_EQ(write(go[1], "!", 1), 1);
         EXPECT_EQ(status_of(station_b), 0);
     });
-    type_then_see(CONFIRMATION, "another station has posted it");
+    type_then_see(CONFIRMATION, "Another station has posted it");
     accept("{Enter}");
 
     expect_posted_as_confirmed();
