@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ranges>
 
+#include "lib/database/journal.hpp"
 #include "lib/database/locked_pair.hpp"
 #include "platform/failure.hpp"
 
@@ -22,13 +23,25 @@ std::string folder_of(const std::string& file) {
     return fs::path(file).parent_path().string();
 }
 
+// Whether it is named from the root or from the install directory.
+fs::path full_name(const std::string& file) {
+    std::error_code error;
+    const fs::path name = fs::absolute(file, error);
+    if (error) throw Failure("Cannot find the folder of", file);
+    return name.lexically_normal();
+}
+
 // A file's name as seen from the folder of another file.
 std::string seen_from(const std::string& file, const std::string& other) {
-    return fs::path(file).lexically_relative(folder_of(other)).string();
+    return full_name(file).lexically_relative(full_name(other).parent_path()).string();
 }
 
 std::string beside(const std::string& file, std::string_view name) {
     return (fs::path(folder_of(file)) / name).lexically_normal().string();
+}
+
+bool is_same_name(const std::string& file, const std::string& other) {
+    return fs::path(file).lexically_normal() == fs::path(other).lexically_normal();
 }
 
 std::string listing(std::string_view pair_journal) {
@@ -74,11 +87,24 @@ std::optional<JointJournal> read_joint_journal(const std::string& pair_journal,
     return journal;
 }
 
-void remove_when_none_is_left(const JointJournal& journal) {
+// A journal at a listed name counts only while it names this joint journal: an emptied one, or one
+// of a later change, leads nobody here.
+bool still_names(const std::string& pair_journal, const JointJournal& journal) {
+    const std::optional<platform::File> file = platform::File::open_as_spelt(pair_journal);
+    if (!file) return false;
+    const std::optional<JournalText> text = db_parse_journal(file->read(0, file->size()));
+    return text && text->joint == seen_from(journal.name, pair_journal);
+}
+
+// When the journal that is being ended is the last to name it, the joint journal goes first, and
+// for good: were it to outlive every journal that names it, nothing would lead to it again.
+void remove_when_none_is_left(const JointJournal& journal, const std::string& ending = {}) {
     for (const std::string& listed : listed_in(journal.bytes)) {
-        if (platform::file_exists(beside(journal.name, listed))) return;
+        const std::string pair_journal = beside(journal.name, listed);
+        if (!is_same_name(pair_journal, ending) && still_names(pair_journal, journal)) return;
     }
     platform::remove_file(journal.name);
+    if (!ending.empty()) platform::sync_folder_of(journal.name);
 }
 
 }  // namespace
@@ -92,19 +118,19 @@ void JointChange::add(std::shared_ptr<LockedPair> pair) {
     pairs_.push_back(std::move(pair));
 }
 
-// The joint journal's name is on the disk before any pair's journal names it.
-std::string JointChange::enlist(const std::string& pair_journal, const platform::File& like) {
+std::string JointChange::name_seen_from(const std::string& pair_journal) {
+    if (name_.empty()) name_ = beside(pair_journal, platform::sys_unique_name() + EXTENSION);
+    return seen_from(name_, pair_journal);
+}
+
+void JointChange::enlist(const std::string& pair_journal, const platform::File& like) {
     const bool first = !journal_;
-    if (first) {
-        name_ = beside(pair_journal, platform::sys_unique_name() + EXTENSION);
-        journal_.emplace(platform::File::create_new_as_spelt(name_, like));
-    }
+    if (first) journal_.emplace(platform::File::create_new_as_spelt(name_, like));
     const std::size_t end = journal_->size();
     journal_->write(end,
                     std::string(first ? OPENING : "") + listing(seen_from(pair_journal, name_)));
     journal_->sync();
     if (first) platform::sync_folder_of(name_);
-    return seen_from(name_, pair_journal);
 }
 
 // Every pair on the disk first: only then may the joint journal say that the change is made. When
@@ -135,12 +161,13 @@ void JointChange::make() {
         undo();
         throw;
     }
-    for (const std::shared_ptr<LockedPair>& pair : pairs_) pair->forget_made_change();
+    // The joint journal goes first: a pair's journal that outlives it undoes nothing.
     try {
         platform::remove_file(name_);
     } catch (const Failure&) {
         // A made joint journal undoes nothing.
     }
+    for (const std::shared_ptr<LockedPair>& pair : pairs_) pair->forget_made_change();
     journal_.reset();
 }
 
@@ -157,6 +184,11 @@ void JointChange::undo() noexcept {
     journal_.reset();
 }
 
+void JointChange::fail() noexcept {
+    undo();
+    for (const std::shared_ptr<LockedPair>& pair : pairs_) pair->abandon_change();
+}
+
 bool db_joint_change_unmade(const std::string& pair_journal, std::string_view joint) {
     const std::optional<JointJournal> journal = read_joint_journal(pair_journal, joint);
     if (!journal || !journal->is_unmade()) return false;
@@ -166,6 +198,6 @@ bool db_joint_change_unmade(const std::string& pair_journal, std::string_view jo
 
 void db_forget_joint_change_if_done(const std::string& pair_journal, std::string_view joint) {
     if (const std::optional<JointJournal> journal = read_joint_journal(pair_journal, joint)) {
-        remove_when_none_is_left(*journal);
+        remove_when_none_is_left(*journal, pair_journal);
     }
 }

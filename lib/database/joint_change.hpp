@@ -4,15 +4,16 @@
 //
 // Each pair is journaled as a change of its own is (lib/database/journal.hpp), but its journal
 // names the journal of the joint change, and it is kept until every pair is on the disk. The joint
-// journal lies beside the first pair, under a name that no other change has; it opens with
-// "DBJOINTS" and lists each pair's journal, as seen from its own folder, before that journal is
-// made: the name's length (64 bits, low byte first), the name and "DBJNAMED". The change is made
-// at the moment its opening is written over with "DBJMADE!" and that is on the disk; after that
-// the pairs' journals and then the joint journal are removed.
+// journal lies beside the first pair written, under a name that no other change has; it opens with
+// "DBJOINTS" and lists each pair's journal, as seen from its own folder, once that journal is on
+// the disk and before the pair is written: the name's length (64 bits, low byte first), the name
+// and "DBJNAMED". The change is made at the moment its opening is written over with "DBJMADE!" and
+// that is on the disk; after that the joint journal and then the pairs' journals are removed.
 //
 // A pair's journal that names a joint journal is put back only when the joint journal is there,
 // unmade, and lists it: any other journal's change was made, or never reached the pair. Whoever
-// puts the last of the listed journals back removes the joint journal.
+// puts the last of the listed journals back removes the joint journal, for good, before ending
+// that journal. So a joint journal is never left without a journal that leads to it.
 #pragma once
 
 #include <memory>
@@ -36,15 +37,20 @@ public:
     // Before anything is written to it. The pairs are locked in the order they are added.
     void add(std::shared_ptr<LockedPair> pair);
 
-    // Lists the journal of a pair that is about to make its first write, on the disk, and gives
-    // the name to put into that journal.
-    std::string enlist(const std::string& pair_journal, const platform::File& like);
+    // The joint journal's name, for a pair's journal to give.
+    std::string name_seen_from(const std::string& pair_journal);
+    // Lists a pair's journal, on the disk, once that journal is on the disk and before the pair
+    // is written.
+    void enlist(const std::string& pair_journal, const platform::File& like);
 
     // Either makes what every pair wrote theirs, on the disk, or, when it cannot, puts all of it
     // back and throws.
     void make();
     // Or puts all of it back, when the holder leaves because of a failure.
     void undo() noexcept;
+    // Once a write to any of the pairs has failed: all of it is put back, and nothing more is
+    // written to any of them under this hold.
+    void fail() noexcept;
 
 private:
     std::vector<std::shared_ptr<LockedPair>> pairs_;

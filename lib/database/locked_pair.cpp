@@ -146,8 +146,8 @@ void LockedPair::put_back_unfinished_change() {
         case JournalVerdict::THROW_AWAY: break;
     }
     if (!may_write()) return;
-    db_end_journal(*journal);
     if (!joint.empty()) db_forget_joint_change_if_done(journal_, joint);
+    db_end_journal(*journal);
 }
 
 void LockedPair::read_front() {
@@ -187,8 +187,9 @@ void LockedPair::write(const PairChange& change) {
         const PairLengths now{index_.file().size(), data_.file().size()};
         check_room(index_, now.index, free_blocks().index, change.free.index);
         check_room(data_, now.data, free_blocks().data, change.free.data);
-        if (!unmade_) {
-            const std::string joint = joint_ ? joint_->enlist(journal_, index_.file()) : "";
+        const bool first_write = !unmade_;
+        if (first_write) {
+            const std::string joint = joint_ ? joint_->name_seen_from(journal_) : "";
             unmade_.emplace(
                 UnmadeChange{.journal = JournalFile(journal_, index_.file(), now, joint),
                              .before = PairBefore::of_lengths(now)});
@@ -200,6 +201,7 @@ void LockedPair::write(const PairChange& change) {
                                    .data = end_after(now.data, change.data_writes)},
                                   pieces);
         db_add_pieces(unmade_->before, pieces);
+        if (first_write && joint_) joint_->enlist(journal_, index_.file());
         unmade_->index_written |= !index_in_place.empty();
         unmade_->data_written |= !change.data_writes.empty();
 
@@ -209,6 +211,7 @@ void LockedPair::write(const PairChange& change) {
         write_in_place(data_.file(), now.data, change.data_writes);
         write_in_place(index_.file(), now.index, change.index_writes);
     } catch (const Failure&) {
+        if (joint_) joint_->fail();
         change_failed_ = true;
         undo_change();
         throw;
