@@ -1,7 +1,7 @@
 // Measures the speed figures and prints them as a table beside their aims; the error stream tells
 // how each was measured. Names on the command line choose among the measures: rating, engine,
-// clients, listing, programs. The status is 1 when a figure misses its aim, 2 when one cannot be
-// measured.
+// clients, listing, programs, acceptance. The status is 1 when a figure misses its aim, 2 when one
+// cannot be measured.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -19,6 +19,10 @@
 #include "records/work_files.hpp"
 #include "tests/support/installation.hpp"
 #include "tests/support/ordinary_proposal.hpp"
+
+// The acceptance of a quotation in the real programs, in acceptance_bench.cpp: a first one with the
+// ledgers there, one that makes them, and one of a policy posted whole.
+std::vector<Figure> bench_acceptance();
 
 namespace {
 
@@ -65,6 +69,7 @@ const std::vector<Measure> MEASURES{
     {"clients", [] { return std::vector{bench_client_search()}; }},
     {"listing", [] { return std::vector{bench_renewal_listing()}; }},
     {"programs", programs_at_rest},
+    {"acceptance", bench_acceptance},
 };
 
 bool is_chosen(std::string_view name, int argc, char** argv) {
