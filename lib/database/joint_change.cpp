@@ -77,13 +77,25 @@ struct JointJournal {
     bool is_unmade() const { return bytes.starts_with(OPENING); }
 };
 
-// Nothing when it is missing.
+// As far as it goes, each of the first bytes is the opening's or the mark's: an opening may have
+// been cut short as it was written, and so may the mark as it was written over it.
+bool opens_as_joint_journal(std::string_view bytes) {
+    for (std::size_t at = 0; at < std::min(bytes.size(), OPENING.size()); ++at) {
+        if (bytes[at] != OPENING[at] && bytes[at] != MADE[at]) return false;
+    }
+    return true;
+}
+
+// Nothing when it is missing, or is no joint journal: a file that a journal names by mistake is
+// never read as one, nor removed.
 std::optional<JointJournal> read_joint_journal(const std::string& pair_journal,
                                                std::string_view joint) {
     JointJournal journal{.name = beside(pair_journal, joint)};
+    if (!journal.name.ends_with(EXTENSION)) return std::nullopt;
     const std::optional<platform::File> file = platform::File::open_as_spelt(journal.name);
     if (!file) return std::nullopt;
     journal.bytes = file->read(0, file->size());
+    if (!opens_as_joint_journal(journal.bytes)) return std::nullopt;
     return journal;
 }
 
@@ -134,31 +146,23 @@ void JointChange::enlist(const std::string& pair_journal, const platform::File& 
 }
 
 // Every pair on the disk first: only then may the joint journal say that the change is made. When
-// it cannot be said, the opening is put back before the pairs are.
+// that cannot be said, the opening is written back before the pairs are put back; when not even
+// that can be done, whether the change is made is for the next holder to read from the disk.
 void JointChange::make() {
     if (!journal_) {
         undo();
         return;
     }
-    bool said_made = false;
     try {
         for (const std::shared_ptr<LockedPair>& pair : pairs_) pair->sync_change();
-        said_made = true;
-        journal_->write(0, MADE);
-        journal_->sync();
+        mark_made();
     } catch (const Failure&) {
-        try {
-            if (said_made) {
-                journal_->write(0, OPENING);
-                journal_->sync();
-            }
-        } catch (const Failure&) {
-            // Whether the change is made is for the next holder to read from the disk.
+        if (take_back_mark()) {
+            undo();
+        } else {
             for (const std::shared_ptr<LockedPair>& pair : pairs_) pair->abandon_change();
             journal_.reset();
-            throw;
         }
-        undo();
         throw;
     }
     // The joint journal goes first: a pair's journal that outlives it undoes nothing.
@@ -169,6 +173,21 @@ void JointChange::make() {
     }
     for (const std::shared_ptr<LockedPair>& pair : pairs_) pair->forget_made_change();
     journal_.reset();
+}
+
+void JointChange::mark_made() {
+    journal_->write(0, MADE);
+    journal_->sync();
+}
+
+bool JointChange::take_back_mark() noexcept {
+    try {
+        journal_->write(0, OPENING);
+        journal_->sync();
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
 }
 
 void JointChange::undo() noexcept {

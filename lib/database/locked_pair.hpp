@@ -107,7 +107,6 @@ public:
 
     // Makes the pair's change a part of a joint one, before anything is written.
     void join(JointChange& joint);
-    const std::string& journal_name() const { return journal_; }
     // For a joint change: what the hold wrote, on the disk, while the journal is kept.
     void sync_change();
     // Once the joint change is made: the journal goes.

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "lib/database/database.hpp"
+#include "lib/database/journal.hpp"
 #include "lib/text/dates.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
@@ -447,6 +448,23 @@ TEST_F(JointChangeTest, APairsJournalIsPutBackOnlyWhileItsJointChangeListsItUnma
         EXPECT_EQ(office.has(FOLDER + joint), pair != LEGAL_EXPENSES_LEDGER);
     }
     EXPECT_THAT(journals_left(), IsEmpty());
+}
+
+// A journal that names some other file as its joint journal, by mistake or by design, is never
+// put back, and the file is neither read as a joint journal nor removed.
+TEST_F(JointChangeTest, AJournalThatNamesNoJointJournalLeavesThatFileAlone) {
+    const std::string index = FOLDER + std::string("LEGL.DB1");
+    const std::string data = FOLDER + std::string("LEGL.DB2");
+    const PairLengths lengths{office.read(index).size(), office.read(data).size()};
+    for (const std::string named : {"SETTINGS.DAT", "NOTES.DBS"}) {
+        SCOPED_TRACE(named);
+        const std::string file = FOLDER + named;
+        office.write(file, "not a joint journal");
+        office.write(FOLDER + std::string("LEGL.DBJ"), db_journal_opening(lengths, named));
+        EXPECT_EQ(read_pair(LEGAL_EXPENSES_LEDGER), before[LEGAL_EXPENSES_LEDGER]);
+        EXPECT_EQ(office.read(file), "not a joint journal");
+        EXPECT_FALSE(office.has(FOLDER + std::string("LEGL.DBJ")));
+    }
 }
 
 // The power may fail too while the next station puts the change back: whatever it has put back and
