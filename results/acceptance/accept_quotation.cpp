@@ -45,9 +45,9 @@ void refuse_anonymous_quotation() {
 void tell_posted_elsewhere() {
     show_field_help("");
     show_box({{21, 12, "  This policy is in the ledgers already. "},
-              {21, 13, "  Another station has posted it while   "},
-              {21, 14, "  this one was confirming it, and       "},
-              {21, 15, "  nothing more has been posted.         "}});
+              {21, 13, "  Another station has posted it while    "},
+              {21, 14, "  this one was confirming it, and        "},
+              {21, 15, "  nothing more has been posted.          "}});
 }
 
 // Shown at once, because another station may keep us waiting.
@@ -76,28 +76,36 @@ void show_posting_notice(PostingStage stage) {
     }
 }
 
-// Posts the whole policy, unless another station has posted it already.
-void post_ledgers(const Posting& posting) {
-    bool posted = true;
-    run_menu_action([&] { posted = post_policy(posting, show_posting_notice); });
-    if (!posted) tell_posted_elsewhere();
+// What is to be posted, and the policy's record in its insurer's ledger as it stood before the
+// operator confirmed it.
+struct PostingToMake {
+    Posting posting;
+    std::optional<std::string> record_seen;
+};
+
+// Posts the whole policy, unless another station has posted it since.
+void post_ledgers(const PostingToMake& to_make) {
+    bool posted_elsewhere = false;
+    run_menu_action([&] {
+        posted_elsewhere = !post_policy(to_make.posting, to_make.record_seen, show_posting_notice);
+    });
+    if (posted_elsewhere) tell_posted_elsewhere();
 }
 
 // A new policy is posted whole, and so is one accepted before that is still with the insurer that
 // it was booked with, unless its insurer's ledger holds it: then it shows no Confirmation Screen.
-std::optional<Posting> posting_to_make(const Acceptance& acceptance) {
+std::optional<PostingToMake> posting_to_make(const Acceptance& acceptance) {
     Posting proposed{acceptance, proposed_payments(acceptance), current_date()};
     if (acceptance.first_acceptance) {
         if (acceptance.acceptance_state != AcceptanceState::WITH_LEDGERS) return std::nullopt;
-        return proposed;
+    } else {
+        if (!keeps_its_insurer(acceptance)) return std::nullopt;
+        proposed.policy.contract_code = acceptance.earlier_contract_code;
     }
-    if (!keeps_its_insurer(acceptance)) return std::nullopt;
-    proposed.policy.contract_code = acceptance.earlier_contract_code;
-
-    bool posted = true;
-    run_menu_action([&] { posted = is_posted(proposed); });
-    if (posted) return std::nullopt;
-    return proposed;
+    std::optional<PostingToMake> to_make;
+    run_menu_action([&] { to_make = PostingToMake{proposed, policy_record(proposed)}; });
+    if (to_make && to_make->record_seen && !acceptance.first_acceptance) return std::nullopt;
+    return to_make;
 }
 
 }  // namespace
@@ -117,10 +125,11 @@ void accept_quotation(ResultsState& state) {
     const ScopedValue stay(key_reader().current_program, NO_ABORT);
     run_menu_action([&] { post_diary(acceptance); });
     if (acceptance.acceptance_state == AcceptanceState::WITHOUT_LEDGERS) return;
-    std::optional<Posting> posting = posting_to_make(acceptance);
-    if (!posting) return;
+    std::optional<PostingToMake> to_make = posting_to_make(acceptance);
+    if (!to_make) return;
 
-    posting->payments = confirm_payments(posting->payments);
-    state.legal_expenses_charge = static_cast<float>(posting->payments.legal_expenses.amount);
-    post_ledgers(*posting);
+    PaymentLines& payments = to_make->posting.payments;
+    payments = confirm_payments(payments);
+    state.legal_expenses_charge = static_cast<float>(payments.legal_expenses.amount);
+    post_ledgers(*to_make);
 }

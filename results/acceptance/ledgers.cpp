@@ -52,47 +52,42 @@ bool has_takings(const Posting& posting) {
     return posting.payments.premium.collected != 0;
 }
 
+// The ledgers that the posting has something for.
+std::vector<Ledger> ledgers_of(const Posting& posting) {
+    const PaymentLines& payments = posting.payments;
+    std::vector<Ledger> ledgers{insurer_ledger(posting)};
+    if (payments.legal_expenses.amount != 0) ledgers.push_back(LEGAL_EXPENSES);
+    if (payments.broker_fee.amount != 0) ledgers.push_back(FEES);
+    if (has_instalments(posting)) ledgers.push_back(INSTALMENTS);
+    if (has_takings(posting)) ledgers.push_back(DAY_BOOK);
+    return ledgers;
+}
+
+// Nothing when the ledger or the record is missing.
+std::optional<std::string> policy_record_in(Database& book, const Posting& posting) {
+    return book.db_find_exact(policy_key(posting)) ? std::optional(book.db_read()) : std::nullopt;
+}
+
 // A failure of the work, told with the ledger's name.
 template <typename Work>
 auto in_ledger(const Ledger& ledger, Work work) {
     try {
         return work();
     } catch (const Failure& failure) {
-        throw Failure("Ledger '" + ledger.name + "' not posted:", failure.what());
+        throw Failure(ledger.name + ":", failure.what());
     }
 }
 
-// The ledgers of one posting, each opened, and made when it is missing, before any is held.
+// The ledgers of one posting, each opened, and made when it is missing, before any is held. The
+// work for a ledger that the posting has nothing for is not done.
 class PostingBooks {
-    struct Book {
-        Ledger ledger;
-        Database database;
-    };
-
-    const Posting& posting_;
-    std::vector<Book> books_;
-
-    void open(const Ledger& ledger) {
-        books_.push_back({ledger, in_ledger(ledger, [&] {
-                              return db_open_or_create(pair_of(ledger), ledger.header_text);
-                          })});
-    }
-
-    template <typename Work>
-    auto in(const Ledger& ledger, Work work) {
-        const auto found = std::ranges::find(books_, ledger.name,
-                                             [](const Book& book) { return book.ledger.name; });
-        return in_ledger(ledger, [&] { return work(found->database); });
-    }
-
 public:
     explicit PostingBooks(const Posting& posting) : posting_(posting) {
-        const PaymentLines& payments = posting.payments;
-        open(insurer_ledger(posting));
-        if (payments.legal_expenses.amount != 0) open(LEGAL_EXPENSES);
-        if (payments.broker_fee.amount != 0) open(FEES);
-        if (has_instalments(posting)) open(INSTALMENTS);
-        if (has_takings(posting)) open(DAY_BOOK);
+        for (const Ledger& ledger : ledgers_of(posting)) {
+            books_.push_back({ledger, in_ledger(ledger, [&] {
+                                  return db_open_or_create(pair_of(ledger), ledger.header_text);
+                              })});
+        }
     }
 
     DbLock hold() {
@@ -101,9 +96,8 @@ public:
         return db_begin_together(databases);
     }
 
-    bool holds_policy() {
-        return in(insurer_ledger(posting_),
-                  [&](Database& book) { return book.db_find_exact(policy_key(posting_)); });
+    std::optional<std::string> policy_record() {
+        return policy_record_in(books_.front().database, posting_);
     }
 
     void post_insurer_ledger() {
@@ -117,7 +111,6 @@ public:
     // The items are kept under the client's key, so a later policy adds its line to the record
     // rather than writing over an earlier one's.
     void post_item(const Ledger& ledger, std::string_view kind, const PaymentLine& item) {
-        if (item.amount == 0) return;
         in(ledger, [&](Database& book) {
             append_lines(book, client_key_text(posting_.policy.client.key),
                          item_ledger_line(posting_, kind, item), item_ledger_heading(posting_));
@@ -127,58 +120,70 @@ public:
     }
 
     void post_instalments() {
-        if (!has_instalments(posting_)) return;
         in(INSTALMENTS, [&](Database& book) {
             book.db_store(policy_key(posting_), instalment_record(posting_));
         });
     }
 
     void post_day_book() {
-        if (!has_takings(posting_)) return;
         in(DAY_BOOK, [&](Database& book) {
             append_lines(book, ddmmyy(posting_.date), day_book_lines(posting_));
         });
     }
 
     void close() {
-        for (Book& book : books_) {
-            in(book.ledger, [](Database& database) { database.db_close(); });
-        }
+        for (Book& book : books_) in_ledger(book.ledger, [&] { book.database.db_close(); });
     }
+
+private:
+    struct Book {
+        Ledger ledger;
+        Database database;
+    };
+
+    template <typename Work>
+    void in(const Ledger& ledger, Work work) {
+        const auto found = std::ranges::find(books_, ledger.name,
+                                             [](const Book& book) { return book.ledger.name; });
+        if (found != books_.end()) in_ledger(ledger, [&] { work(found->database); });
+    }
+
+    const Posting& posting_;
+    std::vector<Book> books_;
 };
 
 }  // namespace
 
 // A failure while posting undoes all of it as the lock goes; so does one of the change itself.
-bool post_policy(const Posting& posting, const std::function<void(PostingStage)>& shown) {
+bool post_policy(const Posting& posting, const std::optional<std::string>& record_seen,
+                 const std::function<void(PostingStage)>& shown) {
     shown(PostingStage::COMPANY_ACCOUNT);
-    PostingBooks books(posting);
-    std::optional<DbLock> lock(books.hold());
-    if (books.holds_policy()) return false;
-    books.post_insurer_ledger();
-    books.post_item(LEGAL_EXPENSES, "LEXP", posting.payments.legal_expenses);
-    books.post_item(FEES, "FEES", posting.payments.broker_fee);
-    if (posting.policy.broker_instalments) {
-        shown(PostingStage::INSTALMENTS);
-        books.post_instalments();
-    }
-    shown(PostingStage::DAY_BOOK);
-    books.post_day_book();
-    books.close();
     try {
-        lock.reset();
+        PostingBooks books(posting);
+        const DbLock lock = books.hold();
+        if (books.policy_record() != record_seen) return false;
+        books.post_insurer_ledger();
+        books.post_item(LEGAL_EXPENSES, "LEXP", posting.payments.legal_expenses);
+        books.post_item(FEES, "FEES", posting.payments.broker_fee);
+        if (posting.policy.broker_instalments) {
+            shown(PostingStage::INSTALMENTS);
+            books.post_instalments();
+        }
+        shown(PostingStage::DAY_BOOK);
+        books.post_day_book();
+        books.close();
     } catch (const Failure& failure) {
         throw Failure("Ledgers not posted:", failure.what());
     }
     return true;
 }
 
-bool is_posted(const Posting& posting) {
+std::optional<std::string> policy_record(const Posting& posting) {
     const Ledger ledger = insurer_ledger(posting);
     try {
         std::optional<Database> book = db_open(pair_of(ledger));
-        return book && book->db_find_exact(policy_key(posting));
+        return book ? policy_record_in(*book, posting) : std::nullopt;
     } catch (const Failure& failure) {
-        throw Failure("Ledger '" + ledger.name + "' not read:", failure.what());
+        throw Failure("Ledger " + ledger.name + " not read:", failure.what());
     }
 }

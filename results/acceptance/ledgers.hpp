@@ -2,13 +2,15 @@
 //
 // All that one policy posts, to every ledger that it has something for, is one change: a station
 // that dies half way, or a ledger that cannot be written, leaves none of it posted, and then the
-// policy is posted whole when it is accepted again. Whether a policy is posted is one question:
-// does its insurer's ledger hold it? It is asked under the ledgers' locks, so that of two stations
-// that post the same policy at once only one posts it. A missing ledger is created; a failure
-// names the ledger.
+// policy is posted whole when it is accepted again. A policy accepted before is posted when its
+// insurer's ledger holds it. Whether another station has posted it while the operator confirmed it
+// is asked again under the ledgers' locks, so that of two stations that post the same policy at
+// once only one posts it. A missing ledger is created; a failure names the ledger that failed.
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "results/acceptance/ledger_lines.hpp"
 
@@ -18,10 +20,14 @@ enum class PostingStage { COMPANY_ACCOUNT, INSTALMENTS, DAY_BOOK };
 // The insurer's ledger, named by the account code, holds each policy and a total for each month;
 // "LEGL" and "SUSP" hold each client's items of legal expenses and of fees, and a total for each
 // month; "INSTPMT" holds each policy's plan of broker instalments; "DAYBOOK" each day's takings.
-// False, with nothing posted, when the insurer's ledger holds the policy already. Throws Failure.
+//
+// `record_seen` is the policy's record in its insurer's ledger, or nothing, as it stood when the
+// operator was shown what would be posted. False, with nothing posted, when the record is no longer
+// so: another station has posted the policy since. Otherwise the policy is posted, over any record
+// that a policy of the same key left before it. Throws Failure.
 bool post_policy(
-    const Posting& posting, const std::function<void(PostingStage)>& shown = [](PostingStage) {});
+    const Posting& posting, const std::optional<std::string>& record_seen,
+    const std::function<void(PostingStage)>& shown = [](PostingStage) {});
 
-// Whether the policy's insurer ledger holds it, without waiting for it or making it. Throws
-// Failure.
-bool is_posted(const Posting& posting);
+// The policy's record in its insurer's ledger, or nothing when it is not there. Throws Failure.
+std::optional<std::string> policy_record(const Posting& posting);

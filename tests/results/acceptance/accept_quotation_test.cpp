@@ -181,7 +181,7 @@ TEST_F(Accept, AnAlteredContractCodeIsTheOneStored) {
 
 TEST_F(Accept, ALedgerThatFailsIsNamedAndNoneIsPosted) {
     const platform::WriteFault full_disk("LEGL");
-    type_then_see(TO_METHOD + "DD{Enter}{Esc}{Home}{End}{Esc}", "Ledger 'LEGL' not posted");
+    type_then_see(TO_METHOD + "DD{Enter}{Esc}{Home}{End}{Esc}", "Ledgers not posted: LEGL:");
     accept("{Enter}");
     EXPECT_THAT(lines_in("HB", FIRST_POLICY), SizeIs(0));
     EXPECT_THAT(lines_in("DAYBOOK", ddmmyy(current_date())), SizeIs(0));

@@ -324,6 +324,22 @@ TEST_F(AcceptedAgain, ASecondPolicyOfTheDayCutShortIsPostedWholeWhenAcceptedAgai
     }
 }
 
+// As the client's numbers come round after 99, a new policy may have the key of one posted before.
+TEST_F(AcceptedAgain, ANewPolicyWithTheKeyOfAnEarlierOneIsPostedOverIt) {
+    accept(FORM + CONFIRMATION);
+    change_saved_quote(state.client,
+                       [](SavedQuote& saved) { saved.address.set(ADDRESS_NEXT_POLICY_SEQ, "00"); });
+    state.client.quote_slot = 0;
+    accept(FORM + CONFIRMATION);
+
+    EXPECT_EQ(saved().entry.get(QUOTE_POLICY_SEQ), "00");
+    EXPECT_THAT(lines_in("HB", POLICY), SizeIs(4));
+    EXPECT_THAT(lines_in("HB", format_text("TOTAL%02d%02d", current_date().month,
+                                           current_date().year % 100)),
+                ElementsAre("    463.00     75.00    463.00    525.00"));
+    EXPECT_THAT(lines_in("LEGL", CLIENT), SizeIs(3));
+}
+
 TEST_F(AcceptedAgain, TheDiaryGetsEachReminderOnceHoweverOftenThePolicyIsAccepted) {
     accept(FORM + CONFIRMATION);
     accept(FORM);

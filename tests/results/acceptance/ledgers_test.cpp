@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
 #include <set>
 
 #include "platform/failure.hpp"
+#include "platform/files.hpp"
 #include "results/acceptance/diary.hpp"
 #include "tests/results/saved_client_test.hpp"
 
@@ -21,6 +23,24 @@ constexpr char POLICY[] = "SMITH\tJ\t00004";
 
 class Books : public SavedClientTest {
 protected:
+    // The ledgers' files byte for byte, and nothing beside them.
+    static std::map<std::string, std::string> ledger_files() {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : platform::list_files("")) {
+            if (name.find(".DB") != std::string::npos && !name.starts_with("CLIENT")) {
+                files[name] = platform::read_file(name).value_or("");
+            }
+        }
+        return files;
+    }
+
+    static void restore_ledgers(const std::map<std::string, std::string>& files) {
+        for (const auto& [name, bytes] : ledger_files()) {
+            if (!files.contains(name)) platform::remove_file(name);
+        }
+        for (const auto& [name, bytes] : files) platform::replace_file(name, bytes);
+    }
+
     Books() {
         policy = begin_acceptance(state.client, state.selected->row, 0);
         policy.contract_code = "HARB";
@@ -30,7 +50,7 @@ protected:
         posting.payments.premium = {300, "D0000001", 100, "CK"};
     }
 
-    void post_all() const { EXPECT_TRUE(post_policy(posting)); }
+    void post_all() const { EXPECT_TRUE(post_policy(posting, policy_record(posting))); }
 
     Posting posting{.policy = {}, .payments = {}, .date = {2026, 11, 30}};
     Acceptance& policy = posting.policy;
@@ -100,6 +120,61 @@ TEST_F(Books, ASecondPolicyAddsToTheClientsItemsAndTheMonthsTotal) {
     EXPECT_THAT(lines_in("HB", "TOTAL1126"), ElementsAre("    430.00     75.00    430.00    525.00"));
 }
 
+// The record seen is the insurer ledger's as the operator confirmed the policy.
+TEST_F(Books, APolicyIsPostedOnlyIfItsRecordIsAsItWasSeen) {
+    posting.payments.legal_expenses = {15, "D0000002", 5, "C"};
+    const std::optional<std::string> unposted = policy_record(posting);
+    EXPECT_FALSE(unposted);
+    post_all();
+    const std::vector<std::string> legal_expenses = lines_in("LEGL", CLIENT);
+
+    // Another station posted it meanwhile.
+    EXPECT_FALSE(post_policy(posting, unposted));
+    EXPECT_THAT(lines_in("HB", "TOTAL1126"), ElementsAre("    210.00     37.50    210.00    262.50"));
+    EXPECT_EQ(lines_in("LEGL", CLIENT), legal_expenses);
+
+    // A new policy of a number that an earlier one had, as the numbers come round after 99.
+    posting.payments.premium.amount = 400;
+    EXPECT_TRUE(post_policy(posting, policy_record(posting)));
+    EXPECT_THAT(lines_in("HB", POLICY).at(1), HasSubstr("400.00     50.00    100.00"));
+    EXPECT_THAT(lines_in("HB", "TOTAL1126"), ElementsAre("    520.00     87.50    520.00    612.50"));
+    EXPECT_THAT(lines_in("LEGL", CLIENT), SizeIs(3));
+}
+
+// A failure at any write or sync of the posting is told, and leaves every ledger as it was.
+TEST_F(Books, AFailingDiskLeavesEveryLedgerPostedOrNone) {
+    policy.broker_instalments = {.payments_count = 4, .bi_premium = 100.01, .broker_fee = 10};
+    posting.payments = {{100.01, "D0000001", 25, "C"}, {15, "D0000002", 15, "CK"}, {10, "D0000003"}};
+    post_all();
+    policy.policy_seq = "05";
+    const std::map<std::string, std::string> before = ledger_files();
+
+    for (const auto kind : {platform::WriteFault::FULL_DISK, platform::WriteFault::FAILED_SYNC}) {
+        for (int allowed = 0;; ++allowed) {
+            SCOPED_TRACE(std::to_string(kind) + " after " + std::to_string(allowed));
+            bool posted = false;
+            bool struck = false;
+            try {
+                const platform::WriteFault fault("", allowed, kind);
+                posted = post_policy(posting, std::nullopt);
+                struck = fault.has_struck();
+            } catch (const Failure& failure) {
+                EXPECT_THAT(failure.what(), HasSubstr("Ledgers not posted:"));
+                struck = true;
+            }
+            if (!posted) {
+                EXPECT_EQ(ledger_files(), before);
+                post_all();
+            }
+            EXPECT_THAT(lines_in("HB", "TOTAL1126"), ElementsAre("    170.02     25.00    170.02    175.02"));
+            EXPECT_THAT(lines_in("INSTPMT", std::string(CLIENT) + "05"), SizeIs(5));
+            EXPECT_THAT(lines_in("DAYBOOK", "301126"), SizeIs(6));
+            restore_ledgers(before);
+            if (!struck || HasFailure()) break;
+        }
+    }
+}
+
 TEST_F(Books, BothRemindersOfOneDayShareItsDiaryRecord) {
     policy.form.cover_note_date = "28/12/26";
     policy.form.ncd_proof = "Y";
@@ -139,7 +214,7 @@ TEST_F(Books, ABlankAccountCodeMeansTheInsurersOwnAndAPathIsRefused) {
 
     for (const char* code : {"../X", "..\\X", ""}) {
         policy.insurer.code = code;
-        EXPECT_THAT([&] { post_policy(posting); },
+        EXPECT_THAT([&] { post_all(); },
                     ThrowsMessage<Failure>(HasSubstr("Not a valid account code")));
     }
 }
