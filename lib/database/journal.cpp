@@ -232,14 +232,3 @@ void db_put_back(platform::File& index, platform::File& data, const PairBefore& 
     put_back_file(data, before.data);
     put_back_file(index, before.index);
 }
-
-void db_end_journal(platform::File& journal) {
-    if (journal.is_writable()) {
-        journal.truncate(0);
-        journal.sync();
-        platform::remove_file(journal.name());
-    } else {
-        platform::remove_file(journal.name());
-        platform::sync_folder_of(journal.name());
-    }
-}

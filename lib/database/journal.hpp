@@ -124,8 +124,3 @@ private:
 
 // The files as they were, on the disk.
 void db_put_back(platform::File& index, platform::File& data, const PairBefore& before);
-
-// Ends a journal that a station left, once its change is undone or found not to have reached the
-// pair: it is emptied on the disk first, or, when it may not be written, its removal is put on the
-// disk, so that it can never come back and undo later changes.
-void db_end_journal(platform::File& journal);

@@ -129,11 +129,13 @@ bool LockedPair::may_write() const {
 // Only a holder that may write the pair puts it right and ends the journal. Any other leaves the
 // journal to the next one: it fails rather than read a pair that a whole journal says is half
 // changed, and reads on past a journal whose change never reached the pair.
-// A journal of a joint change that was made, or that never listed it, undoes nothing.
+// A journal of a joint change that was made, or that never listed it, undoes nothing. A journal
+// found is removed by its name, never emptied through it, and its removal is on the disk before
+// anything else is written, so that it never comes back.
 void LockedPair::put_back_unfinished_change() {
-    std::optional<platform::File> journal = platform::File::open_as_spelt(journal_);
-    if (!journal) return;
-    const std::optional<JournalText> text = db_parse_journal(journal->read(0, journal->size()));
+    const std::optional<std::string> bytes = platform::read_file_as_spelt(journal_);
+    if (!bytes) return;
+    const std::optional<JournalText> text = db_parse_journal(*bytes);
     const std::string joint = text ? text->joint : "";
     const bool made_jointly = !joint.empty() && !db_joint_change_unmade(journal_, joint);
     const PairLengths pair{index_.file().size(), data_.file().size()};
@@ -146,7 +148,7 @@ void LockedPair::put_back_unfinished_change() {
         case JournalVerdict::THROW_AWAY: break;
     }
     if (!may_write()) return;
-    db_end_journal(*journal);
+    platform::remove_file_on_disk(journal_);
     if (!joint.empty()) db_forget_joint_change_if_done(journal_, joint);
 }
 

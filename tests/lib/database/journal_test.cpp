@@ -335,6 +335,50 @@ TEST_F(JournalTest, IsMadeNewWithThePairsOwnPermissions) {
     }
 }
 
+// Nothing is read, written or emptied through a name that stands for another file of the office,
+// or for something that is no file.
+TEST_F(JournalTest, AJournalThatIsNotAFileOfItsOwnIsRefused) {
+    const auto expect_refused = [&](const std::string& reason) {
+        EXPECT_THAT([] { open().db_find("BROWN"); },
+                    testing::ThrowsMessage<Failure>(testing::HasSubstr(JOURNAL + reason)));
+        EXPECT_EQ(office.read(INDEX), index);
+        EXPECT_EQ(office.read(DATA), data);
+    };
+    const std::string settings(51, 's');
+    office.write("SETTINGS.DAT", settings);
+    std::filesystem::create_hard_link("SETTINGS.DAT", JOURNAL);
+    expect_refused(" - Has another name too");
+    EXPECT_EQ(office.read("SETTINGS.DAT"), settings);
+
+    std::filesystem::remove(JOURNAL);
+    ASSERT_EQ(mkfifo(JOURNAL, 0666), 0);
+    expect_refused(" - Is not a plain file");
+    std::filesystem::remove(JOURNAL);
+    EXPECT_EQ(all_records(), before);
+}
+
+// An empty journal, which nobody may read, keeps no other user's station out. Without the rights
+// to be another user, the test can only see that the journal goes.
+TEST_F(JournalTest, AnEmptyJournalKeepsNobodyOut) {
+    namespace fs = std::filesystem;
+    constexpr uid_t NOBODY = 65534;
+    for (const char* name : {INDEX, DATA}) fs::permissions(name, fs::perms{0666});
+    fs::permissions(office.path(), fs::perms::all);
+    office.write(JOURNAL, "");
+    fs::permissions(JOURNAL, fs::perms::none);
+    EXPECT_FALSE(killed_in_another_station([] {
+        if (geteuid() == 0) {
+            ASSERT_EQ(setuid(NOBODY), 0);
+        }
+        try {
+            open().db_store("KING", "another user");
+        } catch (const Failure& failure) {
+            ADD_FAILURE() << failure.what();
+        }
+    }));
+    EXPECT_FALSE(office.has(JOURNAL));
+}
+
 // The power may fail at any moment of a change, and what was not on the disk itself is lost: each
 // change is then whole or undone, and a journal that comes back never undoes a later one.
 TEST_F(JournalTest, APowerCutAtAnyMomentLeavesEachChangeWholeOrUndone) {
