@@ -12,6 +12,7 @@ constexpr std::string_view JOINT_OPENING = "DBJJOINT";
 // Journals were once written whole before the pair was touched, without the lengths after.
 constexpr std::string_view EARLIER_OPENING = "DBJOURNL";
 constexpr std::string_view CLOSING = "DBJWHOLE";
+constexpr std::string_view MADE = "DBJMADE!";
 // What an earlier journal's change may have grown the pair to.
 constexpr PairLengths ANY_LENGTHS{SIZE_MAX, SIZE_MAX};
 constexpr std::size_t NUMBER_SIZE = 8;
@@ -208,17 +209,17 @@ void JournalFile::add_part(PairLengths after, const PairBefore& pieces) {
     bytes_ += part;
 }
 
-void JournalFile::make_harmless() {
-    emptied_ = true;
-    file_.truncate(0);
+void JournalFile::mark_made() {
+    marked_ = true;
+    file_.write(0, MADE);
     file_.sync();
 }
 
-void JournalFile::make_whole_again() {
-    if (!emptied_) return;
-    file_.write(0, bytes_);
+void JournalFile::unmark_made() {
+    if (!marked_) return;
+    file_.write(0, std::string_view(bytes_).substr(0, MADE.size()));
     file_.sync();
-    emptied_ = false;
+    marked_ = false;
 }
 
 void JournalFile::remove() noexcept {
@@ -226,6 +227,10 @@ void JournalFile::remove() noexcept {
         platform::remove_file(file_.name());
     } catch (const Failure&) {
     }
+}
+
+void JournalFile::remove_on_disk() {
+    platform::remove_file_on_disk(file_.name());
 }
 
 void db_put_back(platform::File& index, platform::File& data, const PairBefore& before) {

@@ -3,10 +3,11 @@
 // A change is everything that one hold of a pair writes, from its first write until the last
 // holder lets go: a ledger's item and its month's total, or an index entry and its record. Before
 // any of it writes over a byte of the pair, the bytes it will write over go into a journal file
-// beside the pair, whole and on the disk. The pair is put on the disk when the hold ends, and then
-// the journal is emptied, which is the moment the change is made, and removed. A station that dies
-// before that leaves the journal behind, and whoever next holds the pair puts the old bytes back
-// before anything else, so that the change is undone rather than half made.
+// beside the pair, whole and on the disk. The pair is put on the disk when the hold ends; then the
+// journal's opening is overwritten with "DBJMADE!", on the disk, which is the moment the change is
+// made, and the journal is removed. A station that dies before that leaves the journal behind, and
+// whoever next holds the pair puts the old bytes back before anything else, so that the change is
+// undone rather than half made.
 //
 // The journal is the index file's name with a J for the last letter of its extension. Numbers are
 // 64 bits, low byte first. It opens with "DBJPARTS", both files' lengths before the change and a
@@ -20,9 +21,9 @@
 // What a journal says is trusted only as far as the pair agrees with it. A part that is not whole
 // was being written when its station died, before its write touched the pair, and is passed over.
 // A journal too short to say the lengths before was cut before anything was written, and so was an
-// empty one, which is how a journal is left once its change is made. But a pair whose lengths are
-// not those before the change, nor those after its last whole part, nor between, has been changed
-// by something that the journal does not tell: the database is damaged.
+// empty one. One whose opening is not whole undoes nothing either: its change is made. But a pair
+// whose lengths are not those before the change, nor those after its last whole part, nor between,
+// has been changed by something that the journal does not tell: the database is damaged.
 //
 // A journal that opens with "DBJOURNL" is of the kind written before: the lengths before, then one
 // part without the lengths after, written whole before the pair was touched. Whole, it is put back
@@ -106,20 +107,22 @@ public:
     // Whole and on the disk when it returns.
     void add_part(PairLengths after, const PairBefore& pieces);
 
-    // Emptied on the disk: from now on the journal can undo nothing.
-    void make_harmless();
-    // Whole again, on the disk, after an emptying that failed, before the change is put back.
-    void make_whole_again();
+    // The moment the change is made: from then on the journal undoes nothing.
+    void mark_made();
+    // Unmade again, on the disk, after a marking that failed, before the change is put back.
+    void unmark_made();
 
-    // Never fails: what a failure leaves behind is a harmless journal, or one whose change is
-    // undone already and which the next holder ends.
+    // Never fails: what a failure leaves behind is a made journal, or one whose change is put back
+    // already and which the next holder ends.
     void remove() noexcept;
+    // Once its change is put back.
+    void remove_on_disk();
 
 private:
     platform::File file_;
     std::string bytes_;
     bool on_disk_ = false;
-    bool emptied_ = false;
+    bool marked_ = false;
 };
 
 // The files as they were, on the disk.

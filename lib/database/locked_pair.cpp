@@ -218,12 +218,12 @@ void LockedPair::write(const PairChange& change) {
     read_front();
 }
 
-// The pair on the disk first: only then may the journal go, and emptying it makes the change.
+// The pair on the disk first: only then may the journal say that the change is made.
 void LockedPair::make_change() {
     if (!unmade_) return;
     try {
         sync_change();
-        unmade_->journal.make_harmless();
+        unmade_->journal.mark_made();
     } catch (const Failure&) {
         undo_change();
         throw;
@@ -254,15 +254,16 @@ void LockedPair::abandon_change() noexcept {
     change_failed_ = true;
 }
 
-// What cannot be put back now is put back by the next holder, from the journal.
+// What cannot be put back now is put back by the next holder, from the journal. A journal that
+// may say that the change is made and cannot be unmarked is left as it is, with the pair: whether
+// the change is made is then for the next holder to read from the disk.
 void LockedPair::undo_change() noexcept {
     joint_ = nullptr;
     if (!unmade_) return;
     try {
-        unmade_->journal.make_whole_again();
+        unmade_->journal.unmark_made();
         db_put_back(index_.file(), data_.file(), unmade_->before);
-        unmade_->journal.make_harmless();
-        unmade_->journal.remove();
+        unmade_->journal.remove_on_disk();
     } catch (const Failure&) {
     }
     unmade_.reset();

@@ -441,16 +441,16 @@ TEST_F(JournalTest, APowerCutWhileAPairIsFirstMadeLeavesItWholeOrAbsent) {
     }
 }
 
-// A disk that fails to sync the journal's emptying: the change is put back, and the journal is
-// whole again first, so that a station that dies putting it back leaves it to the next.
-TEST_F(JournalTest, AChangeWhoseJournalCannotBeEmptiedIsPutBackWhole) {
+// A disk that fails to sync the mark that the change is made: the change is put back, and the
+// journal is unmarked first, so that a station that dies putting it back leaves it to the next.
+TEST_F(JournalTest, AChangeThatCannotBeMarkedMadeIsPutBackWhole) {
     const Change grows = changes()[1];
     for (int events = 0;; ++events) {
         SCOPED_TRACE("dying at event " + std::to_string(events) + " of the putting back");
         start_again();
         const pid_t station = fork();
         if (station == 0) {
-            // The journal's syncs are its part's, its folder's and then its emptying's.
+            // The journal's syncs are its part's, its folder's and then its mark's.
             const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);
             const platform::PowerCut dying(DATA, events, platform::PowerCut::BYTES_NOT_NAMES);
             Database db = open();
@@ -468,6 +468,49 @@ TEST_F(JournalTest, AChangeWhoseJournalCannotBeEmptiedIsPutBackWhole) {
         if (WIFEXITED(status) || HasFailure()) {
             EXPECT_EQ(WEXITSTATUS(status), 3) << "the failure was not reported";
             break;
+        }
+    }
+}
+
+// Its pair is on the disk before the mark is tried, so that a station that dies unmarking the
+// journal, half way, or whose power fails then, leaves the change whole or undone.
+TEST_F(JournalTest, AStationThatDiesUnmarkingAChangeLeavesItWholeOrUndone) {
+    const Change grows = changes()[1];
+    Records changed = before;
+    grows.expected(changed);
+    const auto expect_whole_or_undone = [&] {
+        Records found;
+        EXPECT_NO_THROW(found = all_records());
+        EXPECT_TRUE(found == before || found == changed);
+        EXPECT_FALSE(office.has(JOURNAL));
+    };
+    for (int writes = 0;; ++writes) {
+        SCOPED_TRACE("dying half way through write " + std::to_string(writes) + " of the journal");
+        start_again();
+        const bool died = killed_in_another_station([&] {
+            const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);
+            const platform::WriteFault dying(JOURNAL, writes, platform::WriteFault::DEATH_HALF_WAY);
+            Database db = open();
+            EXPECT_THROW(grows.make(db), Failure);
+        });
+        expect_whole_or_undone();
+        if (!died || HasFailure()) break;
+    }
+    for (const auto survivor :
+         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
+          platform::PowerCut::BYTES_NOT_NAMES}) {
+        for (int events = 0;; ++events) {
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) +
+                         " of the journal, of kind " + std::to_string(survivor));
+            start_again();
+            const bool died = killed_in_another_station([&] {
+                const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);
+                const platform::PowerCut cut(JOURNAL, events, survivor);
+                Database db = open();
+                EXPECT_THROW(grows.make(db), Failure);
+            });
+            expect_whole_or_undone();
+            if (!died || HasFailure()) break;
         }
     }
 }
@@ -536,9 +579,9 @@ TEST_F(JournalTest, AStationThatDiesPuttingBackAChangeLeavesItForTheNext) {
     const Change look = {"a look", [](Database& db) { db.db_find("BROWN"); }, {}};
     for (int writes = 0;; ++writes) {
         SCOPED_TRACE("at write " + std::to_string(writes));
-        // Every write of the change is made, but its journal is still there.
+        // Every write of the change is made but the last, which marks it made.
         start_again();
-        ASSERT_TRUE(dies_making(grows, last_write, platform::WriteFault::DEATH_AFTER));
+        ASSERT_TRUE(dies_making(grows, last_write - 1, platform::WriteFault::DEATH_AFTER));
         ASSERT_TRUE(office.has(JOURNAL));
         if (!dies_making(look, writes, platform::WriteFault::DEATH_HALF_WAY)) break;
         expect_whole(grows);
