@@ -192,21 +192,33 @@ JournalVerdict db_judge_journal(const std::optional<JournalText>& journal, PairL
                : JournalVerdict::DAMAGED;
 }
 
-JournalFile::JournalFile(const std::string& name, const platform::File& pair_file,
-                         PairLengths before, std::string_view joint)
-    : file_(platform::File::create_new_as_spelt(name, pair_file)),
+JournalFile::JournalFile(std::string name, const platform::File& pair_file, PairLengths before,
+                         std::string_view joint)
+    : name_(std::move(name)),
+      file_(platform::File::create_draft(name_, pair_file)),
       bytes_(db_journal_opening(before, joint)) {}
 
+// The first part is on the disk before the journal has its name, and the name before the pair is
+// touched: until then the journal could be lost with the pair half changed.
 void JournalFile::add_part(PairLengths after, const PairBefore& pieces) {
     const std::string part = db_journal_part(bytes_, after, pieces);
-    const std::size_t written = on_disk_ ? bytes_.size() : 0;
-    const std::string to_write = on_disk_ ? part : bytes_ + part;
-    file_.write(written, to_write);
-    file_.sync();
-    // Until its name is on the disk too, the journal could be lost with the pair half changed.
-    if (!on_disk_) platform::sync_folder_of(file_.name());
-    on_disk_ = true;
+    if (named_) {
+        file_.write(bytes_.size(), part);
+        file_.sync();
+        bytes_ += part;
+        return;
+    }
+    try {
+        file_.write(0, bytes_ + part);
+        file_.sync();
+        file_.take_name(name_);
+    } catch (const Failure&) {
+        remove();
+        throw;
+    }
+    named_ = true;
     bytes_ += part;
+    platform::sync_folder_of(name_);
 }
 
 void JournalFile::mark_made() {

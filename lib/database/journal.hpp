@@ -9,9 +9,11 @@
 // whoever next holds the pair puts the old bytes back before anything else, so that the change is
 // undone rather than half made.
 //
-// The journal is the index file's name with a J for the last letter of its extension. Numbers are
-// 64 bits, low byte first. It opens with "DBJPARTS", both files' lengths before the change and a
-// checksum of those. The journal of a pair that is changed together with others
+// The journal is the index file's name with a J for the last letter of its extension. It is made
+// under a name of its own, with the index file's permissions and group, and takes the journal's
+// name once its first part is on the disk: no station finds it at that name empty or cut short.
+// Numbers are 64 bits, low byte first. It opens with "DBJPARTS", both files' lengths before the
+// change and a checksum of those. The journal of a pair that is changed together with others
 // (lib/database/joint_change.hpp) opens instead with "DBJJOINT", the lengths, the length and the
 // name of the joint change's journal, as seen from this journal's folder, and the checksum. Then
 // comes a part for each write of the change that is on the disk: both files' lengths after it, the
@@ -99,12 +101,12 @@ JournalVerdict db_judge_journal(const std::optional<JournalText>& journal, PairL
 // leaves the journal as it was.
 class JournalFile {
 public:
-    // Made new, with the pair's own permissions, where nothing has the journal's name. `joint`
-    // names the journal of the joint change that this one is a part of.
-    JournalFile(const std::string& name, const platform::File& pair_file, PairLengths before,
+    // `joint` names the journal of the joint change that this one is a part of.
+    JournalFile(std::string name, const platform::File& pair_file, PairLengths before,
                 std::string_view joint = {});
 
-    // Whole and on the disk when it returns.
+    // Whole and on the disk when it returns. The first gives the journal its name, which nothing
+    // else may have.
     void add_part(PairLengths after, const PairBefore& pieces);
 
     // The moment the change is made: from then on the journal undoes nothing.
@@ -119,9 +121,10 @@ public:
     void remove_on_disk();
 
 private:
-    platform::File file_;
+    std::string name_;
+    platform::File file_;  // under a name of its own until the first part is whole
     std::string bytes_;
-    bool on_disk_ = false;
+    bool named_ = false;
     bool marked_ = false;
 };
 

@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -121,6 +123,15 @@ bool dies_making_a_pair(const std::function<void()>& make) {
     return died;
 }
 
+std::vector<std::string> files_in(const ScratchOffice& office) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(office.path())) {
+        names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 class JournalTest : public testing::Test {
 protected:
     JournalTest() {
@@ -204,7 +215,8 @@ TEST_F(JournalTest, AChangeIsMadeWhenItSaysSoAndOnlyThen) {
             }
             EXPECT_EQ(failed, struck);
             EXPECT_EQ(all_records(), failed ? before : changed);
-            EXPECT_FALSE(office.has(JOURNAL));
+            // Nor is the journal left under a name of its own.
+            EXPECT_THAT(files_in(office), testing::ElementsAre(INDEX, DATA, "DB.LOK"));
             if (!struck || HasFailure()) break;
         }
     }
@@ -357,26 +369,54 @@ TEST_F(JournalTest, AJournalThatIsNotAFileOfItsOwnIsRefused) {
     EXPECT_EQ(all_records(), before);
 }
 
-// An empty journal, which nobody may read, keeps no other user's station out. Without the rights
-// to be another user, the test can only see that the journal goes.
-TEST_F(JournalTest, AnEmptyJournalKeepsNobodyOut) {
+// A station under a umask that keeps others out, whose power fails as it begins its journal; and an
+// empty journal that nobody may read: neither keeps another user's station out. Without the rights
+// to be another user, the test can only see that the journal is never left empty and that it has
+// the pair's permissions.
+TEST_F(JournalTest, AJournalThatSaysNothingKeepsNobodyOut) {
     namespace fs = std::filesystem;
     constexpr uid_t NOBODY = 65534;
     for (const char* name : {INDEX, DATA}) fs::permissions(name, fs::perms{0666});
     fs::permissions(office.path(), fs::perms::all);
+    const auto another_user_stores = [] {
+        EXPECT_FALSE(killed_in_another_station([] {
+            if (geteuid() == 0) {
+                ASSERT_EQ(setuid(NOBODY), 0);
+            }
+            try {
+                open().db_store("KING", "another user");
+            } catch (const Failure& failure) {
+                ADD_FAILURE() << failure.what();
+            }
+        }));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(JOURNAL)));
+    };
+
+    // The journal's first events: made aside, written, synced, given its name, its folder synced.
+    for (const auto survivor :
+         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
+          platform::PowerCut::BYTES_NOT_NAMES}) {
+        for (int events = 0; events < 5; ++events) {
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
+                         std::to_string(survivor));
+            start_again();
+            EXPECT_TRUE(killed_in_another_station([&] {
+                umask(077);
+                const platform::PowerCut cut(JOURNAL, events, survivor);
+                open().db_store("JONES", "first");
+            }));
+            if (office.has(JOURNAL)) {
+                EXPECT_EQ(fs::status(JOURNAL).permissions(), fs::perms{0666});
+                EXPECT_NE(office.read(JOURNAL), "");
+            }
+            another_user_stores();
+        }
+    }
+
+    start_again();
     office.write(JOURNAL, "");
     fs::permissions(JOURNAL, fs::perms::none);
-    EXPECT_FALSE(killed_in_another_station([] {
-        if (geteuid() == 0) {
-            ASSERT_EQ(setuid(NOBODY), 0);
-        }
-        try {
-            open().db_store("KING", "another user");
-        } catch (const Failure& failure) {
-            ADD_FAILURE() << failure.what();
-        }
-    }));
-    EXPECT_FALSE(office.has(JOURNAL));
+    another_user_stores();
 }
 
 // The power may fail at any moment of a change, and what was not on the disk itself is lost: each
