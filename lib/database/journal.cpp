@@ -413,8 +413,8 @@ JournalFile::JournalFile(std::string name, const platform::File& pair_file, Pair
       file_(platform::File::create_draft(name_, pair_file)),
       bytes_(before, joint) {}
 
-// The first part is on the disk before the journal has its name, and the name before the pair is
-// touched: until then the journal could be lost with the pair half changed.
+// The first part is whole before the journal has its name, and on the disk with the name before
+// the pair is touched: until then the journal could be lost with the pair half changed.
 void JournalFile::add_part(const PairBefore& pieces) {
     const std::string part = bytes_.next_part(pieces);
     if (named_) {
@@ -425,7 +425,6 @@ void JournalFile::add_part(const PairBefore& pieces) {
     }
     try {
         file_.write(0, bytes_.opening() + part);
-        file_.sync();
         file_.take_name(name_);
     } catch (const Failure&) {
         remove();
@@ -433,6 +432,7 @@ void JournalFile::add_part(const PairBefore& pieces) {
     }
     named_ = true;
     end_ = bytes_.opening().size() + part.size();
+    file_.sync();
     platform::sync_folder_of(name_);
 }
 

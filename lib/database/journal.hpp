@@ -11,7 +11,9 @@
 //
 // The journal is the index file's name with a J for the last letter of its extension. It is made
 // under a name of its own, with the index file's permissions and group, and takes the journal's
-// name once its first part is on the disk: no station finds it at that name empty or cut short.
+// name once its first part is written; it and its folder are synced after that, in one go where
+// the disk allows, and before the pair is touched. So no station finds it at its name with other
+// permissions, and one that the power left there empty or cut short undoes nothing.
 //
 // Numbers are 64 bits, low byte first, and each checksum is FNV-1a of all the journal's bytes
 // before it. The journal opens with "DBJCHECK", both files' lengths before the change, the length

@@ -282,8 +282,7 @@ TEST_F(JournalTest, AJournalThatIsNotAFileOfItsOwnIsRefused) {
 
 // A station under a umask that keeps others out, whose power fails as it begins its journal; and an
 // empty journal that nobody may read: neither keeps another user's station out. Without the rights
-// to be another user, the test can only see that the journal is never left empty and that it has
-// the pair's permissions.
+// to be another user, the test can only see that the journal has the pair's permissions and goes.
 TEST_F(JournalTest, AJournalThatSaysNothingKeepsNobodyOut) {
     for (const char* name : {INDEX, DATA}) fs::permissions(name, fs::perms{0666});
     fs::permissions(office.path(), fs::perms::all);
@@ -301,7 +300,7 @@ TEST_F(JournalTest, AJournalThatSaysNothingKeepsNobodyOut) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(JOURNAL)));
     };
 
-    // The journal's first events: made aside, written, synced, given its name, its folder synced.
+    // The journal's first events: made aside, written, given its name, synced, its folder synced.
     for (const auto survivor :
          {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
           platform::PowerCut::BYTES_NOT_NAMES}) {
@@ -316,7 +315,6 @@ TEST_F(JournalTest, AJournalThatSaysNothingKeepsNobodyOut) {
             }));
             if (office.has(JOURNAL)) {
                 EXPECT_EQ(fs::status(JOURNAL).permissions(), fs::perms{0666});
-                EXPECT_NE(office.read(JOURNAL), "");
             }
             another_user_stores();
         }
