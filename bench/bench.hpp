@@ -22,6 +22,7 @@ Figure bench_rating();
 Figure bench_engine_run();
 Figure bench_client_search();
 Figure bench_renewal_listing();
+std::vector<Figure> bench_many_stores();
 
 // What a program takes from the machine. One that waits for keys also gives its share of a core
 // while it waits, in per cent; the engine, which never waits, gives a negative share.

@@ -1,7 +1,7 @@
 // Measures the speed figures and prints them as a table beside their aims; the error stream tells
 // how each was measured. Names on the command line choose among the measures: rating, engine,
-// clients, listing, programs, acceptance. The status is 1 when a figure misses its aim, 2 when one
-// cannot be measured.
+// clients, listing, stores, programs, acceptance. The status is 1 when a figure misses its aim, 2
+// when one cannot be measured.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -68,6 +68,7 @@ const std::vector<Measure> MEASURES{
     {"engine", [] { return std::vector{bench_engine_run()}; }},
     {"clients", [] { return std::vector{bench_client_search()}; }},
     {"listing", [] { return std::vector{bench_renewal_listing()}; }},
+    {"stores", bench_many_stores},
     {"programs", programs_at_rest},
     {"acceptance", bench_acceptance},
 };

@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -27,10 +28,36 @@ constexpr char END_OF_TEXT = '\x1a';
 constexpr mode_t ANYONE_MAY_WRITE = 0666;  // as far as the umask allows
 constexpr mode_t PERMISSION_BITS = 0777;
 
-WriteFault* write_fault = nullptr;
+WriteFault* write_fault = nullptr;  // the innermost of those that live
 
 [[noreturn]] void fail(const std::string& what_failed, std::string_view name, int error = errno) {
     throw Failure(what_failed, std::string(name) + " - " + std::strerror(error));
+}
+
+[[noreturn]] void fail(const std::string& what_failed, std::string_view name,
+                       std::string_view reason) {
+    throw Failure(what_failed, std::string(name) + " - " + std::string(reason));
+}
+
+// What is read or written by a name spelt just so is that file alone: another name of it, or a
+// link to some other file, could be anything of the office's.
+void refuse_all_but_a_file(const struct stat& status, std::string_view name) {
+    if (S_ISLNK(status.st_mode)) fail("Cannot open", name, "Is a symbolic link");
+    if (!S_ISREG(status.st_mode)) fail("Cannot open", name, "Is not a plain file");
+    if (status.st_nlink > 1) fail("Cannot open", name, "Has another name too");
+}
+
+// Fails with EEXIST where `to` is taken. Where the disk cannot refuse in the same step, the name
+// is looked for first.
+int rename_without_replacing(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return -1;
+    struct stat taken {};
+    if (lstat(to.c_str(), &taken) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
 }
 
 bool is_missing(int error) {
@@ -108,6 +135,10 @@ public:
 
     static bool rename(const std::string& from, const std::string& to, std::string_view name) {
         return change_names(name, {from, to}, [&] { return ::rename(from.c_str(), to.c_str()); });
+    }
+
+    static bool rename_new(const std::string& from, const std::string& to, std::string_view name) {
+        return change_names(name, {from, to}, [&] { return rename_without_replacing(from, to); });
     }
 
     static bool unlink(const std::string& path, std::string_view name) {
@@ -228,6 +259,20 @@ std::optional<std::string> read_text_file(std::string_view name) {
     return text;
 }
 
+std::optional<std::string> read_file_as_spelt(std::string_view name) {
+    const std::string path = literal_path(name);
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        if (is_missing(errno)) return std::nullopt;
+        fail("Cannot open", name);
+    }
+    refuse_all_but_a_file(status, name);
+    if (status.st_size == 0) return "";
+    const std::optional<File> file = File::open_as_spelt(name);
+    if (!file) return std::nullopt;
+    return file->read(0, file->size());
+}
+
 void replace_file(std::string_view name, std::string_view bytes) {
     const std::string path = host_path(name);
     struct stat old {};
@@ -306,6 +351,11 @@ void remove_file(std::string_view name) {
     }
 }
 
+void remove_file_on_disk(std::string_view name) {
+    remove_file(name);
+    sync_folder_of(name);
+}
+
 // Forty random bits: stations need not agree on anything, and a name is not used again as soon as
 // it is free, while files with its other extensions may still be in use.
 std::string sys_unique_name() {
@@ -363,8 +413,12 @@ std::optional<File> File::open_as_spelt(std::string_view name) {
     std::optional<File> file = FileSystem::open_path(path, O_RDWR | O_NOFOLLOW, name);
     if (!file && !is_missing(errno))
         file = FileSystem::open_path(path, O_RDONLY | O_NOFOLLOW, name);
+    if (!file && errno == ELOOP) fail("Cannot open", name, "Is a symbolic link");
     if (!file && !is_missing(errno)) fail("Cannot open", name);
-    if (file && !file->is_regular()) fail("Cannot open", name, EISDIR);
+    if (!file) return std::nullopt;
+    struct stat status {};
+    if (fstat(file->descriptor_, &status) != 0) fail("Cannot open", name);
+    refuse_all_but_a_file(status, name);
     return file;
 }
 
@@ -381,6 +435,10 @@ File File::create_new_as_spelt(std::string_view name, const File& like) {
     return std::move(*file);
 }
 
+File File::create_draft(std::string_view name, const File& like) {
+    return create_new_as_spelt(std::string(name) + "." + sys_unique_name(), like);
+}
+
 File File::open_or_create(std::string_view name) {
     std::optional<File> file = open(name);
     if (!file) file = FileSystem::open_path(host_path(name), O_RDWR | O_CREAT, name);
@@ -393,12 +451,6 @@ std::size_t File::size() const {
     if (fstat(descriptor_, &status) != 0) fail("Cannot read", name_);
     if (S_ISDIR(status.st_mode)) fail("Cannot read", name_, EISDIR);
     return static_cast<std::size_t>(status.st_size);
-}
-
-bool File::is_regular() const {
-    struct stat status {};
-    if (fstat(descriptor_, &status) != 0) fail("Cannot read", name_);
-    return S_ISREG(status.st_mode);
 }
 
 bool File::opened_in_this_process() const {
@@ -428,10 +480,8 @@ std::string File::read(std::size_t offset, std::size_t length) const {
 
 void File::write(std::size_t offset, std::string_view bytes) {
     if (!writable_) fail("Cannot write", name_, EACCES);
-    const bool struck = WriteFault::strikes(name_, false);
-    if (struck && write_fault->kind_ != WriteFault::DEATH_AFTER) {
-        bytes.remove_suffix(bytes.size() / 2);
-    }
+    const WriteFault* const fault = WriteFault::striking(name_, false);
+    if (fault && fault->kind_ != WriteFault::DEATH_AFTER) bytes.remove_suffix(bytes.size() / 2);
     PowerCut* const cut = PowerCut::following(name_);
     if (cut) cut->follow_file(descriptor_);
 
@@ -442,8 +492,8 @@ void File::write(std::size_t offset, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(count));
         offset += static_cast<std::size_t>(count);
     }
-    if (struck && write_fault->kind_ != WriteFault::FULL_DISK) raise(SIGKILL);
-    if (struck) fail("Cannot write", name_, ENOSPC);
+    if (fault && fault->kind_ != WriteFault::FULL_DISK) raise(SIGKILL);
+    if (fault) fail("Cannot write", name_, ENOSPC);
     if (cut) cut->event_made();
 }
 
@@ -461,9 +511,16 @@ void File::flush() {
 }
 
 void File::sync() {
-    if (WriteFault::strikes(name_, true)) fail("Cannot write", name_, EIO);
+    if (WriteFault::striking(name_, true)) fail("Cannot write", name_, EIO);
     if (fdatasync(descriptor_) != 0) fail("Cannot write", name_);
     if (PowerCut* const cut = PowerCut::following(name_)) cut->file_synced(descriptor_);
+}
+
+void File::take_name(std::string_view name) {
+    if (!FileSystem::rename_new(literal_path(name_), literal_path(name), name)) {
+        fail("Cannot create", name);
+    }
+    name_ = name;
 }
 
 // The lock belongs to this open file and not to the process, so that closing another File of the
@@ -485,23 +542,30 @@ bool may_make_files_beside(std::string_view name) {
 
 void sync_folder_of(std::string_view name) {
     const std::string folder = folder_of(name);
-    if (WriteFault::strikes(name, true)) fail("Cannot write", name, EIO);
+    if (WriteFault::striking(name, true)) fail("Cannot write", name, EIO);
     if (!FileSystem::sync_folder(folder, name)) fail("Cannot write", name);
 }
 
 WriteFault::WriteFault(std::string name_part, int writes_allowed, Kind kind)
-    : name_part_(std::move(name_part)), writes_allowed_(writes_allowed), kind_(kind) {
+    : name_part_(std::move(name_part)),
+      writes_allowed_(writes_allowed),
+      kind_(kind),
+      outer_(write_fault) {
     write_fault = this;
 }
 
 WriteFault::~WriteFault() {
-    write_fault = nullptr;
+    write_fault = outer_;
 }
 
-bool WriteFault::strikes(std::string_view name, bool is_sync) {
-    return write_fault != nullptr && (write_fault->kind_ == FAILED_SYNC) == is_sync &&
-           name.find(write_fault->name_part_) != std::string_view::npos &&
-           write_fault->writes_allowed_-- == 0;
+const WriteFault* WriteFault::striking(std::string_view name, bool is_sync) {
+    const WriteFault* struck = nullptr;
+    for (WriteFault* fault = write_fault; fault != nullptr; fault = fault->outer_) {
+        const bool counts = (fault->kind_ == FAILED_SYNC) == is_sync &&
+                            name.find(fault->name_part_) != std::string_view::npos;
+        if (counts && fault->writes_allowed_-- == 0 && !struck) struck = fault;
+    }
+    return struck;
 }
 
 }  // namespace platform

@@ -33,6 +33,11 @@ std::optional<std::string> read_file(std::string_view name);
 // The same with CR LF read as LF, up to the first Ctrl-Z.
 std::optional<std::string> read_text_file(std::string_view name);
 
+// Every byte of the file at a name spelt just as on the disk, or nothing when it is missing. Only a
+// file itself is read: a symbolic link, a file with another name too, a folder or a pipe at the
+// name is a failure. An empty file is read whatever its permissions.
+std::optional<std::string> read_file_as_spelt(std::string_view name);
+
 // Creates or replaces the file in one step: a reader, or a failure, finds the old bytes or the new.
 void replace_file(std::string_view name, std::string_view bytes);
 
@@ -50,6 +55,9 @@ void append_file(std::string_view name, std::string_view bytes);
 
 // A missing file is no failure.
 void remove_file(std::string_view name);
+
+// The same, with the removal on the disk itself when it returns.
+void remove_file_on_disk(std::string_view name);
 
 // Eight characters to which a work file's extension is added, different for every call on every
 // station. It leaves no file behind.
@@ -84,11 +92,14 @@ public:
     // Nothing when it is missing. A file that may not be written is opened for reading alone.
     static std::optional<File> open(std::string_view name);
     // The same for a name spelt just as on the disk, which costs no search when it is missing.
-    // Only a file itself is opened: a link or a folder at the name is a failure.
+    // Only a file itself is opened, as by read_file_as_spelt.
     static std::optional<File> open_as_spelt(std::string_view name);
     // Makes a new file where nothing, not even a dangling link, has the name, with the permissions
     // and group of `like`, whatever the umask.
     static File create_new_as_spelt(std::string_view name, const File& like);
+    // The same under a name of its own beside `name`, for a file that is to have that name only
+    // once it is whole (take_name).
+    static File create_draft(std::string_view name, const File& like);
     static File open_or_create(std::string_view name);
 
     File(File&& other) noexcept;
@@ -99,7 +110,6 @@ public:
     bool is_writable() const { return writable_; }
     std::size_t size() const;
     FileIdentity identity() const;
-    bool is_regular() const;
 
     // False in a process forked after the file was opened, which shares its locks with its parent.
     bool opened_in_this_process() const;
@@ -114,6 +124,11 @@ public:
 
     // Puts what was written on the disk itself, where a power cut cannot take it back.
     void sync();
+
+    // Gives the file a name spelt just so, where nothing has it yet, and takes its old name away.
+    // The name is on the disk itself after the next sync of its folder. Where the disk cannot do
+    // that in one step, no other station may be making the name meanwhile.
+    void take_name(std::string_view name);
 
     // Sleeps until no other station or File holds the byte, then holds it for as long as this
     // object lives. Files opened for reading alone keep out writers but not each other.
@@ -140,7 +155,8 @@ bool may_make_files_beside(std::string_view name);
 // as if killed or switched off: with half of the write made, or just after the whole of it. That is
 // the write to a file whose name holds `name_part` that comes after `writes_allowed` such writes.
 // Of the kind FAILED_SYNC it is instead a sync, of such a file or of its folder, that fails as a
-// disk that cannot be written does.
+// disk that cannot be written does. Several may live at once, one within another's scope, each
+// counting for itself.
 class WriteFault {
 public:
     enum Kind { FULL_DISK, DEATH_HALF_WAY, DEATH_AFTER, FAILED_SYNC };
@@ -153,12 +169,13 @@ public:
     bool has_struck() const { return writes_allowed_ < 0; }
 
 private:
-    // Whether this write or sync to the file of that name is the one to fail.
-    static bool strikes(std::string_view name, bool is_sync);
+    // The fault for which this write or sync to the file of that name is the one to fail, if any.
+    static const WriteFault* striking(std::string_view name, bool is_sync);
 
     std::string name_part_;
     int writes_allowed_;
     Kind kind_;
+    WriteFault* outer_;
 
     friend class File;
     friend void sync_folder_of(std::string_view name);
@@ -187,10 +204,6 @@ public:
     ~PowerCut();
     PowerCut(const PowerCut&) = delete;
     PowerCut& operator=(const PowerCut&) = delete;
-
-    // As for a WriteFault; but the process dies when the power fails, so one that runs on finds
-    // it false.
-    bool has_struck() const { return events_allowed_ < 0; }
 
 private:
     struct Disk;

@@ -2,34 +2,52 @@
 //
 // A change is everything that one hold of a pair writes, from its first write until the last
 // holder lets go: a ledger's item and its month's total, or an index entry and its record. Before
-// any of it writes over a byte of the pair, the bytes it will write over go into a journal file
-// beside the pair, whole and on the disk. The pair is put on the disk when the hold ends, and then
-// the journal is emptied, which is the moment the change is made, and removed. A station that dies
-// before that leaves the journal behind, and whoever next holds the pair puts the old bytes back
-// before anything else, so that the change is undone rather than half made.
+// any of it reaches the pair, each write goes into a journal file beside the pair, on the disk:
+// where it goes, the bytes that it writes over and a check of the bytes that it puts there. The
+// pair is put on the disk when the hold ends; then the journal's opening is overwritten with
+// "DBJMADE!", on the disk, which is the moment the change is made, and the journal is removed. A
+// station that dies before that leaves the journal behind, and whoever next holds the pair puts
+// the old bytes back before anything else, so that the change is undone rather than half made.
 //
-// The journal is the index file's name with a J for the last letter of its extension. Numbers are
-// 64 bits, low byte first. It opens with "DBJPARTS", both files' lengths before the change and a
-// checksum of those. The journal of a pair that is changed together with others
-// (lib/database/joint_change.hpp) opens instead with "DBJJOINT", the lengths, the length and the
-// name of the joint change's journal, as seen from this journal's folder, and the checksum. Then
-// comes a part for each write of the change that is on the disk: both files' lengths after it, the
-// number of pieces, each piece 'I' or 'D' for its file, its offset, its length and its old bytes, a
-// checksum of the journal so far (FNV-1a) and "DBJWHOLE".
+// The journal is the index file's name with a J for the last letter of its extension. It is made
+// under a name of its own, with the index file's permissions and group, and takes the journal's
+// name once its first part is written; it and its folder are synced after that, in one go where
+// the disk allows, and before the pair is touched. So no station finds it at its name with other
+// permissions, and one that the power left there empty or cut short undoes nothing.
+//
+// Numbers are 64 bits, low byte first, and each checksum is FNV-1a of all the journal's bytes
+// before it. The journal opens with "DBJCHECK", both files' lengths before the change, the length
+// and the name of the journal of the joint change that this one is a part of, as seen from this
+// journal's folder (lib/database/joint_change.hpp), or a length of 0 alone, and a checksum. Then
+// comes a part for each operation's writes, on the disk before any of them reaches the pair: the
+// number of its pieces, one for each write; each piece 'I' or 'D' for its file, its offset, its
+// length, the length of the bytes that it writes over (as far as the file reached then), those
+// bytes, and what it writes: a piece of at most 16 bytes gives its bytes themselves, a longer one a
+// checksum of each of its stretches that lie within one 64 bytes of the file; then a checksum and
+// "DBJWHOLE".
 //
 // What a journal says is trusted only as far as the pair agrees with it. A part that is not whole
-// was being written when its station died, before its write touched the pair, and is passed over.
-// A journal too short to say the lengths before was cut before anything was written, and so was an
-// empty one, which is how a journal is left once its change is made. But a pair whose lengths are
-// not those before the change, nor those after its last whole part, nor between, has been changed
-// by something that the journal does not tell: the database is damaged.
+// was being written when its station died, before its writes reached the pair, and is passed over.
+// A journal without a whole opening undoes nothing: it was cut before its change began, or the
+// change is made. Otherwise, before anything is put back, every byte of the pair that the change
+// wrote must hold either what a write put there or what it wrote over, and every byte beyond the
+// pair's lengths before must be one that a write put there: a station that died half way through
+// a write left some of the write's bytes new and the others old, and the power, failing, may have
+// kept a file as it was before any number of its writes. Since later writes go over earlier ones
+// (every store rewrites the header's counters), the pieces are checked from the last back to the
+// first, against the pair as putting back the later ones leaves it. A journal that does not fit
+// its pair so, such as one left beside a pair restored from a copy, or another office's, is never
+// put back: it is for the office to remove.
 //
-// A journal that opens with "DBJOURNL" is of the kind written before: the lengths before, then one
-// part without the lengths after, written whole before the pair was touched. Whole, it is put back
-// over a pair no shorter than it says; otherwise it is thrown away.
+// The journals that the suite wrote before are still put back where the pair's lengths fit them,
+// as they tell no more: "DBJPARTS", whose parts also give both files' lengths after them and no
+// check of what was written, "DBJJOINT", the same with a joint change's journal in its opening,
+// and "DBJOURNL", whose opening has no checksum and whose one part, without the lengths after,
+// was written whole before the pair was touched, which may then have grown any amount.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,15 +55,22 @@
 
 #include "platform/files.hpp"
 
+// One write of a change to one file.
 struct JournalPiece {
-    std::size_t offset;
-    std::string bytes;
+    std::size_t offset = 0;
+    std::size_t length = 0;
+    std::string old_bytes;  // from the offset, as far as the file reached before the write
+    std::string written;    // what the write puts there, as the journal tells it
 };
 
-// One file as a change found it: its length, and the old bytes wherever the change writes over it.
+// A piece that is about to be written over `old_bytes`.
+JournalPiece db_journal_piece(std::size_t offset, std::string_view new_bytes,
+                              std::string old_bytes);
+
+// One file as a change found it: its length, and the change's writes to it, in order.
 struct FileBefore {
     std::size_t size = 0;
-    std::vector<JournalPiece> overwritten;
+    std::vector<JournalPiece> pieces;
 };
 
 struct PairLengths {
@@ -59,73 +84,92 @@ struct PairBefore {
     FileBefore index;
     FileBefore data;
 
-    // Before anything is overwritten.
+    // Before anything is written.
     static PairBefore of_lengths(PairLengths lengths) {
         return {.index = {.size = lengths.index}, .data = {.size = lengths.data}};
     }
     PairLengths lengths() const { return {.index = index.size, .data = data.size}; }
 };
 
-// Adds the pieces of a later write, which are put back before those already there.
+// Adds the pieces of a later write, which are put back before those already there, as far as the
+// files reached before the change: what lies beyond goes when they are cut back to their lengths.
 void db_add_pieces(PairBefore& before, const PairBefore& pieces);
+
+enum class JournalKind {
+    CHECKED,  // tells what its writes put there
+    PARTS,    // "DBJPARTS" and "DBJJOINT"
+    EARLIEST  // "DBJOURNL"
+};
 
 // What a journal says of its change.
 struct JournalText {
-    PairBefore before;                 // the lengths, and the pieces of every whole part
-    std::optional<PairLengths> after;  // of the last whole part; nothing when none is whole
-    std::string joint;                 // the joint change's journal, if the change is one of those
+    JournalKind kind = JournalKind::CHECKED;
+    PairBefore before;  // the lengths, and the pieces of every whole part
+    std::string joint;  // the joint change's journal, if the change is one of those
+    // Told by the earlier kinds alone, of the last whole part; nothing when none is whole.
+    std::optional<PairLengths> after;
 };
 
 enum class JournalVerdict {
-    THROW_AWAY,  // nothing of its change reached the pair
+    THROW_AWAY,  // nothing of its change is left in the pair
     PUT_BACK,
-    DAMAGED,  // the pair is not as the journal says
+    DOES_NOT_FIT,  // the pair is not as the journal's change could have left it
 };
 
 std::string db_journal_name(std::string_view index_file);
 
-// The journal's opening, and a part that follows the parts before it.
-std::string db_journal_opening(PairLengths before, std::string_view joint = {});
-std::string db_journal_part(std::string_view journal_so_far, PairLengths after,
-                            const PairBefore& pieces);
-
-// Nothing when the bytes are too short to say the lengths before.
-std::optional<JournalText> db_parse_journal(std::string_view bytes);
-
-JournalVerdict db_judge_journal(const std::optional<JournalText>& journal, PairLengths pair);
-
-// The journal of one change while it is being made. A failure that leaves a part unwritten
-// leaves the journal as it was.
-class JournalFile {
+// The bytes of a journal as its change goes on: its opening, then a part for each write. Each
+// part's checksum goes on from where the one before ended, so that a part costs its own bytes
+// alone.
+class JournalBytes {
 public:
-    // Made new, with the pair's own permissions, where nothing has the journal's name. `joint`
-    // names the journal of the joint change that this one is a part of.
-    JournalFile(const std::string& name, const platform::File& pair_file, PairLengths before,
-                std::string_view joint = {});
+    explicit JournalBytes(PairLengths before, std::string_view joint = {});
 
-    // Whole and on the disk when it returns.
-    void add_part(PairLengths after, const PairBefore& pieces);
-
-    // Emptied on the disk: from now on the journal can undo nothing.
-    void make_harmless();
-    // Whole again, on the disk, after an emptying that failed, before the change is put back.
-    void make_whole_again();
-
-    // Never fails: what a failure leaves behind is a harmless journal, or one whose change is
-    // undone already and which the next holder ends.
-    void remove() noexcept;
+    const std::string& opening() const { return opening_; }
+    std::string next_part(const PairBefore& pieces);
 
 private:
-    platform::File file_;
-    std::string bytes_;
-    bool on_disk_ = false;
-    bool emptied_ = false;
+    std::string opening_;
+    std::uint64_t sum_;
+};
+
+// Nothing when the bytes hold no whole opening.
+std::optional<JournalText> db_parse_journal(std::string_view bytes);
+
+JournalVerdict db_judge_journal(const std::optional<JournalText>& journal,
+                                const platform::File& index, const platform::File& data);
+
+// The journal of one change while it is being made. A part that a failure leaves half written is
+// never read: the journal says what it said before that part.
+class JournalFile {
+public:
+    // `joint` names the journal of the joint change that this one is a part of.
+    JournalFile(std::string name, const platform::File& pair_file, PairLengths before,
+                std::string_view joint = {});
+
+    // Whole and on the disk when it returns. The first gives the journal its name, which nothing
+    // else may have.
+    void add_part(const PairBefore& pieces);
+
+    // The moment the change is made: from then on the journal undoes nothing.
+    void mark_made();
+    // Unmade again, on the disk, after a marking that failed, before the change is put back.
+    void unmark_made();
+
+    // Never fails: what a failure leaves behind is a made journal, or one whose change is put back
+    // already and which the next holder ends.
+    void remove() noexcept;
+    // Once its change is put back.
+    void remove_on_disk();
+
+private:
+    std::string name_;
+    platform::File file_;  // under a name of its own until the first part is whole
+    JournalBytes bytes_;
+    std::size_t end_ = 0;
+    bool named_ = false;
+    bool marked_ = false;
 };
 
 // The files as they were, on the disk.
 void db_put_back(platform::File& index, platform::File& data, const PairBefore& before);
-
-// Ends a journal that a station left, once its change is undone or found not to have reached the
-// pair: it is emptied on the disk first, or, when it may not be written, its removal is put on the
-// disk, so that it can never come back and undo later changes.
-void db_end_journal(platform::File& journal);

@@ -35,24 +35,18 @@ void write_in_place(platform::File& file, std::size_t size,
     file.flush();
 }
 
-// The old bytes that the writes cover, as far as the file reached before the change: what lies
-// beyond that goes when the file is cut back to its length.
-FileBefore overwritten(const platform::File& file, std::size_t size_before,
-                       const std::vector<PairChange::Write>& writes) {
-    FileBefore before{.size = size_before};
+// The writes as the journal tells them, each with the old bytes that it covers as far as the file
+// reaches now.
+FileBefore journal_pieces(const platform::File& file, std::size_t size,
+                          const std::vector<PairChange::Write>& writes) {
+    FileBefore pieces{.size = size};
     for (const PairChange::Write& write : writes) {
-        if (write.offset >= size_before) continue;
-        const std::size_t length = std::min(write.bytes.size(), size_before - write.offset);
-        before.overwritten.push_back({write.offset, file.read(write.offset, length)});
+        const std::size_t covered =
+            write.offset < size ? std::min(write.bytes.size(), size - write.offset) : 0;
+        pieces.pieces.push_back(db_journal_piece(
+            write.offset, write.bytes, covered > 0 ? file.read(write.offset, covered) : ""));
     }
-    return before;
-}
-
-std::size_t end_after(std::size_t size, const std::vector<PairChange::Write>& writes) {
-    for (const PairChange::Write& write : writes) {
-        size = std::max(size, write.offset + write.bytes.size());
-    }
-    return size;
+    return pieces;
 }
 
 void check_room(BlockFile& blocks, std::size_t size, std::size_t free_before,
@@ -127,18 +121,21 @@ bool LockedPair::may_write() const {
 }
 
 // Only a holder that may write the pair puts it right and ends the journal. Any other leaves the
-// journal to the next one: it fails rather than read a pair that a whole journal says is half
-// changed, and reads on past a journal whose change never reached the pair.
-// A journal of a joint change that was made, or that never listed it, undoes nothing.
+// journal to the next one: it fails rather than read a pair that a journal says is half changed,
+// and reads on past a journal whose change is not in the pair. A journal of a joint change that
+// was made, or that never listed it, undoes nothing. A journal found is removed by its name, never
+// emptied through it, and its removal is on the disk before anything else is written, so that it
+// never comes back.
 void LockedPair::put_back_unfinished_change() {
-    std::optional<platform::File> journal = platform::File::open_as_spelt(journal_);
-    if (!journal) return;
-    const std::optional<JournalText> text = db_parse_journal(journal->read(0, journal->size()));
+    const std::optional<std::string> bytes = platform::read_file_as_spelt(journal_);
+    if (!bytes) return;
+    const std::optional<JournalText> text = db_parse_journal(*bytes);
     const std::string joint = text ? text->joint : "";
     const bool made_jointly = !joint.empty() && !db_joint_change_unmade(journal_, joint);
-    const PairLengths pair{index_.file().size(), data_.file().size()};
-    switch (made_jointly ? JournalVerdict::THROW_AWAY : db_judge_journal(text, pair)) {
-        case JournalVerdict::DAMAGED: throw index_.damaged();
+    switch (made_jointly ? JournalVerdict::THROW_AWAY
+                         : db_judge_journal(text, index_.file(), data_.file())) {
+        case JournalVerdict::DOES_NOT_FIT:
+            throw Failure("Not put back, since it does not fit its database:", journal_);
         case JournalVerdict::PUT_BACK:
             if (!may_write()) throw Failure("Cannot put back the unfinished change to", journal_);
             db_put_back(index_.file(), data_.file(), text->before);
@@ -147,7 +144,7 @@ void LockedPair::put_back_unfinished_change() {
     }
     if (!may_write()) return;
     if (!joint.empty()) db_forget_joint_change_if_done(journal_, joint);
-    db_end_journal(*journal);
+    platform::remove_file_on_disk(journal_);
 }
 
 void LockedPair::read_front() {
@@ -194,12 +191,9 @@ void LockedPair::write(const PairChange& change) {
                 UnmadeChange{.journal = JournalFile(journal_, index_.file(), now, joint),
                              .before = PairBefore::of_lengths(now)});
         }
-        const PairBefore pieces{
-            .index = overwritten(index_.file(), unmade_->before.index.size, index_in_place),
-            .data = overwritten(data_.file(), unmade_->before.data.size, change.data_writes)};
-        unmade_->journal.add_part({.index = end_after(now.index, index_in_place),
-                                   .data = end_after(now.data, change.data_writes)},
-                                  pieces);
+        const PairBefore pieces{.index = journal_pieces(index_.file(), now.index, index_in_place),
+                                .data = journal_pieces(data_.file(), now.data, change.data_writes)};
+        unmade_->journal.add_part(pieces);
         db_add_pieces(unmade_->before, pieces);
         if (first_write && joint_) joint_->enlist(journal_, index_.file());
         unmade_->index_written |= !index_in_place.empty();
@@ -219,12 +213,12 @@ void LockedPair::write(const PairChange& change) {
     read_front();
 }
 
-// The pair on the disk first: only then may the journal go, and emptying it makes the change.
+// The pair on the disk first: only then may the journal say that the change is made.
 void LockedPair::make_change() {
     if (!unmade_) return;
     try {
         sync_change();
-        unmade_->journal.make_harmless();
+        unmade_->journal.mark_made();
     } catch (const Failure&) {
         undo_change();
         throw;
@@ -255,15 +249,16 @@ void LockedPair::abandon_change() noexcept {
     change_failed_ = true;
 }
 
-// What cannot be put back now is put back by the next holder, from the journal.
+// What cannot be put back now is put back by the next holder, from the journal. A journal that
+// may say that the change is made and cannot be unmarked is left as it is, with the pair: whether
+// the change is made is then for the next holder to read from the disk.
 void LockedPair::undo_change() noexcept {
     joint_ = nullptr;
     if (!unmade_) return;
     try {
-        unmade_->journal.make_whole_again();
+        unmade_->journal.unmark_made();
         db_put_back(index_.file(), data_.file(), unmade_->before);
-        unmade_->journal.make_harmless();
-        unmade_->journal.remove();
+        unmade_->journal.remove_on_disk();
     } catch (const Failure&) {
     }
     unmade_.reset();

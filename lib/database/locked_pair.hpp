@@ -18,7 +18,7 @@
 struct PairPaths {
     std::string index;
     std::string data;
-    std::string journal;  // while a change is being made
+    std::string journal;  // where a change's journal goes, beside the index file
 };
 
 // The two files, opened but not yet locked.

@@ -1,6 +1,7 @@
 #include "platform/files.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <optional>
@@ -78,6 +79,68 @@ TEST_F(Files, ANewFileNeverTakesAnOldOnesPlace) {
     EXPECT_FALSE(create_new_file("JOB.PRN", "two"));
     append_file("JOB.PRN", " more");
     EXPECT_EQ(office.read("job.prn"), "one more");
+}
+
+TEST_F(Files, AFileReadAsSpeltIsAFileOfItsOwn) {
+    office.write("CLIENT.DBJ", "journal");
+    office.write("SETTINGS.DAT", "settings");
+    office.write("EMPTY.DBJ", "");
+    std::filesystem::permissions("EMPTY.DBJ", std::filesystem::perms::none);
+    EXPECT_EQ(read_file_as_spelt("CLIENT.DBJ"), "journal");
+    EXPECT_EQ(read_file_as_spelt("EMPTY.DBJ"), "") << "whatever its permissions";
+    EXPECT_EQ(read_file_as_spelt("client.dbj"), std::nullopt) << "spelt otherwise";
+    EXPECT_EQ(File::open_as_spelt("MISSING.DBJ"), std::nullopt);
+
+    std::filesystem::create_hard_link("SETTINGS.DAT", "OTHER.DBJ");
+    std::filesystem::create_symlink("SETTINGS.DAT", "LINK.DBJ");
+    ASSERT_EQ(mkfifo("PIPE.DBJ", 0666), 0);
+    std::filesystem::create_directory("FOLDER.DBJ");
+    const std::pair<const char*, const char*> refused[] = {
+        {"OTHER.DBJ", "OTHER.DBJ - Has another name too"},
+        {"LINK.DBJ", "LINK.DBJ - Is a symbolic link"},
+        {"PIPE.DBJ", "PIPE.DBJ - Is not a plain file"},
+        {"FOLDER.DBJ", "FOLDER.DBJ - Is not a plain file"},
+    };
+    for (const auto& [name, message] : refused) {
+        EXPECT_THAT([&] { read_file_as_spelt(name); }, ThrowsMessage<Failure>(HasSubstr(message)));
+        EXPECT_THAT([&] { File::open_as_spelt(name); }, ThrowsMessage<Failure>(HasSubstr(message)));
+    }
+    EXPECT_EQ(office.read("SETTINGS.DAT"), "settings");
+}
+
+TEST_F(Files, ADraftTakesItsNameOnlyWhereNothingHasIt) {
+    office.write("CLIENT.DB1", "index");
+    std::filesystem::permissions("CLIENT.DB1", std::filesystem::perms{0640});
+    const File index = File::open("CLIENT.DB1").value();
+    File draft = File::create_draft("CLIENT.DBJ", index);
+    EXPECT_THAT(draft.name(), testing::StartsWith("CLIENT.DBJ."));
+    EXPECT_EQ(std::filesystem::status(draft.name()).permissions(), std::filesystem::perms{0640});
+    draft.write(0, "first part");
+    const std::string draft_name = draft.name();
+    draft.take_name("CLIENT.DBJ");
+    EXPECT_EQ(draft.name(), "CLIENT.DBJ");
+    EXPECT_FALSE(office.has(draft_name));
+    EXPECT_EQ(office.read("CLIENT.DBJ"), "first part");
+
+    File second = File::create_draft("CLIENT.DBJ", index);
+    EXPECT_THAT([&] { second.take_name("CLIENT.DBJ"); },
+                ThrowsMessage<Failure>(HasSubstr("Cannot create CLIENT.DBJ - File exists")));
+    EXPECT_EQ(office.read("CLIENT.DBJ"), "first part");
+    remove_file_on_disk(second.name());
+    remove_file_on_disk("CLIENT.DBJ");
+    EXPECT_EQ(files_in_office(), 1);
+}
+
+TEST_F(Files, FaultsThatLiveTogetherEachCountForThemselves) {
+    office.write("A.DAT", "");
+    File file = File::open("A.DAT").value();
+    const WriteFault failing_sync("A.DAT", 1, WriteFault::FAILED_SYNC);
+    const WriteFault full_disk("A.DAT", 1);
+    file.write(0, "one");
+    file.sync();
+    EXPECT_THROW(file.write(3, "two"), Failure);
+    EXPECT_THROW(file.sync(), Failure);
+    EXPECT_TRUE(full_disk.has_struck() && failing_sync.has_struck());
 }
 
 TEST_F(Files, UniqueNamesDifferAndLeaveNoFile) {

@@ -75,6 +75,17 @@ std::vector<Case> cases() {
          {{"CLIENT.DB1", OLD}, {"CLIENT.NEW", "whole"}},
          {{"CLIENT.DB1", OLD}, {"CLIENT.NEW", "whole"}},
          {{"CLIENT.DB1", OLD}, {"CLIENT.NEW", "whole"}}},
+        {"a file made aside, then given its name",
+         [] {
+             File draft = File::create_draft("CLIENT.NEW", open_client());
+             draft.write(0, "whole");
+             draft.sync();
+             draft.take_name("CLIENT.NEW");
+         },
+         4,  // made aside, written, synced, named
+         old,
+         {{"CLIENT.DB1", OLD}, {"CLIENT.NEW", "whole"}},
+         old},
         {"a file replaced",
          [] { replace_file("CLIENT.DB1", "replaced"); },
          3,  // made aside, written, renamed in

@@ -460,7 +460,7 @@ TEST_F(JointChangeTest, AJournalThatNamesNoJointJournalLeavesThatFileAlone) {
         SCOPED_TRACE(named);
         const std::string file = FOLDER + named;
         office.write(file, "not a joint journal");
-        office.write(FOLDER + std::string("LEGL.DBJ"), db_journal_opening(lengths, named));
+        office.write(FOLDER + std::string("LEGL.DBJ"), JournalBytes(lengths, named).opening());
         EXPECT_EQ(read_pair(LEGAL_EXPENSES_LEDGER), before[LEGAL_EXPENSES_LEDGER]);
         EXPECT_EQ(office.read(file), "not a joint journal");
         EXPECT_FALSE(office.has(FOLDER + std::string("LEGL.DBJ")));

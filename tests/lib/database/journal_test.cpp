@@ -7,105 +7,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
-#include <map>
 
 #include "lib/database/database.hpp"
 #include "lib/text/dates.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
+#include "tests/lib/database/journal_office.hpp"
 #include "tests/support/scratch_office.hpp"
 #include "tests/support/station.hpp"
 
 namespace {
 
 using namespace std::string_literals;
-using Records = std::map<std::string, std::string>;
 
-constexpr char INDEX[] = "CLIENT.DB1";
-constexpr char DATA[] = "CLIENT.DB2";
-constexpr char JOURNAL[] = "CLIENT.DBJ";
 constexpr std::size_t UPDATED_DATE = 1408 + 45;
-constexpr std::size_t DATA_FREE_COUNTER = 1408 + 126;
-
-Database open() {
-    return db_open({"CLIENT"}).value();
-}
-
-Records all_records() {
-    Records records;
-    for (Database reader = open(); reader.db_next();) {
-        records[reader.db_key()] = reader.db_read();
-    }
-    return records;
-}
-
-// Long keys, so that the chain of SM keys spans several blocks and an insert shifts them all.
-std::string smith(char letter) {
-    return "SM" + std::string(40, letter);
-}
-
-struct Change {
-    std::string name;
-    std::function<void(Database&)> make;
-    std::function<void(Records&)> expected;
-};
-
-std::vector<Change> changes() {
-    const std::string grown(900, 'g');
-    const std::string same_length(300, 's');
-    return {
-        {"an insert that shifts a chain", [](Database& db) { db.db_store(smith('B'), "new"); },
-         [](Records& records) { records[smith('B')] = "new"; }},
-        {"an insert in a bucket of its own",
-         [](Database& db) { db.db_store("JONES", std::string(400, 'j')); },
-         [](Records& records) { records["JONES"] = std::string(400, 'j'); }},
-        {"a rewrite that grows", [=](Database& db) { db.db_store(smith('C'), grown); },
-         [=](Records& records) { records[smith('C')] = grown; }},
-        {"a rewrite that does not grow",
-         [=](Database& db) { db.db_store(smith('C'), same_length); },
-         [=](Records& records) { records[smith('C')] = same_length; }},
-        {"a delete",
-         [](Database& db) {
-             ASSERT_TRUE(db.db_find(smith('E')));
-             db.db_delete();
-         },
-         [](Records& records) { records.erase(smith('E')); }},
-        {"three stores in three buckets under one lock",
-         [=](Database& db) {
-             const DbLock lock = db.db_begin();
-             db.db_store("ADAMS", "item");
-             db.db_store(smith('C'), grown);
-             db.db_store("TOTAL0126", "total");
-         },
-         [=](Records& records) {
-             records["ADAMS"] = "item";
-             records[smith('C')] = grown;
-             records["TOTAL0126"] = "total";
-         }},
-        {"a delete and a store under one lock",
-         [](Database& db) {
-             const DbLock lock = db.db_begin();
-             ASSERT_TRUE(db.db_find(smith('E')));
-             db.db_delete();
-             db.db_store(smith('B'), "new");
-         },
-         [](Records& records) {
-             records.erase(smith('E'));
-             records[smith('B')] = "new";
-         }},
-    };
-}
-
-// Runs the change in another station that dies at the given write. True when it died.
-bool dies_making(const Change& change, int writes_allowed, platform::WriteFault::Kind death) {
-    return killed_in_another_station([&] {
-        const platform::WriteFault fault("CLIENT", writes_allowed, death);
-        Database db = open();
-        change.make(db);
-    });
-}
 
 // A station that makes the NEW pair under a fault, which may end it; the next station can always
 // use the pair. True when the first one died.
@@ -121,43 +40,14 @@ bool dies_making_a_pair(const std::function<void()>& make) {
     return died;
 }
 
-class JournalTest : public testing::Test {
-protected:
-    JournalTest() {
-        Database db = db_open_or_create({"CLIENT"}, "Clients");
-        for (const char letter : {'A', 'C', 'D', 'E', 'F', 'G'}) {
-            db.db_store(smith(letter), std::string(300, letter));
-        }
-        db.db_store("BROWN", "neighbour");
-        before = all_records();
-        index = office.read(INDEX);
-        data = office.read(DATA);
+std::vector<std::string> files_in(const ScratchOffice& office) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(office.path())) {
+        names.push_back(entry.path().filename());
     }
-
-    void start_again() const {
-        office.write(INDEX, index);
-        office.write(DATA, data);
-        std::filesystem::remove_all(JOURNAL);
-    }
-
-    // A second station writes, and then finds every record whole: the dead station's change is
-    // all there or not there at all.
-    void expect_whole(const Change& change) const {
-        open().db_store("ZEBRA", "second station");
-        EXPECT_FALSE(office.has(JOURNAL));
-        Records unchanged = before;
-        Records changed = before;
-        change.expected(changed);
-        unchanged["ZEBRA"] = changed["ZEBRA"] = "second station";
-        const Records found = all_records();
-        EXPECT_TRUE(found == unchanged || found == changed);
-    }
-
-    ScratchOffice office;
-    Records before;
-    std::string index;
-    std::string data;
-};
+    std::ranges::sort(names);
+    return names;
+}
 
 TEST_F(JournalTest, AStationThatDiesAtAnyWriteLeavesItsChangeWholeOrUndone) {
     for (const Change& change : changes()) {
@@ -194,7 +84,7 @@ TEST_F(JournalTest, AChangeIsMadeWhenItSaysSoAndOnlyThen) {
             bool struck = false;
             {
                 const platform::WriteFault failing("CLIENT", writes, fault);
-                Database db = open();
+                Database db = open_clients();
                 try {
                     change.make(db);
                 } catch (const Failure&) {
@@ -204,14 +94,15 @@ TEST_F(JournalTest, AChangeIsMadeWhenItSaysSoAndOnlyThen) {
             }
             EXPECT_EQ(failed, struck);
             EXPECT_EQ(all_records(), failed ? before : changed);
-            EXPECT_FALSE(office.has(JOURNAL));
+            // Nor is the journal left under a name of its own.
+            EXPECT_THAT(files_in(office), testing::ElementsAre(INDEX, DATA, "DB.LOK"));
             if (!struck || HasFailure()) break;
         }
     }
 
     start_again();
     try {
-        Database db = open();
+        Database db = open_clients();
         const DbLock lock = db.db_begin();
         db.db_store("ADAMS", "item");
         throw Failure("The total cannot be read");
@@ -231,75 +122,9 @@ TEST_F(JournalTest, TheDateOfTheLastCloseIsNeverHalfWritten) {
             office.write(
                 INDEX, index.substr(0, UPDATED_DATE) + "31/12/25" + index.substr(UPDATED_DATE + 8));
             const bool died = dies_making(close, writes, death);
-            EXPECT_THAT(open().db_updated(), testing::AnyOf("31/12/25", today()));
+            EXPECT_THAT(open_clients().db_updated(), testing::AnyOf("31/12/25", today()));
             EXPECT_EQ(all_records(), before);
             if (!died || HasFailure()) break;
-        }
-    }
-}
-
-// A journal is put back only over the pair that it tells of: not over one that has changed since,
-// nor that of another office, nor, when it is cut short, over a pair that its change has touched.
-TEST_F(JournalTest, AJournalThatIsNotThePairsIsNeverPutBack) {
-    const Change grows = changes()[1];
-    // Dead after its journal and the first of its writes to the pair, which grows the data file.
-    ASSERT_TRUE(dies_making(grows, 1, platform::WriteFault::DEATH_AFTER));
-    const std::string journal = office.read(JOURNAL);
-    const std::string grown_data = office.read(DATA);
-    ASSERT_GT(grown_data.size(), data.size());
-    const std::size_t opening = db_journal_opening({}).size();
-
-    struct Case {
-        const char* name;
-        std::function<void()> lay_out;
-        bool damaged;
-    };
-    const Case cases[] = {
-        {"the pair as the journal left it",
-         [&] {
-             office.write(DATA, grown_data);
-             office.write(JOURNAL, journal);
-         },
-         false},
-        {"the pair changed since",
-         [&] {
-             open().db_store("ZEBRA", std::string(700, 'z'));
-             office.write(JOURNAL, journal);
-         },
-         true},
-        {"another office's pair",
-         [&] {
-             std::filesystem::remove(INDEX);
-             std::filesystem::remove(DATA);
-             db_open_or_create({"CLIENT"}, "Clients").db_store("OTHER", std::string(900, 'o'));
-             office.write(JOURNAL, journal);
-         },
-         true},
-        {"cut short beside the pair it touched",
-         [&] {
-             office.write(DATA, grown_data);
-             office.write(JOURNAL, journal.substr(0, opening + 20));
-         },
-         true},
-        {"cut short beside the pair as it was",
-         [&] { office.write(JOURNAL, journal.substr(0, opening + 20)); }, false},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        start_again();
-        test.lay_out();
-        const std::string index_laid_out = office.read(INDEX);
-        const std::string data_laid_out = office.read(DATA);
-        if (test.damaged) {
-            EXPECT_THAT([] { open().db_find("BROWN"); },
-                        testing::ThrowsMessage<Failure>(
-                            testing::HasSubstr("Damaged database file CLIENT.DB1")));
-            EXPECT_EQ(office.read(INDEX), index_laid_out);
-            EXPECT_EQ(office.read(DATA), data_laid_out);
-            EXPECT_TRUE(office.has(JOURNAL));
-        } else {
-            EXPECT_EQ(all_records(), before);
-            EXPECT_FALSE(office.has(JOURNAL));
         }
     }
 }
@@ -327,7 +152,7 @@ TEST_F(JournalTest, IsMadeNewWithThePairsOwnPermissions) {
         } else {
             fs::create_symlink("ELSEWHERE", JOURNAL);
         }
-        EXPECT_THAT([&] { grows.make(*std::make_unique<Database>(open())); }, refused);
+        EXPECT_THAT([&] { grows.make(*std::make_unique<Database>(open_clients())); }, refused);
         EXPECT_FALSE(office.has("ELSEWHERE"));
         EXPECT_EQ(office.read(INDEX), index);
         EXPECT_EQ(office.read(DATA), data);
@@ -360,7 +185,7 @@ TEST_F(JournalTest, APowerCutAtAnyMomentLeavesEachChangeWholeOrUndone) {
                 const pid_t station = fork();
                 if (station == 0) {
                     const platform::PowerCut cut("CLIENT", events, survivor);
-                    Database db = open();
+                    Database db = open_clients();
                     change.make(db);
                     if (write(made_told[1], "!", 1) != 1) _exit(1);
                     later.make(db);
@@ -397,19 +222,19 @@ TEST_F(JournalTest, APowerCutWhileAPairIsFirstMadeLeavesItWholeOrAbsent) {
     }
 }
 
-// A disk that fails to sync the journal's emptying: the change is put back, and the journal is
-// whole again first, so that a station that dies putting it back leaves it to the next.
-TEST_F(JournalTest, AChangeWhoseJournalCannotBeEmptiedIsPutBackWhole) {
+// A disk that fails to sync the mark that the change is made: the change is put back, and the
+// journal is unmarked first, so that a station that dies putting it back leaves it to the next.
+TEST_F(JournalTest, AChangeThatCannotBeMarkedMadeIsPutBackWhole) {
     const Change grows = changes()[1];
     for (int events = 0;; ++events) {
         SCOPED_TRACE("dying at event " + std::to_string(events) + " of the putting back");
         start_again();
         const pid_t station = fork();
         if (station == 0) {
-            // The journal's syncs are its part's, its folder's and then its emptying's.
+            // The journal's syncs are its part's, its folder's and then its mark's.
             const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);
             const platform::PowerCut dying(DATA, events, platform::PowerCut::BYTES_NOT_NAMES);
-            Database db = open();
+            Database db = open_clients();
             try {
                 grows.make(db);
             } catch (const Failure&) {
@@ -428,8 +253,51 @@ TEST_F(JournalTest, AChangeWhoseJournalCannotBeEmptiedIsPutBackWhole) {
     }
 }
 
+// Its pair is on the disk before the mark is tried, so that a station that dies unmarking the
+// journal, half way, or whose power fails then, leaves the change whole or undone.
+TEST_F(JournalTest, AStationThatDiesUnmarkingAChangeLeavesItWholeOrUndone) {
+    const Change grows = changes()[1];
+    Records changed = before;
+    grows.expected(changed);
+    const auto expect_whole_or_undone = [&] {
+        Records found;
+        EXPECT_NO_THROW(found = all_records());
+        EXPECT_TRUE(found == before || found == changed);
+        EXPECT_FALSE(office.has(JOURNAL));
+    };
+    for (int writes = 0;; ++writes) {
+        SCOPED_TRACE("dying half way through write " + std::to_string(writes) + " of the journal");
+        start_again();
+        const bool died = killed_in_another_station([&] {
+            const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);
+            const platform::WriteFault dying(JOURNAL, writes, platform::WriteFault::DEATH_HALF_WAY);
+            Database db = open_clients();
+            EXPECT_THROW(grows.make(db), Failure);
+        });
+        expect_whole_or_undone();
+        if (!died || HasFailure()) break;
+    }
+    for (const auto survivor :
+         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
+          platform::PowerCut::BYTES_NOT_NAMES}) {
+        for (int events = 0;; ++events) {
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) +
+                         " of the journal, of kind " + std::to_string(survivor));
+            start_again();
+            const bool died = killed_in_another_station([&] {
+                const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);
+                const platform::PowerCut cut(JOURNAL, events, survivor);
+                Database db = open_clients();
+                EXPECT_THROW(grows.make(db), Failure);
+            });
+            expect_whole_or_undone();
+            if (!died || HasFailure()) break;
+        }
+    }
+}
+
 TEST_F(JournalTest, AFailureCaughtUnderALockLeavesNoneOfItsChange) {
-    Database db = open();
+    Database db = open_clients();
     bool later_refused = false;
     {
         const DbLock lock = db.db_begin();
@@ -450,38 +318,6 @@ TEST_F(JournalTest, AFailureCaughtUnderALockLeavesNoneOfItsChange) {
     EXPECT_FALSE(office.has(JOURNAL));
 }
 
-// A journal of the kind written before, in one part without the lengths after, is still put back.
-TEST_F(JournalTest, AJournalOfTheEarlierKindIsPutBack) {
-    const auto number = [](std::uint64_t value) {
-        std::string bytes;
-        for (int byte = 0; byte < 8; ++byte) bytes += static_cast<char>(value >> (8 * byte) & 0xff);
-        return bytes;
-    };
-    // The JONES record's first block, written at the end of the data file.
-    const std::string grown_data = data + std::string(128, 'j');
-    std::string journal = "DBJOURNL" + number(index.size()) + number(data.size()) + number(1) +
-                          "I" + number(DATA_FREE_COUNTER) + number(2) +
-                          index.substr(DATA_FREE_COUNTER, 2);
-    std::uint64_t sum = 0xcbf29ce484222325;
-    for (const char byte : journal) sum = (sum ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
-    journal += number(sum) + "DBJWHOLE";
-
-    // Whole, beside the pair half changed; cut short, as it was before the pair was touched.
-    std::string grown_index = index;
-    grown_index.replace(DATA_FREE_COUNTER, 2, "\xff\x7f");
-    office.write(INDEX, grown_index);
-    office.write(DATA, grown_data);
-    office.write(JOURNAL, journal);
-    EXPECT_EQ(all_records(), before);
-    EXPECT_EQ(office.read(INDEX), index);
-    EXPECT_EQ(office.read(DATA), data);
-    EXPECT_FALSE(office.has(JOURNAL));
-
-    office.write(JOURNAL, journal.substr(0, journal.size() - 1));
-    EXPECT_EQ(all_records(), before);
-    EXPECT_FALSE(office.has(JOURNAL));
-}
-
 TEST_F(JournalTest, AStationThatDiesPuttingBackAChangeLeavesItForTheNext) {
     const Change grows = changes()[2];
     int last_write = 0;
@@ -492,9 +328,9 @@ TEST_F(JournalTest, AStationThatDiesPuttingBackAChangeLeavesItForTheNext) {
     const Change look = {"a look", [](Database& db) { db.db_find("BROWN"); }, {}};
     for (int writes = 0;; ++writes) {
         SCOPED_TRACE("at write " + std::to_string(writes));
-        // Every write of the change is made, but its journal is still there.
+        // Every write of the change is made but the last, which marks it made.
         start_again();
-        ASSERT_TRUE(dies_making(grows, last_write, platform::WriteFault::DEATH_AFTER));
+        ASSERT_TRUE(dies_making(grows, last_write - 1, platform::WriteFault::DEATH_AFTER));
         ASSERT_TRUE(office.has(JOURNAL));
         if (!dies_making(look, writes, platform::WriteFault::DEATH_HALF_WAY)) break;
         expect_whole(grows);
@@ -520,31 +356,39 @@ TEST_F(JournalTest, AStationThatDiesCreatingAPairLeavesItToTheNext) {
 
 TEST(Journal, OnlyWholePartsAreRead) {
     const PairLengths before{.index = 1664, .data = 384};
-    const PairBefore first{.index = {.overwritten = {{1532, "\x0e\x00\x03\x00"s}, {1536, "chain"}}},
-                           .data = {.overwritten = {{126, "\xff\xff"s}}}};
-    const PairBefore second{.index = {.overwritten = {{1536, "later"}}}};
-    const std::string opening = db_journal_opening(before);
-    const std::string one = opening + db_journal_part(opening, {1664, 512}, first);
-    const std::string two = one + db_journal_part(one, {1792, 640}, second);
+    const std::string chain(128, 'c');
+    const PairBefore first{
+        .index = {.pieces = {db_journal_piece(1532, "\x0e\x00\x04\x00"s, "\x0e\x00\x03\x00"s),
+                             db_journal_piece(1536, std::string(128, 'n'), chain)}},
+        .data = {.pieces = {db_journal_piece(384, std::string(128, 'd'), "")}}};
+    const PairBefore second{.index = {.pieces = {db_journal_piece(1536, std::string(128, 'l'),
+                                                                  std::string(128, 'n'))}}};
+    JournalBytes bytes(before);
+    const std::string opening = bytes.opening();
+    const std::string one = opening + bytes.next_part(first);
+    const std::string two = one + bytes.next_part(second);
 
     const std::optional<JournalText> read = db_parse_journal(two);
-    ASSERT_TRUE(read && read->after);
-    EXPECT_EQ(read->before.index.size, 1664);
-    EXPECT_EQ(read->before.data.size, 384);
-    EXPECT_EQ(*read->after, (PairLengths{1792, 640}));
-    ASSERT_EQ(read->before.index.overwritten.size(), 3);
-    EXPECT_EQ(read->before.index.overwritten[1].offset, 1536);
-    EXPECT_EQ(read->before.index.overwritten[1].bytes, "chain");
-    EXPECT_EQ(read->before.index.overwritten[2].bytes, "later");
-    ASSERT_EQ(read->before.data.overwritten.size(), 1);
-    EXPECT_EQ(read->before.data.overwritten[0].bytes, "\xff\xff");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->kind, JournalKind::CHECKED);
+    EXPECT_EQ(read->before.lengths(), before);
+    ASSERT_EQ(read->before.index.pieces.size(), 3);
+    const JournalPiece& counters = read->before.index.pieces[0];
+    EXPECT_EQ(counters.offset, 1532);
+    EXPECT_EQ(counters.old_bytes, "\x0e\x00\x03\x00"s);
+    EXPECT_EQ(counters.written, "\x0e\x00\x04\x00"s) << "a short write is told byte for byte";
+    EXPECT_EQ(read->before.index.pieces[1].old_bytes, chain);
+    EXPECT_EQ(read->before.index.pieces[1].written.size(), 16) << "a sum of each half";
+    EXPECT_EQ(read->before.index.pieces[2].old_bytes, std::string(128, 'n'));
+    ASSERT_EQ(read->before.data.pieces.size(), 1);
+    EXPECT_EQ(read->before.data.pieces[0].length, 128);
+    EXPECT_EQ(read->before.data.pieces[0].old_bytes, "");
 
     // Cut or garbled, the journal says only what its whole parts say, and without a whole
     // opening nothing at all.
     const auto whole_parts = [](const std::optional<JournalText>& journal) {
         if (!journal) return -1;
-        if (!journal->after) return 0;
-        return journal->after->index == 1664 ? 1 : 2;
+        return static_cast<int>(journal->before.index.pieces.size() + 1) / 2;
     };
     for (std::size_t length = 0; length < two.size(); ++length) {
         const int expected = length < opening.size() ? -1 : length < one.size() ? 0 : 1;
@@ -557,36 +401,93 @@ TEST(Journal, OnlyWholePartsAreRead) {
         EXPECT_EQ(whole_parts(db_parse_journal(garbled)), expected) << position;
     }
     // A part from another journal does not follow this one's.
-    const std::string other = db_journal_opening({1664, 256});
-    EXPECT_EQ(whole_parts(db_parse_journal(opening + db_journal_part(other, {1664, 512}, first))),
-              0);
+    JournalBytes other({1664, 256});
+    EXPECT_EQ(whole_parts(db_parse_journal(opening + other.next_part(first))), 0);
 }
 
+// The journal of a change of two parts, both of which write the header's counters and an index
+// block, while the first also adds a block to the data file; and the pairs beside which it is put
+// back or not.
 TEST(Journal, IsPutBackOnlyOverThePairThatItTellsOf) {
-    const std::string opening = db_journal_opening({1664, 384});
-    const std::optional<JournalText> too_short = db_parse_journal(opening.substr(0, 20));
-    const std::optional<JournalText> cut = db_parse_journal(opening);
-    const std::optional<JournalText> whole =
-        db_parse_journal(opening + db_journal_part(opening, {1792, 640}, {}));
+    const ScratchOffice office;
+    const std::string counters_before = "\x0e\x00\x03\x00"s;
+    const std::string counters_first = "\x0e\x00\x04\x00"s;
+    const std::string counters_second = "\x0e\x00\x05\x01"s;
+    const std::string block_before(128, 'o');
+    const std::string block_first(128, 'n');
+    const std::string block_second(128, 'l');
+    const std::string added(128, 'd');
+    JournalBytes bytes({1664, 384});
+    std::string journal = bytes.opening();
+    journal += bytes.next_part(
+        {.index = {.pieces = {db_journal_piece(1532, counters_first, counters_before),
+                              db_journal_piece(1536, block_first, block_before)}},
+         .data = {.pieces = {db_journal_piece(384, added, "")}}});
+    journal += bytes.next_part(
+        {.index = {.pieces = {db_journal_piece(1532, counters_second, counters_first),
+                              db_journal_piece(1536, block_second, block_first)}}});
+    const std::optional<JournalText> text = db_parse_journal(journal);
+    ASSERT_TRUE(text);
+
+    const auto index_of = [](std::string_view counters, std::string_view block) {
+        return std::string(1532, 'h') + std::string(counters) + std::string(block);
+    };
+    const std::string data_before(384, 'r');
     struct Case {
         const char* name;
-        const std::optional<JournalText>& journal;
-        PairLengths pair;
+        std::string index;
+        std::string data;
         JournalVerdict verdict;
     };
     const Case cases[] = {
-        {"too short to say the lengths", too_short, {9999, 9999}, JournalVerdict::THROW_AWAY},
-        {"cut, beside the pair as it was", cut, {1664, 384}, JournalVerdict::THROW_AWAY},
-        {"cut, beside a pair that has grown", cut, {1664, 512}, JournalVerdict::DAMAGED},
-        {"whole, beside the pair as it was", whole, {1664, 384}, JournalVerdict::PUT_BACK},
-        {"whole, half way", whole, {1700, 640}, JournalVerdict::PUT_BACK},
-        {"whole, beside the pair as it became", whole, {1792, 640}, JournalVerdict::PUT_BACK},
-        {"whole, beside a pair that has grown since", whole, {1792, 768}, JournalVerdict::DAMAGED},
-        {"whole, beside a shorter pair", whole, {1536, 384}, JournalVerdict::DAMAGED},
+        {"as before", index_of(counters_before, block_before), data_before,
+         JournalVerdict::THROW_AWAY},
+        {"as the first part left it", index_of(counters_first, block_first), data_before + added,
+         JournalVerdict::PUT_BACK},
+        {"as the second part left it", index_of(counters_second, block_second), data_before + added,
+         JournalVerdict::PUT_BACK},
+        {"with the index file as before and the data file as after",
+         index_of(counters_before, block_before), data_before + added, JournalVerdict::PUT_BACK},
+        {"with the second part's block lost", index_of(counters_second, block_first),
+         data_before + added, JournalVerdict::PUT_BACK},
+        {"with the first part's writes lost but for its block",
+         index_of(counters_before, block_first), data_before, JournalVerdict::PUT_BACK},
+        {"with the counters cut half way", index_of("\x0e\x00\x05\x00"s, block_second),
+         data_before + added, JournalVerdict::PUT_BACK},
+        {"with the block cut half way",
+         index_of(counters_second, std::string(64, 'l') + std::string(64, 'n')),
+         data_before + added, JournalVerdict::PUT_BACK},
+        {"with the added block cut half way", index_of(counters_first, block_first),
+         data_before + added.substr(0, 64), JournalVerdict::PUT_BACK},
+        {"with other counters", index_of("\x0e\x00\x06\x00"s, block_second), data_before + added,
+         JournalVerdict::DOES_NOT_FIT},
+        {"with another block", index_of(counters_second, std::string(128, 'x')),
+         data_before + added, JournalVerdict::DOES_NOT_FIT},
+        {"with a block cut where the disk never cuts one",
+         index_of(counters_second, std::string(10, 'l') + std::string(118, 'n')),
+         data_before + added, JournalVerdict::DOES_NOT_FIT},
+        {"with another block added", index_of(counters_first, block_first),
+         data_before + std::string(128, 'x'), JournalVerdict::DOES_NOT_FIT},
+        {"with more added since", index_of(counters_second, block_second),
+         data_before + added + added, JournalVerdict::DOES_NOT_FIT},
+        {"with a shorter data file", index_of(counters_before, block_before),
+         data_before.substr(0, 256), JournalVerdict::DOES_NOT_FIT},
+        {"with another byte before the change",
+         "H" + index_of(counters_second, block_second).substr(1), data_before + added,
+         JournalVerdict::PUT_BACK},
     };
     for (const Case& test : cases) {
-        EXPECT_EQ(db_judge_journal(test.journal, test.pair), test.verdict) << test.name;
+        office.write("T.DB1", test.index);
+        office.write("T.DB2", test.data);
+        EXPECT_EQ(db_judge_journal(text, platform::File::open("T.DB1").value(),
+                                   platform::File::open("T.DB2").value()),
+                  test.verdict)
+            << test.name;
     }
+    EXPECT_EQ(db_judge_journal(std::nullopt, platform::File::open("T.DB1").value(),
+                               platform::File::open("T.DB2").value()),
+              JournalVerdict::THROW_AWAY)
+        << "a journal whose change is made";
 }
 
 }  // namespace

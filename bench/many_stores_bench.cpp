@@ -1,0 +1,115 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "bench/bench.hpp"
+#include "bench/random_names.hpp"
+#include "lib/database/database.hpp"
+#include "lib/text/text.hpp"
+#include "platform/failure.hpp"
+#include "platform/files.hpp"
+
+namespace {
+
+constexpr int FEWER_STORES = 4'000;
+constexpr int MORE_STORES = 16'000;
+constexpr int SINGLE_CHANGES = 200;
+// Four times the stores may take this much longer than four times as long.
+constexpr double MOST_RATIO = 5;
+constexpr char JOURNAL[] = "MANY.DBJ";
+
+// In key order, as the reference data come: each record goes at the end of its key's chain, so
+// that every store writes as much as the one before.
+std::vector<std::string> sorted_keys(int count) {
+    RandomNames names;
+    std::vector<std::string> keys;
+    for (int key = 0; key < count; ++key) keys.push_back(names.surname() + names.initial());
+    std::ranges::sort(keys);
+    for (int key = 0; key < count; ++key) keys[key] += format_text("%05d", key);
+    return keys;
+}
+
+Database new_pair() {
+    std::filesystem::remove("MANY.DB1");
+    std::filesystem::remove("MANY.DB2");
+    return db_open_or_create({"MANY"}, "Many stores");
+}
+
+// As the reference data are laid out: every record of a new pair stored under one lock, which is
+// one change.
+void store_all(Database& pair, const std::vector<std::string>& keys) {
+    const DbLock lock = pair.db_begin();
+    for (const std::string& key : keys) pair.db_store(key, std::string(60, 'r'));
+}
+
+double seconds_storing(const std::vector<std::string>& keys) {
+    Database pair = new_pair();
+    Stopwatch stopwatch;
+    stopwatch.time([&] { store_all(pair, keys); });
+    return stopwatch.median_microseconds() / 1e6;
+}
+
+// The same stores by a station that dies as it journals the last of them, then put back by the
+// next station to open the pair.
+double seconds_putting_back(const std::vector<std::string>& keys) {
+    Database pair = new_pair();
+    const pid_t station = fork();
+    if (station == 0) {
+        const platform::WriteFault dying(JOURNAL, static_cast<int>(keys.size()) - 1,
+                                         platform::WriteFault::DEATH_AFTER);
+        store_all(pair, keys);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(station, &status, 0);
+    if (!platform::file_exists(JOURNAL)) throw Failure("No journal was left in", JOURNAL);
+    Stopwatch stopwatch;
+    stopwatch.time([] {
+        if (db_open({"MANY"})->db_next()) throw Failure("Not put back:", JOURNAL);
+    });
+    return stopwatch.median_microseconds() / 1e6;
+}
+
+// A record rewritten on its own, as an operator saves a client.
+double microseconds_per_single_change(const std::vector<std::string>& keys) {
+    Database pair = new_pair();
+    store_all(pair, keys);
+    Stopwatch stopwatch;
+    for (int change = 0; change < SINGLE_CHANGES; ++change) {
+        stopwatch.time([&] { pair.db_store(keys[change], format_text("change %d", change)); });
+    }
+    return stopwatch.median_microseconds();
+}
+
+}  // namespace
+
+std::vector<Figure> bench_many_stores() {
+    const std::vector<std::string> fewer_keys = sorted_keys(FEWER_STORES);
+    const std::vector<std::string> more_keys = sorted_keys(MORE_STORES);
+    const double fewer = seconds_storing(fewer_keys);
+    const double more = seconds_storing(more_keys);
+    const double fewer_back = seconds_putting_back(fewer_keys);
+    const double more_back = seconds_putting_back(more_keys);
+    const double single = microseconds_per_single_change(fewer_keys);
+
+    std::fprintf(stderr, "Storing records in key order into a new pair, all under one lock\n");
+    std::fprintf(stderr, "  %6d stores      %8.3f s, put back in %.3f s\n", FEWER_STORES, fewer,
+                 fewer_back);
+    std::fprintf(stderr, "  %6d stores      %8.3f s, put back in %.3f s\n", MORE_STORES, more,
+                 more_back);
+    std::fprintf(stderr, "  one record alone   %8.1f us, median of %d\n", single, SINGLE_CHANGES);
+    return {
+        {.measure = "16,000 stores under one lock, beside 4,000",
+         .measured = format_text("%.2f times (%.2f s, %.2f s)", more / fewer, more, fewer),
+         .aim = "at most 5 times",
+         .met = more / fewer <= MOST_RATIO},
+        {.measure = "Putting back an unfinished change of 16,000 stores, beside 4,000",
+         .measured = format_text("%.2f times (%.2f s, %.2f s)", more_back / fewer_back, more_back,
+                                 fewer_back),
+         .aim = "at most 5 times",
+         .met = more_back / fewer_back <= MOST_RATIO},
+    };
+}
