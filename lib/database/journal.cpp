@@ -142,7 +142,7 @@ void put_pieces(std::string& bytes, std::string_view file, const FileBefore& pie
         put_number(bytes, piece.length);
         put_number(bytes, piece.old_bytes.size());
         bytes += piece.old_bytes;
-        bytes += piece.written;
+        bytes += piece.told;
     }
 }
 
@@ -155,7 +155,7 @@ JournalPiece read_piece(JournalReader& reader, JournalKind kind) {
     const std::size_t old_length = reader.extent();
     if (old_length > piece.length) reader.fail();
     piece.old_bytes = reader.take(old_length);
-    piece.written = reader.take(told_size(piece.offset, piece.length));
+    piece.told = reader.take(told_size(piece.offset, piece.length));
     return piece;
 }
 
@@ -243,13 +243,13 @@ private:
     void check(const JournalPiece& piece) {
         if (piece.length <= SHORT_PIECE) {
             for (std::size_t at = piece.offset; at < piece.offset + piece.length; ++at) {
-                const char written = piece.written[at - piece.offset];
+                const char written = piece.told[at - piece.offset];
                 check_stretch({at, at + 1}, piece,
                               [&] { return present_[at] && bytes_[at] == written; });
             }
             return;
         }
-        std::string_view sums = piece.written;
+        std::string_view sums = piece.told;
         for (const Stretch stretch : stretches_of(piece.offset, piece.length)) {
             const std::string_view sum = sums.substr(0, NUMBER_SIZE);
             sums.remove_prefix(NUMBER_SIZE);
@@ -265,7 +265,12 @@ private:
             tell(stretch);
             changes_ = true;
         } else {
-            std::fill(untold_.begin() + stretch.from, untold_.begin() + stretch.to, true);
+            // The write was lost, or was not this journal's. A byte that holds what the piece
+            // wrote over is told; the others are for an earlier piece to tell, as when a short
+            // write that this one went over was lost with it.
+            for (std::size_t at = stretch.from; at < stretch.to; ++at) {
+                untold_[at] = !holds_old({at, at + 1}, piece);
+            }
         }
     }
 
@@ -326,11 +331,11 @@ JournalPiece db_journal_piece(std::size_t offset, std::string_view new_bytes,
     JournalPiece piece{
         .offset = offset, .length = new_bytes.size(), .old_bytes = std::move(old_bytes)};
     if (new_bytes.size() <= SHORT_PIECE) {
-        piece.written = new_bytes;
+        piece.told = new_bytes;
         return piece;
     }
     for (const Stretch stretch : stretches_of(offset, new_bytes.size())) {
-        put_number(piece.written,
+        put_number(piece.told,
                    checksum(new_bytes.substr(stretch.from - offset, stretch.to - stretch.from)));
     }
     return piece;

@@ -167,7 +167,7 @@ TEST_F(JournalTest, APowerCutAtAnyMomentLeavesEachChangeWholeOrUndone) {
     const Change later = {"a later change",
                           [](Database& db) { db.db_store(smith('A'), std::string(500, 'l')); },
                           [](Records& records) { records[smith('A')] = std::string(500, 'l'); }};
-    for (const Change& change : {all[2], all[4], all[5]}) {
+    for (const Change& change : {all[2], all[4], all[5], all[6]}) {
         Records made = before;
         change.expected(made);
         Records both = made;
@@ -376,9 +376,9 @@ TEST(Journal, OnlyWholePartsAreRead) {
     const JournalPiece& counters = read->before.index.pieces[0];
     EXPECT_EQ(counters.offset, 1532);
     EXPECT_EQ(counters.old_bytes, "\x0e\x00\x03\x00"s);
-    EXPECT_EQ(counters.written, "\x0e\x00\x04\x00"s) << "a short write is told byte for byte";
+    EXPECT_EQ(counters.told, "\x0e\x00\x04\x00"s) << "a short write is told byte for byte";
     EXPECT_EQ(read->before.index.pieces[1].old_bytes, chain);
-    EXPECT_EQ(read->before.index.pieces[1].written.size(), 16) << "a sum of each half";
+    EXPECT_EQ(read->before.index.pieces[1].told.size(), 16) << "a sum of each half";
     EXPECT_EQ(read->before.index.pieces[2].old_bytes, std::string(128, 'n'));
     ASSERT_EQ(read->before.data.pieces.size(), 1);
     EXPECT_EQ(read->before.data.pieces[0].length, 128);
