@@ -435,8 +435,16 @@ File File::create_new_as_spelt(std::string_view name, const File& like) {
     return std::move(*file);
 }
 
+// Only one maker at a time, under a lock, makes a draft of the name: one found there was left by a
+// maker that died, and goes.
 File File::create_draft(std::string_view name, const File& like) {
-    return create_new_as_spelt(std::string(name) + "." + sys_unique_name(), like);
+    const std::string draft = std::string(name) + ".NEW";
+    const std::string path = literal_path(draft);
+    struct stat left {};
+    if (lstat(path.c_str(), &left) == 0 && !FileSystem::unlink(path, draft)) {
+        fail("Cannot delete", draft);
+    }
+    return create_new_as_spelt(draft, like);
 }
 
 File File::open_or_create(std::string_view name) {

@@ -97,8 +97,9 @@ public:
     // Makes a new file where nothing, not even a dangling link, has the name, with the permissions
     // and group of `like`, whatever the umask.
     static File create_new_as_spelt(std::string_view name, const File& like);
-    // The same under a name of its own beside `name`, for a file that is to have that name only
-    // once it is whole (take_name).
+    // The same under `name` with ".NEW" added, for a file that is to have that name only once it
+    // is whole (take_name), and that only the holder of a lock makes: a draft that another maker
+    // left there, dying, is removed first.
     static File create_draft(std::string_view name, const File& like);
     static File open_or_create(std::string_view name);
 

@@ -10,10 +10,11 @@
 // the old bytes back before anything else, so that the change is undone rather than half made.
 //
 // The journal is the index file's name with a J for the last letter of its extension. It is made
-// under a name of its own, with the index file's permissions and group, and takes the journal's
-// name once its first part is written; it and its folder are synced after that, in one go where
-// the disk allows, and before the pair is touched. So no station finds it at its name with other
-// permissions, and one that the power left there empty or cut short undoes nothing.
+// under that name with ".NEW" added (in place of any that a station left there, dying), with the
+// index file's permissions and group, and takes the journal's name once its first part is
+// written; it and its folder are synced after that, in one go where the disk allows, and before
+// the pair is touched. So no station finds it at its name with other permissions, and one that the
+// power left there empty or cut short undoes nothing.
 //
 // Numbers are 64 bits, low byte first, and each checksum is FNV-1a of all the journal's bytes
 // before it. The journal opens with "DBJCHECK", both files' lengths before the change, the length
@@ -60,7 +61,7 @@ struct JournalPiece {
     std::size_t offset = 0;
     std::size_t length = 0;
     std::string old_bytes;  // from the offset, as far as the file reached before the write
-    std::string written;    // what the write puts there, as the journal tells it
+    std::string told;       // what the write puts there: its bytes, or a checksum of each stretch
 };
 
 // A piece that is about to be written over `old_bytes`.

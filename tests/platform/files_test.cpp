@@ -122,7 +122,10 @@ TEST_F(Files, ADraftTakesItsNameOnlyWhereNothingHasIt) {
     EXPECT_FALSE(office.has(draft_name));
     EXPECT_EQ(office.read("CLIENT.DBJ"), "first part");
 
+    // A draft left by a maker that died goes when the next is made.
+    office.write("CLIENT.DBJ.NEW", "left by a station that died");
     File second = File::create_draft("CLIENT.DBJ", index);
+    EXPECT_EQ(office.read("CLIENT.DBJ.NEW"), "");
     EXPECT_THAT([&] { second.take_name("CLIENT.DBJ"); },
                 ThrowsMessage<Failure>(HasSubstr("Cannot create CLIENT.DBJ - File exists")));
     EXPECT_EQ(office.read("CLIENT.DBJ"), "first part");
