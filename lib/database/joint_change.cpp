@@ -14,9 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view OPENING = "DBJOINTS";
-constexpr std::string_view MADE = "DBJMADE!";
 constexpr std::string_view NAMED = "DBJNAMED";
-constexpr std::size_t NUMBER_SIZE = 8;
 constexpr char EXTENSION[] = ".DBS";
 
 std::string folder_of(const std::string& file) {
@@ -46,9 +44,7 @@ bool is_same_name(const std::string& file, const std::string& other) {
 
 std::string listing(std::string_view pair_journal) {
     std::string bytes;
-    for (std::size_t byte = 0; byte < NUMBER_SIZE; ++byte) {
-        bytes += static_cast<char>(std::uint64_t{pair_journal.size()} >> (8 * byte) & 0xff);
-    }
+    db_put_journal_number(bytes, pair_journal.size());
     return bytes.append(pair_journal).append(NAMED);
 }
 
@@ -57,12 +53,9 @@ std::string listing(std::string_view pair_journal) {
 std::vector<std::string> listed_in(std::string_view bytes) {
     std::vector<std::string> names;
     bytes.remove_prefix(std::min(bytes.size(), OPENING.size()));
-    while (bytes.size() >= NUMBER_SIZE) {
-        std::uint64_t length = 0;
-        for (std::size_t byte = 0; byte < NUMBER_SIZE; ++byte) {
-            length |= std::uint64_t{static_cast<unsigned char>(bytes[byte])} << (8 * byte);
-        }
-        bytes.remove_prefix(NUMBER_SIZE);
+    while (bytes.size() >= DB_JOURNAL_NUMBER_SIZE) {
+        const std::uint64_t length = db_journal_number_at(bytes);
+        bytes.remove_prefix(DB_JOURNAL_NUMBER_SIZE);
         if (length > bytes.size() || bytes.substr(length).substr(0, NAMED.size()) != NAMED) break;
         names.emplace_back(bytes.substr(0, length));
         bytes.remove_prefix(length + NAMED.size());
@@ -81,7 +74,7 @@ struct JointJournal {
 // been cut short as it was written, and so may the mark as it was written over it.
 bool opens_as_joint_journal(std::string_view bytes) {
     for (std::size_t at = 0; at < std::min(bytes.size(), OPENING.size()); ++at) {
-        if (bytes[at] != OPENING[at] && bytes[at] != MADE[at]) return false;
+        if (bytes[at] != OPENING[at] && bytes[at] != DB_JOURNAL_MADE[at]) return false;
     }
     return true;
 }
@@ -176,7 +169,7 @@ void JointChange::make() {
 }
 
 void JointChange::mark_made() {
-    journal_->write(0, MADE);
+    journal_->write(0, DB_JOURNAL_MADE);
     journal_->sync();
 }
 

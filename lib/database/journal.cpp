@@ -10,14 +10,12 @@
 namespace {
 
 constexpr std::string_view OPENING = "DBJCHECK";
-constexpr std::string_view MADE = "DBJMADE!";
 constexpr std::string_view PARTS_OPENING = "DBJPARTS";
 constexpr std::string_view JOINT_PARTS_OPENING = "DBJJOINT";
 constexpr std::string_view EARLIEST_OPENING = "DBJOURNL";
 constexpr std::string_view CLOSING = "DBJWHOLE";
 // What a journal of the earliest kind's change may have grown the pair to.
 constexpr PairLengths ANY_LENGTHS{SIZE_MAX, SIZE_MAX};
-constexpr std::size_t NUMBER_SIZE = 8;
 constexpr std::string_view INDEX_PIECE = "I";
 constexpr std::string_view DATA_PIECE = "D";
 // A piece this short is told byte for byte, so that its bytes are known wherever a write was cut.
@@ -27,12 +25,6 @@ constexpr std::size_t SHORT_PIECE = 16;
 constexpr std::size_t STRETCH = 64;
 // Further than any file of a pair reaches: a number beyond it is no offset nor length.
 constexpr std::size_t FURTHEST = std::size_t{1} << 40;
-
-void put_number(std::string& bytes, std::uint64_t number) {
-    for (std::size_t byte = 0; byte < NUMBER_SIZE; ++byte) {
-        bytes += static_cast<char>(number >> (8 * byte) & 0xff);
-    }
-}
 
 // FNV-1a; the sum of bytes that follow others goes on from theirs.
 constexpr std::uint64_t EMPTY_SUM = 0xcbf29ce484222325;
@@ -44,13 +36,13 @@ std::uint64_t checksum(std::string_view bytes, std::uint64_t sum = EMPTY_SUM) {
 // Adds the checksum of the journal so far, which `sum` is, and goes on summing past it.
 void put_checksum(std::string& bytes, std::uint64_t& sum) {
     const std::size_t start = bytes.size();
-    put_number(bytes, sum);
+    db_put_journal_number(bytes, sum);
     sum = checksum(std::string_view(bytes).substr(start), sum);
 }
 
 void put_lengths(std::string& bytes, PairLengths lengths) {
-    put_number(bytes, lengths.index);
-    put_number(bytes, lengths.data);
+    db_put_journal_number(bytes, lengths.index);
+    db_put_journal_number(bytes, lengths.data);
 }
 
 struct Stretch {
@@ -71,7 +63,7 @@ std::vector<Stretch> stretches_of(std::size_t offset, std::size_t length) {
 
 std::size_t told_size(std::size_t offset, std::size_t length) {
     if (length <= SHORT_PIECE) return length;
-    return ((offset + length - 1) / STRETCH - offset / STRETCH + 1) * NUMBER_SIZE;
+    return ((offset + length - 1) / STRETCH - offset / STRETCH + 1) * DB_JOURNAL_NUMBER_SIZE;
 }
 
 // The old bytes that lie within a file's length before its change: those beyond go when it is cut
@@ -102,12 +94,8 @@ public:
     }
 
     std::uint64_t number() {
-        std::uint64_t number = 0;
-        const std::string_view bytes = take(NUMBER_SIZE);
-        for (std::size_t byte = 0; byte < bytes.size(); ++byte) {
-            number |= std::uint64_t{static_cast<unsigned char>(bytes[byte])} << (8 * byte);
-        }
-        return number;
+        const std::string_view bytes = take(DB_JOURNAL_NUMBER_SIZE);
+        return failed_ ? 0 : db_journal_number_at(bytes);
     }
 
     // An offset or a length within a file.
@@ -138,9 +126,9 @@ private:
 void put_pieces(std::string& bytes, std::string_view file, const FileBefore& pieces) {
     for (const JournalPiece& piece : pieces.pieces) {
         bytes += file;
-        put_number(bytes, piece.offset);
-        put_number(bytes, piece.length);
-        put_number(bytes, piece.old_bytes.size());
+        db_put_journal_number(bytes, piece.offset);
+        db_put_journal_number(bytes, piece.length);
+        db_put_journal_number(bytes, piece.old_bytes.size());
         bytes += piece.old_bytes;
         bytes += piece.told;
     }
@@ -251,8 +239,8 @@ private:
         }
         std::string_view sums = piece.told;
         for (const Stretch stretch : stretches_of(piece.offset, piece.length)) {
-            const std::string_view sum = sums.substr(0, NUMBER_SIZE);
-            sums.remove_prefix(NUMBER_SIZE);
+            const std::string_view sum = sums.substr(0, DB_JOURNAL_NUMBER_SIZE);
+            sums.remove_prefix(DB_JOURNAL_NUMBER_SIZE);
             check_stretch(stretch, piece, [&] { return holds_sum(stretch, sum); });
         }
     }
@@ -291,8 +279,8 @@ private:
             return false;
         }
         std::string expected;
-        put_number(expected, checksum(std::string_view(bytes_).substr(stretch.from,
-                                                                      stretch.to - stretch.from)));
+        db_put_journal_number(expected, checksum(std::string_view(bytes_).substr(
+                                            stretch.from, stretch.to - stretch.from)));
         return expected == sum;
     }
 
@@ -326,6 +314,20 @@ void put_back_file(platform::File& file, const FileBefore& before) {
 
 }  // namespace
 
+void db_put_journal_number(std::string& bytes, std::uint64_t number) {
+    for (std::size_t byte = 0; byte < DB_JOURNAL_NUMBER_SIZE; ++byte) {
+        bytes += static_cast<char>(number >> (8 * byte) & 0xff);
+    }
+}
+
+std::uint64_t db_journal_number_at(std::string_view bytes) {
+    std::uint64_t number = 0;
+    for (std::size_t byte = 0; byte < DB_JOURNAL_NUMBER_SIZE; ++byte) {
+        number |= std::uint64_t{static_cast<unsigned char>(bytes[byte])} << (8 * byte);
+    }
+    return number;
+}
+
 JournalPiece db_journal_piece(std::size_t offset, std::string_view new_bytes,
                               std::string old_bytes) {
     JournalPiece piece{
@@ -335,8 +337,8 @@ JournalPiece db_journal_piece(std::size_t offset, std::string_view new_bytes,
         return piece;
     }
     for (const Stretch stretch : stretches_of(offset, new_bytes.size())) {
-        put_number(piece.told,
-                   checksum(new_bytes.substr(stretch.from - offset, stretch.to - stretch.from)));
+        db_put_journal_number(piece.told, checksum(new_bytes.substr(stretch.from - offset,
+                                                                    stretch.to - stretch.from)));
     }
     return piece;
 }
@@ -362,7 +364,7 @@ std::string db_journal_name(std::string_view index_file) {
 
 JournalBytes::JournalBytes(PairLengths before, std::string_view joint) : opening_(OPENING) {
     put_lengths(opening_, before);
-    put_number(opening_, joint.size());
+    db_put_journal_number(opening_, joint.size());
     opening_ += joint;
     sum_ = checksum(opening_);
     put_checksum(opening_, sum_);
@@ -370,7 +372,7 @@ JournalBytes::JournalBytes(PairLengths before, std::string_view joint) : opening
 
 std::string JournalBytes::next_part(const PairBefore& pieces) {
     std::string part;
-    put_number(part, pieces.index.pieces.size() + pieces.data.pieces.size());
+    db_put_journal_number(part, pieces.index.pieces.size() + pieces.data.pieces.size());
     put_pieces(part, INDEX_PIECE, pieces.index);
     put_pieces(part, DATA_PIECE, pieces.data);
     sum_ = checksum(part, sum_);
@@ -443,7 +445,7 @@ void JournalFile::add_part(const PairBefore& pieces) {
 
 void JournalFile::mark_made() {
     marked_ = true;
-    file_.write(0, MADE);
+    file_.write(0, DB_JOURNAL_MADE);
     file_.sync();
 }
 

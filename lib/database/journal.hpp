@@ -56,6 +56,16 @@
 
 #include "platform/files.hpp"
 
+// A journal's numbers, here and in the journal of a joint change: 64 bits, low byte first.
+inline constexpr std::size_t DB_JOURNAL_NUMBER_SIZE = 8;
+void db_put_journal_number(std::string& bytes, std::uint64_t number);
+// Of the first DB_JOURNAL_NUMBER_SIZE bytes, which must be there.
+std::uint64_t db_journal_number_at(std::string_view bytes);
+
+// What a journal's opening is written over with at the moment its change is made, here and in
+// the journal of a joint change.
+inline constexpr std::string_view DB_JOURNAL_MADE = "DBJMADE!";
+
 // One write of a change to one file.
 struct JournalPiece {
     std::size_t offset = 0;
