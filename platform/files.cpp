@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -542,6 +543,13 @@ void File::lock_byte(std::size_t offset) {
     while (fcntl(descriptor_, F_OFD_SETLKW, &byte) != 0) {
         if (errno != EINTR) fail("Cannot lock", name_);
     }
+}
+
+std::string path_from_root(std::string_view path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    if (error) throw Failure("Cannot find the folder of", std::string(path));
+    return full.string();
 }
 
 bool may_make_files_beside(std::string_view name) {

@@ -152,6 +152,10 @@ void sync_folder_of(std::string_view name);
 // Whether files may be made and removed in the folder of `name`.
 bool may_make_files_beside(std::string_view name);
 
+// The operating system's path from the root for a path of it, which may be given from the current
+// directory.
+std::string path_from_root(std::string_view path);
+
 // For tests: while it lives, one write fails half way as on a full disk, or the process dies there
 // as if killed or switched off: with half of the write made, or just after the whole of it. That is
 // the write to a file whose name holds `name_part` that comes after `writes_allowed` such writes.

@@ -23,10 +23,7 @@ std::string folder_of(const std::string& file) {
 
 // Whether it is named from the root or from the install directory.
 fs::path full_name(const std::string& file) {
-    std::error_code error;
-    const fs::path name = fs::absolute(file, error);
-    if (error) throw Failure("Cannot find the folder of", file);
-    return name.lexically_normal();
+    return fs::path(platform::path_from_root(file)).lexically_normal();
 }
 
 // A file's name as seen from the folder of another file.
