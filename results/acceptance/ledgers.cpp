@@ -184,6 +184,6 @@ std::optional<std::string> policy_record(const Posting& posting) {
         std::optional<Database> book = db_open(pair_of(ledger));
         return book ? policy_record_in(*book, posting) : std::nullopt;
     } catch (const Failure& failure) {
-        throw Failure("Ledger " + ledger.name + " not read:", failure.what());
+        throw Failure("Ledger '" + ledger.name + "' not read:", failure.what());
     }
 }
