@@ -21,6 +21,7 @@
 #include "lib/text/dates.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
+#include "tests/support/disk_faults.hpp"
 #include "tests/support/scratch_office.hpp"
 #include "tests/support/station.hpp"
 
@@ -332,27 +333,12 @@ TEST_F(JointChangeTest, APowerCutAtAnyMomentLeavesEveryPairChangedOrNone) {
 
 // A full disk at any write, or a disk that fails at any sync, of a file or of the folder.
 TEST_F(JointChangeTest, AFailingDiskFailsTheChangeExactlyWhenItIsNotMade) {
-    for (const auto fault : {platform::WriteFault::FULL_DISK, platform::WriteFault::FAILED_SYNC}) {
-        for (int writes = 0;; ++writes) {
-            SCOPED_TRACE("with a fault at write or sync " + std::to_string(writes));
-            start_again();
-            bool failed = false;
-            bool struck = false;
-            {
-                const platform::WriteFault failing(FOLDER, writes, fault);
-                try {
-                    make_the_change();
-                } catch (const Failure&) {
-                    failed = true;
-                }
-                struck = failing.has_struck();
-            }
-            EXPECT_EQ(failed, struck);
+    at_each_disk_fault(
+        FOLDER, [&] { start_again(); }, [&] { make_the_change(); },
+        [&](bool failed) {
             EXPECT_EQ(how_they_stand(read_office()), every_pair(failed ? "as before" : "changed"));
             EXPECT_THAT(journals_left(), IsEmpty());
-            if (!struck || HasFailure()) break;
-        }
-    }
+        });
 }
 
 // A failure that leaves the lock undoes every pair, and so does one that the holder catches: what

@@ -17,6 +17,7 @@
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
 #include "tests/lib/database/journal_office.hpp"
+#include "tests/support/disk_faults.hpp"
 #include "tests/support/scratch_office.hpp"
 #include "tests/support/station.hpp"
 
@@ -76,29 +77,17 @@ TEST_F(JournalTest, AChangeIsMadeWhenItSaysSoAndOnlyThen) {
     const Change change = changes()[5];
     Records changed = before;
     change.expected(changed);
-    for (const auto fault : {platform::WriteFault::FULL_DISK, platform::WriteFault::FAILED_SYNC}) {
-        for (int writes = 0;; ++writes) {
-            SCOPED_TRACE("with a fault at write or sync " + std::to_string(writes));
-            start_again();
-            bool failed = false;
-            bool struck = false;
-            {
-                const platform::WriteFault failing("CLIENT", writes, fault);
-                Database db = open_clients();
-                try {
-                    change.make(db);
-                } catch (const Failure&) {
-                    failed = true;
-                }
-                struck = failing.has_struck();
-            }
-            EXPECT_EQ(failed, struck);
+    at_each_disk_fault(
+        "CLIENT", [&] { start_again(); },
+        [&] {
+            Database db = open_clients();
+            change.make(db);
+        },
+        [&](bool failed) {
             EXPECT_EQ(all_records(), failed ? before : changed);
             // Nor is the journal left under a name of its own.
             EXPECT_THAT(files_in(office), testing::ElementsAre(INDEX, DATA, "DB.LOK"));
-            if (!struck || HasFailure()) break;
-        }
-    }
+        });
 
     start_again();
     try {

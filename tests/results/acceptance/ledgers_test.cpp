@@ -10,6 +10,7 @@
 #include "platform/files.hpp"
 #include "results/acceptance/diary.hpp"
 #include "tests/results/saved_client_test.hpp"
+#include "tests/support/disk_faults.hpp"
 
 namespace {
 
@@ -149,19 +150,19 @@ TEST_F(Books, AFailingDiskLeavesEveryLedgerPostedOrNone) {
     policy.policy_seq = "05";
     const std::map<std::string, std::string> before = ledger_files();
 
-    for (const auto kind : {platform::WriteFault::FULL_DISK, platform::WriteFault::FAILED_SYNC}) {
-        for (int allowed = 0;; ++allowed) {
-            SCOPED_TRACE(std::to_string(kind) + " after " + std::to_string(allowed));
-            bool posted = false;
-            bool struck = false;
+    bool posted = false;
+    at_each_disk_fault(
+        "", [&] { restore_ledgers(before); },
+        [&] {
+            posted = false;
             try {
-                const platform::WriteFault fault("", allowed, kind);
                 posted = post_policy(posting, std::nullopt);
-                struck = fault.has_struck();
             } catch (const Failure& failure) {
                 EXPECT_THAT(failure.what(), HasSubstr("Ledgers not posted:"));
-                struck = true;
+                throw;
             }
+        },
+        [&](bool) {
             if (!posted) {
                 EXPECT_EQ(ledger_files(), before);
                 post_all();
@@ -169,10 +170,7 @@ TEST_F(Books, AFailingDiskLeavesEveryLedgerPostedOrNone) {
             EXPECT_THAT(lines_in("HB", "TOTAL1126"), ElementsAre("    170.02     25.00    170.02    175.02"));
             EXPECT_THAT(lines_in("INSTPMT", std::string(CLIENT) + "05"), SizeIs(5));
             EXPECT_THAT(lines_in("DAYBOOK", "301126"), SizeIs(6));
-            restore_ledgers(before);
-            if (!struck || HasFailure()) break;
-        }
-    }
+        });
 }
 
 TEST_F(Books, BothRemindersOfOneDayShareItsDiaryRecord) {
