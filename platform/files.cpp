@@ -440,9 +440,7 @@ File File::create_new_as_spelt(std::string_view name, const File& like) {
 // maker that died, and goes.
 File File::create_draft(std::string_view name, const File& like) {
     const std::string draft = std::string(name) + ".NEW";
-    const std::string path = literal_path(draft);
-    struct stat left {};
-    if (lstat(path.c_str(), &left) == 0 && !FileSystem::unlink(path, draft)) {
+    if (!FileSystem::unlink(literal_path(draft), draft) && !is_missing(errno)) {
         fail("Cannot delete", draft);
     }
     return create_new_as_spelt(draft, like);
