@@ -424,7 +424,7 @@ JournalFile::JournalFile(std::string name, const platform::File& pair_file, Pair
 // the pair is touched: until then the journal could be lost with the pair half changed.
 void JournalFile::add_part(const PairBefore& pieces) {
     const std::string part = bytes_.next_part(pieces);
-    if (named_) {
+    if (end_ > 0) {
         file_.write(end_, part);
         file_.sync();
         end_ += part.size();
@@ -437,7 +437,6 @@ void JournalFile::add_part(const PairBefore& pieces) {
         remove();
         throw;
     }
-    named_ = true;
     end_ = bytes_.opening().size() + part.size();
     file_.sync();
     platform::sync_folder_of(name_);

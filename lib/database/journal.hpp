@@ -177,8 +177,7 @@ private:
     std::string name_;
     platform::File file_;  // under a name of its own until the first part is whole
     JournalBytes bytes_;
-    std::size_t end_ = 0;
-    bool named_ = false;
+    std::size_t end_ = 0;  // where the next part goes, once the journal has its name
     bool marked_ = false;
 };
 
