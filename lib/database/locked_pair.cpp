@@ -6,6 +6,7 @@
 
 #include "lib/config/config.hpp"
 #include "lib/database/format.hpp"
+#include "lib/database/joint_change.hpp"
 #include "lib/database/journal.hpp"
 
 namespace {
@@ -64,24 +65,20 @@ void check_room(BlockFile& blocks, std::size_t size, std::size_t free_before,
 JournalVerdict judge_once(const std::string& name, std::string_view bytes,
                           const std::optional<JournalText>& journal, const platform::File& index,
                           const platform::File& data) {
-    struct Judgement {
+    struct Judged {
         std::size_t journal_sum;
         platform::FileIdentity index;
         platform::FileIdentity data;
-        JournalVerdict verdict;
+
+        bool operator==(const Judged&) const = default;
     };
-    static std::map<std::string, Judgement> judged;
-    const Judgement now{std::hash<std::string_view>{}(bytes), index.identity(), data.identity(),
-                        JournalVerdict::THROW_AWAY};
-    const auto found = judged.find(name);
-    if (found != judged.end() && found->second.journal_sum == now.journal_sum &&
-        found->second.index == now.index && found->second.data == now.data) {
-        return found->second.verdict;
-    }
-    Judgement judgement = now;
-    judgement.verdict = db_judge_journal(journal, index, data);
-    judged.insert_or_assign(name, judgement);
-    return judgement.verdict;
+    static std::map<std::string, std::pair<Judged, JournalVerdict>> verdicts;
+    const Judged now{std::hash<std::string_view>{}(bytes), index.identity(), data.identity()};
+    const auto found = verdicts.find(name);
+    if (found != verdicts.end() && found->second.first == now) return found->second.second;
+    const JournalVerdict verdict = db_judge_journal(journal, index, data);
+    verdicts.insert_or_assign(name, std::pair{now, verdict});
+    return verdict;
 }
 
 }  // namespace

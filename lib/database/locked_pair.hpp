@@ -9,11 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/database/joint_change.hpp"
 #include "lib/database/journal.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
 #include "platform/signal_hold.hpp"
+
+class JointChange;
 
 struct PairPaths {
     std::string index;
