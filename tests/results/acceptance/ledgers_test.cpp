@@ -1,8 +1,5 @@
 #include "results/acceptance/ledgers.hpp"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <map>
 #include <set>
 
@@ -11,6 +8,7 @@
 #include "results/acceptance/diary.hpp"
 #include "tests/results/saved_client_test.hpp"
 #include "tests/support/disk_faults.hpp"
+#include "tests/support/station.hpp"
 
 namespace {
 
@@ -245,17 +243,10 @@ TEST_F(Books, StationsPostingAtOnceShareNoNumberAndLoseNoLine) {
     };
 
     std::vector<pid_t> stations;
-    while (std::ssize(stations) < STATIONS) {
-        stations.push_back(fork());
-        if (stations.back() != 0) continue;
-        EXPECT_NO_THROW(run_station(std::ssize(stations)));
-        _exit(HasFailure());
+    for (int station = 1; station <= STATIONS; ++station) {
+        stations.push_back(start_station([&] { run_station(station); }));
     }
-    for (const pid_t station : stations) {
-        int status = -1;
-        waitpid(station, &status, 0);
-        EXPECT_EQ(status, 0);
-    }
+    for (const pid_t station : stations) EXPECT_EQ(status_of(station), 0);
 
     const std::vector<std::string> takings = lines_in("DAYBOOK", "301126");
     EXPECT_THAT(std::set(takings.begin(), takings.end()), SizeIs(160));
