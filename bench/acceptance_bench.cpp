@@ -65,7 +65,8 @@ void settle(TerminalSession& session) {
     }));
 }
 
-// A policy that is confirmed instead never gets back to the list.
+// From the last key to the list shown again; should the program ask for a confirmation instead,
+// the wait fails.
 void time_last_key(TerminalSession& session, Stopwatch& stopwatch) {
     stopwatch.time([&] {
         session.type("{Enter}");

@@ -23,6 +23,9 @@ Figure bench_engine_run();
 Figure bench_client_search();
 Figure bench_renewal_listing();
 std::vector<Figure> bench_many_stores();
+// The acceptance of a quotation in the real programs: a first one with the ledgers there, one that
+// makes them, and one of a policy posted whole.
+std::vector<Figure> bench_acceptance();
 
 // What a program takes from the machine. One that waits for keys also gives its share of a core
 // while it waits, in per cent; the engine, which never waits, gives a negative share.

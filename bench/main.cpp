@@ -20,10 +20,6 @@
 #include "tests/support/installation.hpp"
 #include "tests/support/ordinary_proposal.hpp"
 
-// The acceptance of a quotation in the real programs, in acceptance_bench.cpp: a first one with the
-// ledgers there, one that makes them, and one of a policy posted whole.
-std::vector<Figure> bench_acceptance();
-
 namespace {
 
 constexpr double MOST_CORE_PERCENT = 1;

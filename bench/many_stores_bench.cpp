@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "bench/bench.hpp"
 #include "bench/random_names.hpp"
@@ -17,7 +19,7 @@ namespace {
 constexpr int FEWER_STORES = 4'000;
 constexpr int MORE_STORES = 16'000;
 constexpr int SINGLE_CHANGES = 200;
-// Four times the stores may take this much longer than four times as long.
+// Four times the stores may take at most this many times as long.
 constexpr double MOST_RATIO = 5;
 constexpr char JOURNAL[] = "MANY.DBJ";
 
@@ -63,8 +65,7 @@ double seconds_putting_back(const std::vector<std::string>& keys) {
         store_all(pair, keys);
         _exit(0);
     }
-    int status = 0;
-    waitpid(station, &status, 0);
+    waitpid(station, nullptr, 0);
     if (!platform::file_exists(JOURNAL)) throw Failure("No journal was left in", JOURNAL);
     Stopwatch stopwatch;
     stopwatch.time([] {
@@ -84,6 +85,14 @@ double microseconds_per_single_change(const std::vector<std::string>& keys) {
     return stopwatch.median_microseconds();
 }
 
+// The seconds of four times the stores beside those of the fewer.
+Figure ratio_figure(std::string measure, double more, double fewer) {
+    return {.measure = std::move(measure),
+            .measured = format_text("%.2f times (%.2f s, %.2f s)", more / fewer, more, fewer),
+            .aim = format_text("at most %g times", MOST_RATIO),
+            .met = more / fewer <= MOST_RATIO};
+}
+
 }  // namespace
 
 std::vector<Figure> bench_many_stores() {
@@ -101,15 +110,7 @@ std::vector<Figure> bench_many_stores() {
     std::fprintf(stderr, "  %6d stores      %8.3f s, put back in %.3f s\n", MORE_STORES, more,
                  more_back);
     std::fprintf(stderr, "  one record alone   %8.1f us, median of %d\n", single, SINGLE_CHANGES);
-    return {
-        {.measure = "16,000 stores under one lock, beside 4,000",
-         .measured = format_text("%.2f times (%.2f s, %.2f s)", more / fewer, more, fewer),
-         .aim = "at most 5 times",
-         .met = more / fewer <= MOST_RATIO},
-        {.measure = "Putting back an unfinished change of 16,000 stores, beside 4,000",
-         .measured = format_text("%.2f times (%.2f s, %.2f s)", more_back / fewer_back, more_back,
-                                 fewer_back),
-         .aim = "at most 5 times",
-         .met = more_back / fewer_back <= MOST_RATIO},
-    };
+    return {ratio_figure("16,000 stores under one lock, beside 4,000", more, fewer),
+            ratio_figure("Putting back an unfinished change of 16,000 stores, beside 4,000",
+                         more_back, fewer_back)};
 }

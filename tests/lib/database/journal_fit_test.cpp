@@ -3,7 +3,6 @@
 // other file; and one that says nothing keeps nobody out.
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
