@@ -199,7 +199,8 @@ JournalVerdict judged_by_lengths(const JournalText& journal, PairLengths pair) {
 // no piece has told of yet. Each stretch of a piece, or each byte of a short one, must hold what
 // the piece wrote over, or what it wrote, which is then put back; or else, when the write was
 // lost, an earlier piece must tell what it holds. Beyond the file's length before the change, only
-// what a piece wrote may be found.
+// what a piece wrote may be found. Only the bytes that the pieces cover, and those beyond the
+// length before, are read: the check costs what the change wrote, whatever the file's size.
 class FileCheck {
 public:
     FileCheck(const platform::File& file, const FileBefore& before) {
@@ -212,12 +213,9 @@ public:
         }
         if (size < before.size || size > reach || reach > most) return;
 
-        bytes_ = file.read(0, size);
-        bytes_.resize(reach);
-        present_.assign(reach, false);
-        untold_.assign(reach, false);
-        std::fill_n(present_.begin(), size, true);
-        std::fill(untold_.begin() + before.size, untold_.begin() + size, true);
+        read_spans(file, before, size);
+        const Stretch grown{before.size, size};
+        std::fill_n(untold_.begin() + slot(grown.from), grown.to - grown.from, true);
         changes_ = size > before.size;
         for (const JournalPiece& piece : std::views::reverse(before.pieces)) check(piece);
         fits_ = std::ranges::none_of(untold_, std::identity{});
@@ -228,12 +226,53 @@ public:
     bool changes() const { return changes_; }
 
 private:
+    // Bytes of the file that lie together, kept one after another from `first_slot` on.
+    struct Span {
+        std::size_t from;
+        std::size_t to;
+        std::size_t first_slot;
+    };
+
+    // The bytes that the pieces cover and those that the file has grown by, as far as they lie
+    // within the file, and whether each is there.
+    void read_spans(const platform::File& file, const FileBefore& before, std::size_t size) {
+        std::vector<Stretch> covered{{before.size, size}};
+        for (const JournalPiece& piece : before.pieces) {
+            covered.push_back({piece.offset, piece.offset + piece.length});
+        }
+        std::ranges::sort(covered, {}, &Stretch::from);
+        for (const Stretch stretch : covered) {
+            if (!spans_.empty() && stretch.from <= spans_.back().to) {
+                spans_.back().to = std::max(spans_.back().to, stretch.to);
+            } else {
+                spans_.push_back({stretch.from, stretch.to, 0});
+            }
+        }
+        for (Span& span : spans_) {
+            span.first_slot = bytes_.size();
+            std::string bytes = file.read(span.from, span.to - span.from);
+            const std::size_t there = bytes.size();
+            bytes.resize(span.to - span.from);
+            bytes_ += bytes;
+            present_.insert(present_.end(), there, true);
+            present_.insert(present_.end(), bytes.size() - there, false);
+        }
+        untold_.assign(bytes_.size(), false);
+    }
+
+    // Where the byte at `at` of the file is kept: at a byte that a span holds.
+    std::size_t slot(std::size_t at) const {
+        const auto span = std::ranges::upper_bound(spans_, at, {}, &Span::from) - 1;
+        return span->first_slot + (at - span->from);
+    }
+
     void check(const JournalPiece& piece) {
         if (piece.length <= SHORT_PIECE) {
             for (std::size_t at = piece.offset; at < piece.offset + piece.length; ++at) {
                 const char written = piece.told[at - piece.offset];
+                const std::size_t kept = slot(at);
                 check_stretch({at, at + 1}, piece,
-                              [&] { return present_[at] && bytes_[at] == written; });
+                              [&] { return present_[kept] && bytes_[kept] == written; });
             }
             return;
         }
@@ -256,46 +295,54 @@ private:
             // The write was lost, or was not this journal's. A byte that holds what the piece
             // wrote over is told; the others are for an earlier piece to tell, as when a short
             // write that this one went over was lost with it.
+            const std::size_t first = slot(stretch.from);
             for (std::size_t at = stretch.from; at < stretch.to; ++at) {
-                untold_[at] = !holds_old({at, at + 1}, piece);
+                untold_[first + (at - stretch.from)] = !holds_old({at, at + 1}, piece);
             }
         }
     }
 
-    // The old bytes as far as the file reached, and nothing beyond.
+    // The old bytes as far as the file reached, and nothing beyond. A stretch lies within one
+    // piece, and so within one span.
     bool holds_old(Stretch stretch, const JournalPiece& piece) const {
+        const std::size_t first = slot(stretch.from);
         for (std::size_t at = stretch.from; at < stretch.to; ++at) {
+            const std::size_t kept = first + (at - stretch.from);
             const std::size_t in_piece = at - piece.offset;
             const bool was_there = in_piece < piece.old_bytes.size();
-            if (present_[at] != was_there) return false;
-            if (was_there && bytes_[at] != piece.old_bytes[in_piece]) return false;
+            if (present_[kept] != was_there) return false;
+            if (was_there && bytes_[kept] != piece.old_bytes[in_piece]) return false;
         }
         return true;
     }
 
     bool holds_sum(Stretch stretch, std::string_view sum) const {
-        if (!std::all_of(present_.begin() + stretch.from, present_.begin() + stretch.to,
+        const std::size_t first = slot(stretch.from);
+        const std::size_t length = stretch.to - stretch.from;
+        if (!std::all_of(present_.begin() + first, present_.begin() + first + length,
                          std::identity{})) {
             return false;
         }
         std::string expected;
-        db_put_journal_number(expected, checksum(std::string_view(bytes_).substr(
-                                            stretch.from, stretch.to - stretch.from)));
+        db_put_journal_number(expected, checksum(std::string_view(bytes_).substr(first, length)));
         return expected == sum;
     }
 
     void put_back(Stretch stretch, const JournalPiece& piece) {
+        const std::size_t first = slot(stretch.from);
         for (std::size_t at = stretch.from; at < stretch.to; ++at) {
+            const std::size_t kept = first + (at - stretch.from);
             const std::size_t in_piece = at - piece.offset;
-            present_[at] = in_piece < piece.old_bytes.size();
-            if (present_[at]) bytes_[at] = piece.old_bytes[in_piece];
+            present_[kept] = in_piece < piece.old_bytes.size();
+            if (present_[kept]) bytes_[kept] = piece.old_bytes[in_piece];
         }
     }
 
     void tell(Stretch stretch) {
-        std::fill(untold_.begin() + stretch.from, untold_.begin() + stretch.to, false);
+        std::fill_n(untold_.begin() + slot(stretch.from), stretch.to - stretch.from, false);
     }
 
+    std::vector<Span> spans_;
     std::string bytes_;
     std::vector<bool> present_;
     std::vector<bool> untold_;
