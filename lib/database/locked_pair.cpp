@@ -1,7 +1,6 @@
 #include "lib/database/locked_pair.hpp"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 
 #include "lib/config/config.hpp"
@@ -57,28 +56,6 @@ void check_room(BlockFile& blocks, std::size_t size, std::size_t free_before,
     if (!blocks.file().is_writable()) throw Failure("Cannot write to the read-only file", name);
     if (size < db_block_offset(free_before)) throw blocks.damaged();
     if (free_after > DB_LAST_BLOCK) throw Failure("No room is left in the database file", name);
-}
-
-// A journal that stays beside its pair, because the holder may not write the pair or the journal
-// does not fit it, is met at every hold: it is judged again, reading the whole pair, only once it
-// or the pair has changed.
-JournalVerdict judge_once(const std::string& name, std::string_view bytes,
-                          const std::optional<JournalText>& journal, const platform::File& index,
-                          const platform::File& data) {
-    struct Judged {
-        std::size_t journal_sum;
-        platform::FileIdentity index;
-        platform::FileIdentity data;
-
-        bool operator==(const Judged&) const = default;
-    };
-    static std::map<std::string, std::pair<Judged, JournalVerdict>> verdicts;
-    const Judged now{std::hash<std::string_view>{}(bytes), index.identity(), data.identity()};
-    const auto found = verdicts.find(name);
-    if (found != verdicts.end() && found->second.first == now) return found->second.second;
-    const JournalVerdict verdict = db_judge_journal(journal, index, data);
-    verdicts.insert_or_assign(name, std::pair{now, verdict});
-    return verdict;
 }
 
 }  // namespace
@@ -157,7 +134,7 @@ void LockedPair::put_back_unfinished_change() {
     const std::string joint = text ? text->joint : "";
     const bool made_jointly = !joint.empty() && !db_joint_change_unmade(journal_, joint);
     switch (made_jointly ? JournalVerdict::THROW_AWAY
-                         : judge_once(journal_, *bytes, text, index_.file(), data_.file())) {
+                         : db_judge_journal(text, index_.file(), data_.file())) {
         case JournalVerdict::DOES_NOT_FIT:
             throw Failure("Not put back, since it does not fit its database:", journal_);
         case JournalVerdict::PUT_BACK:
