@@ -15,6 +15,20 @@ public:
         : std::runtime_error(what_failed + " " + file) {}
 };
 
+// A change that failed at its very last step, when it could not be undone either: whether it was
+// made is on the disk, for the next station that holds its files to find out. Its message says so;
+// a caller that words it its own way takes the cause.
+class ChangeInDoubt : public Failure {
+public:
+    explicit ChangeInDoubt(const std::string& cause)
+        : Failure("Not known whether the change was made:", cause), cause_(cause) {}
+
+    const std::string& cause() const { return cause_; }
+
+private:
+    std::string cause_;
+};
+
 // A fault after which the program must not go on, not even from the menu: it is shown on a cleared
 // screen and the program ends. It is no Failure, so that nothing that deals with one carries on.
 class FatalFailure : public std::runtime_error {
