@@ -100,7 +100,7 @@ std::optional<PostingToMake> posting_to_make(const Acceptance& acceptance) {
         if (acceptance.acceptance_state != AcceptanceState::WITH_LEDGERS) return std::nullopt;
     } else {
         if (!keeps_its_insurer(acceptance)) return std::nullopt;
-        proposed.policy.contract_code = acceptance.earlier_contract_code;
+        proposed.policy.contract_code = acceptance.booked_contract_code();
     }
     std::optional<PostingToMake> to_make;
     run_menu_action([&] { to_make = PostingToMake{proposed, policy_record(proposed)}; });

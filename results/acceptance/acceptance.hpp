@@ -64,6 +64,11 @@ struct Acceptance {
     bool first_acceptance = false;
     std::string earlier_contract_code;  // what a policy accepted before was booked under
 
+    // What the policy is booked under: a policy accepted before keeps what it was booked with.
+    const std::string& booked_contract_code() const {
+        return earlier_contract_code.empty() ? contract_code : earlier_contract_code;
+    }
+
     bool direct_debit() const { return form.payment_method.starts_with("DD"); }
     bool asks_for_instalments() const { return form.payment_method.starts_with("BI"); }
 };

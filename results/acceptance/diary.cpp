@@ -52,9 +52,9 @@ std::vector<Reminder> diary_reminders(const Acceptance& acceptance, Date now) {
 
     std::vector<Reminder> reminders;
     if (!is_blank(form.cover_note_days)) {
-        reminders.push_back(
-            {add_days(start, to_int(form.cover_note_days)),
-             diary_line(acceptance, "C/note - " + acceptance.contract_code, COVER_NOTE_KIND)});
+        reminders.push_back({add_days(start, to_int(form.cover_note_days)),
+                             diary_line(acceptance, "C/note - " + acceptance.booked_contract_code(),
+                                        COVER_NOTE_KIND)});
     }
     if (!is_blank(form.ncd_proof) && form.ncd_proof != "Y") {
         reminders.push_back({add_days(start, DAYS_FOR_NCD_PROOF),

@@ -350,6 +350,7 @@ TEST_F(AcceptedAgain, TheDiaryGetsEachReminderOnceHoweverOftenThePolicyIsAccepte
     }
     EXPECT_EQ(std::set(reminders.begin(), reminders.end()).size(), reminders.size());
     EXPECT_THAT(reminders, Contains(HasSubstr("Chase NCD")).Times(1));
+    EXPECT_THAT(reminders, Contains(HasSubstr("C/note")).Times(1));
     EXPECT_THAT(reminders, Contains(HasSubstr("C/note - HARB")).Times(1));
 }
 
