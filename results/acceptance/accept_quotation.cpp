@@ -7,6 +7,7 @@
 #include "lib/forms/error_box.hpp"
 #include "lib/forms/frames.hpp"
 #include "lib/forms/texts.hpp"
+#include "platform/failure.hpp"
 #include "results/acceptance/acceptance_form.hpp"
 #include "results/acceptance/diary.hpp"
 #include "results/acceptance/ledgers.hpp"
@@ -19,6 +20,10 @@ constexpr Attribute BLACK_ON_RED = 0x40;
 constexpr Attribute BLACK_ON_BROWN = 0x60;
 constexpr Attribute CYAN_ON_MAGENTA = 0x5B;
 constexpr int NOTICE_ROW = 22;
+
+// On the help row, under the error box that says that the posting is in doubt.
+constexpr std::string_view HOW_TO_FIND_OUT_IF_POSTED =
+    "Accept it again once the disk is mended: if posted, no Confirmation Screen";
 
 // A box that stays until a key is pressed.
 void show_box(const FormItemList& lines) {
@@ -83,11 +88,18 @@ struct PostingToMake {
     std::optional<std::string> record_seen;
 };
 
-// Posts the whole policy, unless another station has posted it since.
+// Posts the whole policy, unless another station has posted it since. A posting that the disk has
+// left in doubt is told so, with how to find out.
 void post_ledgers(const PostingToMake& to_make) {
     bool posted_elsewhere = false;
     run_menu_action([&] {
-        posted_elsewhere = !post_policy(to_make.posting, to_make.record_seen, show_posting_notice);
+        try {
+            posted_elsewhere =
+                !post_policy(to_make.posting, to_make.record_seen, show_posting_notice);
+        } catch (const ChangeInDoubt& doubt) {
+            show_field_help(HOW_TO_FIND_OUT_IF_POSTED);
+            throw Failure("Ledgers may be posted:", doubt.cause());
+        }
     });
     if (posted_elsewhere) tell_posted_elsewhere();
 }

@@ -6,10 +6,9 @@
 // Makes the selected quotation the client's policy, and diaries what must follow. A new policy of
 // an office that keeps its accounts in the suite is then confirmed and posted, and the confirmed
 // legal expenses become the state's charge. A policy that is accepted again, from the same
-// insurer, is confirmed and posted again if the ledgers lack any of it: only what they lack, with
-// the figures that its insurer's ledger has of it, or else those that it was stored with.
+// insurer, is confirmed and posted whole if its insurer's ledger lacks it.
 //
 // A client who was never saved, or whose record cannot be written, is a Failure. After that, a
-// book that cannot be posted to is shown in the error box and the others are still posted, but
-// for the insurer's: without it none is.
+// posting that fails is shown in the error box with none of it posted; one that the disk leaves
+// in doubt is told so, and how to find out.
 void accept_quotation(ResultsState& state);

@@ -152,13 +152,28 @@ private:
     std::vector<Book> books_;
 };
 
+// A failure of the posting is told in the words given; one whose change is in doubt goes on as it
+// is, for it may have been made.
+template <typename Work>
+bool told_as(std::string_view not_made, Work work) {
+    try {
+        return work();
+    } catch (const ChangeInDoubt&) {
+        throw;
+    } catch (const Failure& failure) {
+        throw Failure(std::string(not_made), failure.what());
+    }
+}
+
 }  // namespace
 
-// A failure while posting undoes all of it as the lock goes; so does one of the change itself.
+// A failure while posting undoes all of it as the lock goes, and so does one as the change is
+// made, unless even undoing that fails: then whether it is made is on the disk, for the next
+// holder of the ledgers to find out, and the ChangeInDoubt says so.
 bool post_policy(const Posting& posting, const std::optional<std::string>& record_seen,
                  const std::function<void(PostingStage)>& shown) {
     shown(PostingStage::COMPANY_ACCOUNT);
-    try {
+    return told_as("Ledgers not posted:", [&] {
         PostingBooks books(posting);
         const DbLock lock = books.hold();
         if (books.policy_record() != record_seen) return false;
@@ -172,10 +187,8 @@ bool post_policy(const Posting& posting, const std::optional<std::string>& recor
         shown(PostingStage::DAY_BOOK);
         books.post_day_book();
         books.close();
-    } catch (const Failure& failure) {
-        throw Failure("Ledgers not posted:", failure.what());
-    }
-    return true;
+        return true;
+    });
 }
 
 std::optional<std::string> policy_record(const Posting& posting) {

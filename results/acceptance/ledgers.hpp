@@ -2,10 +2,12 @@
 //
 // All that one policy posts, to every ledger that it has something for, is one change: a station
 // that dies half way, or a ledger that cannot be written, leaves none of it posted, and then the
-// policy is posted whole when it is accepted again. A policy accepted before is posted when its
-// insurer's ledger holds it. Whether another station has posted it while the operator confirmed it
-// is asked again under the ledgers' locks, so that of two stations that post the same policy at
-// once only one posts it. A missing ledger is created; a failure names the ledger that failed.
+// policy is posted whole when it is accepted again. Only a disk that fails as the change is made,
+// and again as it is undone, can leave it in doubt: made or not, as the disk has it, which the
+// next acceptance finds out. A policy accepted before is posted when its insurer's ledger holds
+// it. Whether another station has posted it while the operator confirmed it is asked again under
+// the ledgers' locks, so that of two stations that post the same policy at once only one posts
+// it. A missing ledger is created; a failure names the ledger that failed.
 #pragma once
 
 #include <functional>
@@ -24,7 +26,8 @@ enum class PostingStage { COMPANY_ACCOUNT, INSTALMENTS, DAY_BOOK };
 // `record_seen` is the policy's record in its insurer's ledger, or nothing, as it stood when the
 // operator was shown what would be posted. False, with nothing posted, when the record is no longer
 // so: another station has posted the policy since. Otherwise the policy is posted, over any record
-// that a policy of the same key left before it. Throws Failure.
+// that a policy of the same key left before it. Throws Failure, "Ledgers not posted: ...", or a
+// ChangeInDoubt.
 bool post_policy(
     const Posting& posting, const std::optional<std::string>& record_seen,
     const std::function<void(PostingStage)>& shown = [](PostingStage) {});

@@ -245,6 +245,54 @@ TEST_F(AcceptedAgain, APowerCutAtAnyMomentOfTheAcceptanceLeavesEveryLedgerPosted
     }
 }
 
+// The disk fails at the sync of the mark that makes the posting, and again as the mark is taken
+// back, by the opening's sync or by its write: whether the ledgers are posted is then on the disk,
+// and the operator is told so and how to find out. Every other failure is told as one that posted
+// nothing. Accepted again once the disk is mended, the policy shows the Confirmation Screen just
+// when it is not posted, and is then posted once.
+TEST_F(AcceptedAgain, APostingThatTheDiskLeavesInDoubtIsToldSoAndTheNextAcceptanceFindsOut) {
+    const Files before = office_files();
+    accept(FORM + CONFIRMATION);
+    const Records whole = postings();
+
+    // Whether the acceptance was in doubt, and whether the opening's fault struck.
+    const auto accept_on_failing_disk = [&](int mark_sync, std::optional<int> opening_write) {
+        restore(before);
+        bool in_doubt = false;
+        bool opening_struck = false;
+        {
+            using platform::WriteFault;
+            const WriteFault mark(".DBS", mark_sync, WriteFault::FAILED_SYNC);
+            const WriteFault opening =
+                opening_write ? WriteFault(".DBS", *opening_write)
+                              : WriteFault(".DBS", mark_sync + 1, WriteFault::FAILED_SYNC);
+            console.type(FORM + CONFIRMATION).then([&] {
+                in_doubt = console.shows("Ledgers may be posted: Cannot write");
+                EXPECT_TRUE(in_doubt || console.shows("Ledgers not posted:")) << console.text();
+                EXPECT_EQ(console.shows("Accept it again once the disk is mended: if posted, no "
+                                        "Confirmation Screen"),
+                          in_doubt);
+            });
+            accept("{Enter}");
+            opening_struck = opening.has_struck();
+        }
+        EXPECT_TRUE(in_doubt || postings().empty());
+        expect_posted_once_when_accepted_again(whole);
+        return std::pair{in_doubt, opening_struck};
+    };
+
+    int mark_sync = 0;
+    while (!accept_on_failing_disk(mark_sync, std::nullopt).first && !HasFailure()) ++mark_sync;
+    int doubts_by_write = 0;
+    for (int write = 0; !HasFailure(); ++write) {
+        SCOPED_TRACE("the opening's write failing at write " + std::to_string(write));
+        const auto [in_doubt, struck] = accept_on_failing_disk(mark_sync, write);
+        if (!struck) break;
+        doubts_by_write += int{in_doubt};
+    }
+    EXPECT_GT(doubts_by_write, 0);
+}
+
 // Station A stops at the Confirmation Screen of a first acceptance while station B accepts the
 // same quotation again and confirms it: B posts it, and A, confirming after, is told so.
 TEST_F(AcceptedAgain, OfTwoStationsConfirmingOnePolicyOnlyOnePostsIt) {
