@@ -38,6 +38,10 @@ bool client_database_exists() {
     return db_open(client_files()).has_value();
 }
 
+Database open_client_database() {
+    return open_existing(client_files());
+}
+
 void create_client_database() {
     db_create(client_files(), "Drovantine & Kestra Client Files");
 }

@@ -11,9 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/database/database.hpp"
 #include "records/client_record.hpp"
 
 bool client_database_exists();
+
+// The database itself, to hold with others (db_begin_together): while it is held so, a client
+// changed here is changed as part of their change.
+Database open_client_database();
 
 // Leaves an existing database as it is.
 void create_client_database();

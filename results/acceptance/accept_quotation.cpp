@@ -1,5 +1,6 @@
 #include "results/acceptance/accept_quotation.hpp"
 
+#include <functional>
 #include <optional>
 
 #include "lib/config/config.hpp"
@@ -8,6 +9,7 @@
 #include "lib/forms/frames.hpp"
 #include "lib/forms/texts.hpp"
 #include "platform/failure.hpp"
+#include "records/client_database.hpp"
 #include "results/acceptance/acceptance_form.hpp"
 #include "results/acceptance/diary.hpp"
 #include "results/acceptance/ledgers.hpp"
@@ -90,18 +92,24 @@ struct PostingToMake {
 
 // Posts the whole policy, unless another station has posted it since. A posting that the disk has
 // left in doubt is told so, with how to find out.
-void post_ledgers(const PostingToMake& to_make) {
+void post_ledgers(const std::function<bool()>& post) {
     bool posted_elsewhere = false;
     run_menu_action([&] {
         try {
-            posted_elsewhere =
-                !post_policy(to_make.posting, to_make.record_seen, show_posting_notice);
+            posted_elsewhere = !post();
         } catch (const ChangeInDoubt& doubt) {
             show_field_help(HOW_TO_FIND_OUT_IF_POSTED);
             throw Failure("Ledgers may be posted:", doubt.cause());
         }
     });
     if (posted_elsewhere) tell_posted_elsewhere();
+}
+
+// The confirmed legal expenses become the state's charge.
+PaymentLines confirmed(const PaymentLines& proposed, ResultsState& state) {
+    const PaymentLines payments = confirm_payments(proposed);
+    state.legal_expenses_charge = static_cast<float>(payments.legal_expenses.amount);
+    return payments;
 }
 
 // A new policy is posted whole, and so is one accepted before that is still with the insurer that
@@ -120,6 +128,35 @@ std::optional<PostingToMake> posting_to_make(const Acceptance& acceptance) {
     return to_make;
 }
 
+// Whether the policy, stored now, would be a new one whose key holds an earlier policy's record in
+// its insurer's ledger. A ledger that cannot be read is told as the policy is posted.
+bool is_new_over_an_earlier_policy(const Acceptance& acceptance) {
+    if (!acceptance.first_acceptance) return false;
+    try {
+        return policy_record({acceptance, {}, current_date()}).has_value();
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+// Stored only as it is posted, in one change, so that until it is posted its client's record
+// leaves it new, and the earlier policy's record is never taken for its own.
+void accept_over_an_earlier_policy(Acceptance& acceptance, const Acceptance& foreseen,
+                                   ResultsState& state) {
+    run_menu_action([&] { post_diary(foreseen); });
+    const Posting proposed{foreseen, confirmed(proposed_payments(foreseen), state), current_date()};
+    post_ledgers([&] {
+        Database clients = open_client_database();
+        return post_policy_storing_it(
+            proposed, clients,
+            [&]() -> std::optional<Posting> {
+                if (!store_new_policy(acceptance)) return std::nullopt;
+                return Posting{acceptance, proposed.payments, proposed.date};
+            },
+            show_posting_notice);
+    });
+}
+
 }  // namespace
 
 void accept_quotation(ResultsState& state) {
@@ -130,18 +167,24 @@ void accept_quotation(ResultsState& state) {
     Acceptance acceptance =
         begin_acceptance(state.client, state.selected.value().row, state.legal_expenses_charge);
     edit_acceptance(acceptance, state);
-    store_acceptance(acceptance);
 
     // A stored policy that is left unposted waits until it is accepted again, so Home and End
     // must not leave before it is posted.
     const ScopedValue stay(key_reader().current_program, NO_ABORT);
+    if (acceptance.acceptance_state == AcceptanceState::WITH_LEDGERS) {
+        const Acceptance foreseen = as_if_stored(acceptance);
+        if (is_new_over_an_earlier_policy(foreseen)) {
+            accept_over_an_earlier_policy(acceptance, foreseen, state);
+            return;
+        }
+    }
+    store_acceptance(acceptance);
     run_menu_action([&] { post_diary(acceptance); });
     if (acceptance.acceptance_state == AcceptanceState::WITHOUT_LEDGERS) return;
     std::optional<PostingToMake> to_make = posting_to_make(acceptance);
     if (!to_make) return;
 
-    PaymentLines& payments = to_make->posting.payments;
-    payments = confirm_payments(payments);
-    state.legal_expenses_charge = static_cast<float>(payments.legal_expenses.amount);
-    post_ledgers(*to_make);
+    Posting& posting = to_make->posting;
+    posting.payments = confirmed(posting.payments, state);
+    post_ledgers([&] { return post_policy(posting, to_make->record_seen, show_posting_notice); });
 }

@@ -6,7 +6,9 @@
 // Makes the selected quotation the client's policy, and diaries what must follow. A new policy of
 // an office that keeps its accounts in the suite is then confirmed and posted, and the confirmed
 // legal expenses become the state's charge. A policy that is accepted again, from the same
-// insurer, is confirmed and posted whole if its insurer's ledger lacks it.
+// insurer, is confirmed and posted whole if its insurer's ledger lacks it. A new policy whose key
+// holds an earlier policy's record there is stored only as it is posted, in the same change, since
+// that record would be taken for its own.
 //
 // A client who was never saved, or whose record cannot be written, is a Failure. After that, a
 // posting that fails is shown in the error box with none of it posted; one that the disk leaves

@@ -105,6 +105,23 @@ void store_policy(QuoteEntry& entry, const Acceptance& acceptance) {
     entry.set(QUOTE_CURRENT_INSURER, acceptance.contract_code);
 }
 
+void settle_terms(Acceptance& acceptance) {
+    split_premium(acceptance);
+    if (!acceptance.asks_for_instalments()) acceptance.broker_instalments.reset();
+}
+
+void store_in(SavedQuote& saved, Acceptance& acceptance) {
+    acceptance.first_acceptance = is_blank(saved.entry.get(QUOTE_POLICY_SEQ));
+    if (acceptance.first_acceptance) number_policy(saved);
+    acceptance.policy_seq = saved.entry.get(QUOTE_POLICY_SEQ);
+    acceptance.earlier_contract_code =
+        acceptance.first_acceptance ? "" : trimmed(saved.entry.get(QUOTE_INSURER_CODE));
+
+    Acceptance policy = acceptance;
+    load_for_direct_debit(acceptance, policy, saved.entry);
+    store_policy(saved.entry, policy);
+}
+
 }  // namespace
 
 bool is_ledger_installation() {
@@ -166,20 +183,22 @@ void agree_instalments(Acceptance& acceptance, int payments_count, double flat_f
 }
 
 void store_acceptance(Acceptance& acceptance) {
-    split_premium(acceptance);
-    if (!acceptance.asks_for_instalments()) acceptance.broker_instalments.reset();
+    settle_terms(acceptance);
+    change_saved_quote(acceptance.client, [&](SavedQuote& saved) { store_in(saved, acceptance); });
+}
 
-    change_saved_quote(acceptance.client, [&](SavedQuote& saved) {
-        acceptance.first_acceptance = is_blank(saved.entry.get(QUOTE_POLICY_SEQ));
-        if (acceptance.first_acceptance) number_policy(saved);
-        acceptance.policy_seq = saved.entry.get(QUOTE_POLICY_SEQ);
-        acceptance.earlier_contract_code =
-            acceptance.first_acceptance ? "" : trimmed(saved.entry.get(QUOTE_INSURER_CODE));
+Acceptance as_if_stored(const Acceptance& acceptance) {
+    Acceptance stored = acceptance;
+    settle_terms(stored);
+    SavedQuote saved = read_saved_quote(acceptance.client);
+    store_in(saved, stored);
+    return stored;
+}
 
-        Acceptance policy = acceptance;
-        load_for_direct_debit(acceptance, policy, saved.entry);
-        store_policy(saved.entry, policy);
-    });
+bool store_new_policy(Acceptance& acceptance) {
+    if (!is_blank(read_saved_quote(acceptance.client).entry.get(QUOTE_POLICY_SEQ))) return false;
+    store_acceptance(acceptance);
+    return true;
 }
 
 bool keeps_its_insurer(const Acceptance& acceptance) {

@@ -93,6 +93,15 @@ void agree_instalments(Acceptance& acceptance, int payments_count, double flat_f
 // Settles the premium, numbers a new policy and writes it to the client's record. Throws Failure.
 void store_acceptance(Acceptance& acceptance);
 
+// The acceptance as store_acceptance would leave it, were the client's record to stay as it stands
+// now; nothing is written. Throws Failure.
+Acceptance as_if_stored(const Acceptance& acceptance);
+
+// Stores a new policy as store_acceptance does, unless it has been accepted since: then false,
+// with nothing written. For a holder of the client database, to whom the record cannot change
+// between the look and the store. Throws Failure.
+bool store_new_policy(Acceptance& acceptance);
+
 // Whether a policy accepted before is still with the insurer of the quotation accepted now.
 bool keeps_its_insurer(const Acceptance& acceptance);
 

@@ -82,7 +82,7 @@ auto in_ledger(const Ledger& ledger, Work work) {
 // work for a ledger that the posting has nothing for is not done.
 class PostingBooks {
 public:
-    explicit PostingBooks(const Posting& posting) : posting_(posting) {
+    explicit PostingBooks(const Posting& posting) {
         for (const Ledger& ledger : ledgers_of(posting)) {
             books_.push_back({ledger, in_ledger(ledger, [&] {
                                   return db_open_or_create(pair_of(ledger), ledger.header_text);
@@ -90,48 +90,28 @@ public:
         }
     }
 
-    DbLock hold() {
+    // Together with any other database, whose changes under the lock are then part of the posting.
+    DbLock hold(Database* also = nullptr) {
         std::vector<Database*> databases;
         for (Book& book : books_) databases.push_back(&book.database);
+        if (also) databases.push_back(also);
         return db_begin_together(databases);
     }
 
-    std::optional<std::string> policy_record() {
-        return policy_record_in(books_.front().database, posting_);
+    std::optional<std::string> policy_record(const Posting& posting) {
+        return policy_record_in(books_.front().database, posting);
     }
 
-    void post_insurer_ledger() {
-        in(insurer_ledger(posting_), [&](Database& book) {
-            book.db_store(policy_key(posting_), policy_ledger_record(posting_));
-            book.db_store(total_key(posting_.date),
-                          policy_added_to_total(month_total(book, posting_.date), posting_));
-        });
-    }
-
-    // The items are kept under the client's key, so a later policy adds its line to the record
-    // rather than writing over an earlier one's.
-    void post_item(const Ledger& ledger, std::string_view kind, const PaymentLine& item) {
-        in(ledger, [&](Database& book) {
-            append_lines(book, client_key_text(posting_.policy.client.key),
-                         item_ledger_line(posting_, kind, item), item_ledger_heading(posting_));
-            book.db_store(total_key(posting_.date),
-                          item_added_to_total(month_total(book, posting_.date), item));
-        });
-    }
-
-    void post_instalments() {
-        in(INSTALMENTS, [&](Database& book) {
-            book.db_store(policy_key(posting_), instalment_record(posting_));
-        });
-    }
-
-    void post_day_book() {
-        in(DAY_BOOK, [&](Database& book) {
-            append_lines(book, ddmmyy(posting_.date), day_book_lines(posting_));
-        });
-    }
-
-    void close() {
+    void post(const Posting& posting, const std::function<void(PostingStage)>& shown) {
+        post_insurer_ledger(posting);
+        post_item(posting, LEGAL_EXPENSES, "LEXP", posting.payments.legal_expenses);
+        post_item(posting, FEES, "FEES", posting.payments.broker_fee);
+        if (posting.policy.broker_instalments) {
+            shown(PostingStage::INSTALMENTS);
+            post_instalments(posting);
+        }
+        shown(PostingStage::DAY_BOOK);
+        post_day_book(posting);
         for (Book& book : books_) in_ledger(book.ledger, [&] { book.database.db_close(); });
     }
 
@@ -141,6 +121,37 @@ private:
         Database database;
     };
 
+    void post_insurer_ledger(const Posting& posting) {
+        in(insurer_ledger(posting), [&](Database& book) {
+            book.db_store(policy_key(posting), policy_ledger_record(posting));
+            book.db_store(total_key(posting.date),
+                          policy_added_to_total(month_total(book, posting.date), posting));
+        });
+    }
+
+    // The items are kept under the client's key, so a later policy adds its line to the record
+    // rather than writing over an earlier one's.
+    void post_item(const Posting& posting, const Ledger& ledger, std::string_view kind,
+                   const PaymentLine& item) {
+        in(ledger, [&](Database& book) {
+            append_lines(book, client_key_text(posting.policy.client.key),
+                         item_ledger_line(posting, kind, item), item_ledger_heading(posting));
+            book.db_store(total_key(posting.date),
+                          item_added_to_total(month_total(book, posting.date), item));
+        });
+    }
+
+    void post_instalments(const Posting& posting) {
+        in(INSTALMENTS,
+           [&](Database& book) { book.db_store(policy_key(posting), instalment_record(posting)); });
+    }
+
+    void post_day_book(const Posting& posting) {
+        in(DAY_BOOK, [&](Database& book) {
+            append_lines(book, ddmmyy(posting.date), day_book_lines(posting));
+        });
+    }
+
     template <typename Work>
     void in(const Ledger& ledger, Work work) {
         const auto found = std::ranges::find(books_, ledger.name,
@@ -148,7 +159,6 @@ private:
         if (found != books_.end()) in_ledger(ledger, [&] { work(found->database); });
     }
 
-    const Posting& posting_;
     std::vector<Book> books_;
 };
 
@@ -176,17 +186,22 @@ bool post_policy(const Posting& posting, const std::optional<std::string>& recor
     return told_as("Ledgers not posted:", [&] {
         PostingBooks books(posting);
         const DbLock lock = books.hold();
-        if (books.policy_record() != record_seen) return false;
-        books.post_insurer_ledger();
-        books.post_item(LEGAL_EXPENSES, "LEXP", posting.payments.legal_expenses);
-        books.post_item(FEES, "FEES", posting.payments.broker_fee);
-        if (posting.policy.broker_instalments) {
-            shown(PostingStage::INSTALMENTS);
-            books.post_instalments();
-        }
-        shown(PostingStage::DAY_BOOK);
-        books.post_day_book();
-        books.close();
+        if (books.policy_record(posting) != record_seen) return false;
+        books.post(posting, shown);
+        return true;
+    });
+}
+
+bool post_policy_storing_it(const Posting& proposed, Database& clients,
+                            const std::function<std::optional<Posting>()>& store,
+                            const std::function<void(PostingStage)>& shown) {
+    shown(PostingStage::COMPANY_ACCOUNT);
+    return told_as("Policy not stored or posted:", [&] {
+        PostingBooks books(proposed);
+        const DbLock lock = books.hold(&clients);
+        const std::optional<Posting> stored = store();
+        if (!stored) return false;
+        books.post(*stored, shown);
         return true;
     });
 }

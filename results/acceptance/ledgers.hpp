@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "lib/database/database.hpp"
 #include "results/acceptance/ledger_lines.hpp"
 
 // What the operator is told is being written, as each ledger's turn comes.
@@ -30,6 +31,17 @@ enum class PostingStage { COMPANY_ACCOUNT, INSTALMENTS, DAY_BOOK };
 // ChangeInDoubt.
 bool post_policy(
     const Posting& posting, const std::optional<std::string>& record_seen,
+    const std::function<void(PostingStage)>& shown = [](PostingStage) {});
+
+// A new policy stored as it is posted, in one change, for one whose key holds an earlier policy's
+// record: stored before, its posting cut short, it would be taken for posted. `store` writes it to
+// `clients`, which is held with the ledgers, and gives the posting as stored, under whatever number
+// the client's record gives it then; or nothing, with nothing posted, when another station has
+// accepted it since. The ledgers are those of `proposed`. Throws Failure, "Policy not stored or
+// posted: ...", or a ChangeInDoubt.
+bool post_policy_storing_it(
+    const Posting& proposed, Database& clients,
+    const std::function<std::optional<Posting>()>& store,
     const std::function<void(PostingStage)>& shown = [](PostingStage) {});
 
 // The policy's record in its insurer's ledger, or nothing when it is not there. Throws Failure.

@@ -388,6 +388,57 @@ TEST_F(AcceptedAgain, ANewPolicyWithTheKeyOfAnEarlierOneIsPostedOverIt) {
     EXPECT_THAT(lines_in("LEGL", CLIENT), SizeIs(3));
 }
 
+// Its posting cut short, the new policy is posted when accepted again, rather than taken for posted
+// because the earlier one's record is there: both policies count in the month's total.
+TEST_F(AcceptedAgain, ANewPolicyWithTheKeyOfAnEarlierOneThatFailsIsPostedWhenAcceptedAgain) {
+    accept(FORM + CONFIRMATION);
+    change_saved_quote(state.client,
+                       [](SavedQuote& saved) { saved.address.set(ADDRESS_NEXT_POLICY_SEQ, "00"); });
+    state.client.quote_slot = 0;
+    {
+        const platform::WriteFault full_disk("LEGL");
+        accept(FORM + CONFIRMATION + "{Enter}");
+    }
+    EXPECT_THAT(lines_in("LEGL", CLIENT), SizeIs(2));
+
+    type_then_see(FORM, "Confirmation  Screen");
+    accept(CONFIRMATION);
+    EXPECT_EQ(saved().entry.get(QUOTE_POLICY_SEQ), "00");
+    EXPECT_THAT(lines_in("HB", format_text("TOTAL%02d%02d", current_date().month,
+                                           current_date().year % 100)),
+                ElementsAre("    463.00     75.00    463.00    525.00"));
+    EXPECT_THAT(lines_in("LEGL", CLIENT), SizeIs(3));
+    EXPECT_EQ(lines_in("LEGL", CLIENT).back().substr(64, 8),
+              lines_in("HB", POLICY).at(2).substr(64, 8));
+}
+
+// So it is stored as it is posted: a station killed at any write of the acceptance leaves the
+// policy stored and posted, or neither, and accepted again it is posted once.
+TEST_F(AcceptedAgain, ANewPolicyWithTheKeyOfAnEarlierOneIsStoredAndPostedAsOneChange) {
+    accept(FORM + CONFIRMATION);
+    change_saved_quote(state.client,
+                       [](SavedQuote& saved) { saved.address.set(ADDRESS_NEXT_POLICY_SEQ, "00"); });
+    state.client.quote_slot = 0;
+    const Files before = office_files();
+    const Records earlier = postings();
+    accept(FORM + CONFIRMATION);
+    const Records whole = postings();
+
+    int writes = 0;
+    for (restore(before);
+         dies_accepting<platform::WriteFault>("", writes, platform::WriteFault::DEATH_AFTER);
+         restore(before), ++writes) {
+        SCOPED_TRACE("dying after write " + std::to_string(writes));
+        const bool posted = postings() == whole;
+        EXPECT_TRUE(posted || postings() == earlier);
+        EXPECT_EQ(saved().entry.get(QUOTE_POLICY_SEQ), posted ? "00" : "  ");
+        accept(FORM + (posted ? "" : CONFIRMATION));
+        EXPECT_EQ(postings(), whole);
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(writes, 20);
+}
+
 TEST_F(AcceptedAgain, TheDiaryGetsEachReminderOnceHoweverOftenThePolicyIsAccepted) {
     accept(FORM + CONFIRMATION);
     accept(FORM);
