@@ -30,3 +30,10 @@ void at_each_disk_fault(const std::string& name_part, const std::function<void()
         }
     }
 }
+
+FailingMark::FailingMark(const std::string& name_part, int mark_sync,
+                         std::optional<int> opening_write)
+    : mark_(name_part, mark_sync, platform::WriteFault::FAILED_SYNC),
+      opening_(opening_write ? platform::WriteFault(name_part, *opening_write)
+                             : platform::WriteFault(name_part, mark_sync + 1,
+                                                    platform::WriteFault::FAILED_SYNC)) {}

@@ -15,6 +15,7 @@
 #include "platform/files.hpp"
 #include "results/acceptance/book_line.hpp"
 #include "tests/results/acceptance/acceptance_test.hpp"
+#include "tests/support/disk_faults.hpp"
 #include "tests/support/station.hpp"
 
 namespace {
@@ -261,11 +262,7 @@ TEST_F(AcceptedAgain, APostingThatTheDiskLeavesInDoubtIsToldSoAndTheNextAcceptan
         bool in_doubt = false;
         bool opening_struck = false;
         {
-            using platform::WriteFault;
-            const WriteFault mark(".DBS", mark_sync, WriteFault::FAILED_SYNC);
-            const WriteFault opening =
-                opening_write ? WriteFault(".DBS", *opening_write)
-                              : WriteFault(".DBS", mark_sync + 1, WriteFault::FAILED_SYNC);
+            const FailingMark failing(".DBS", mark_sync, opening_write);
             console.type(FORM + CONFIRMATION).then([&] {
                 in_doubt = console.shows("Ledgers may be posted: Cannot write");
                 EXPECT_TRUE(in_doubt || console.shows("Ledgers not posted:")) << console.text();
@@ -274,7 +271,7 @@ TEST_F(AcceptedAgain, APostingThatTheDiskLeavesInDoubtIsToldSoAndTheNextAcceptan
                           in_doubt);
             });
             accept("{Enter}");
-            opening_struck = opening.has_struck();
+            opening_struck = failing.opening_struck();
         }
         EXPECT_TRUE(in_doubt || postings().empty());
         expect_posted_once_when_accepted_again(whole);
