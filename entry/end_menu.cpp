@@ -2,6 +2,7 @@
 
 #include "entry/boxes.hpp"
 #include "entry/form.hpp"
+#include "entry/messages.hpp"
 #include "lib/config/config.hpp"
 #include "lib/text/numbers.hpp"
 
@@ -33,6 +34,10 @@ QuoteChoice run_end_menu(std::string_view rate_version) {
     clear_help_line(help_line_on(MENU_BAR_ROW));
     clear_help_line(help_line_on(KEY_HINTS_ROW));
     return CHOICES[choose_from_popup({19, 10, end_menu_items(rate_version)})];
+}
+
+void show_how_to_save_again() {
+    show_help_line(help_line_on(MENU_BAR_ROW), HELP_SAVE_IN_DOUBT);
 }
 
 void show_working() {

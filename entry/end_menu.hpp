@@ -18,3 +18,6 @@ QuoteChoice run_end_menu(std::string_view rate_version);
 
 // Stays on the screen while the engine starts.
 void show_working();
+
+// Under the error box that says that the client may be saved: how to make sure that it is.
+void show_how_to_save_again();

@@ -67,6 +67,7 @@ std::optional<EngineArgs> finish_proposal(EntryState& state, RunKind kind) {
         if (choice.saves_client && !is_anonymous(state.surname)) save_client(state);
         return EngineArgs{{kind, choice.rate_set}, write_proposal_file(state, choice.rate_set)};
     } catch (const Failure& failure) {
+        if (state.save_in_doubt) show_how_to_save_again();
         show_error_and_wait(failure.what());
         return std::nullopt;
     }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "records/client_address.hpp"
 #include "records/client_key.hpp"
+#include "records/client_record.hpp"
 #include "records/proposal_file.hpp"
 #include "records/quote_entry.hpp"
 
@@ -33,6 +35,15 @@ struct ProductionYears {
     int last_year = 0;
 };
 
+// A save of the client whose change may have been made or not, as it was written, so that the
+// next save finds out which rather than saving the client or the quote twice.
+struct SaveInDoubt {
+    ClientRecord record;  // the key of a new client has no sequence
+    int quote_slot = 0;
+    bool new_client = false;
+    bool new_quote = false;
+};
+
 struct EntryState {
     std::string rate_version;
     std::string default_postcode;
@@ -44,6 +55,7 @@ struct EntryState {
 
     CurrentClient client;
     ProductionYears production;
+    std::optional<SaveInDoubt> save_in_doubt;
 };
 
 // What the operator chose from a screen's menu bar.

@@ -38,5 +38,9 @@ inline constexpr char ERROR_TOO_MANY_POSTCODES[] =
     "Too many possibilities - re-enter with more characters";
 inline constexpr char ERROR_AGE_UNACCEPTABLE[] = "Age of driver unacceptable";
 
+// On the help line, under the error box that says that the client may be saved.
+inline constexpr char HELP_SAVE_IN_DOUBT[] =
+    "Save it again once the disk is mended: nothing is saved twice";
+
 inline constexpr char WARNING_TEMPORARY_RESIDENT[] = "If temporary resident - Quote will be void";
 inline constexpr char WARNING_CAR_YEAR[] = "Car year selected is outside production range date";

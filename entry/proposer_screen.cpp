@@ -5,6 +5,7 @@
 #include "entry/driver_window.hpp"
 #include "entry/form.hpp"
 #include "entry/help_texts.hpp"
+#include "entry/messages.hpp"
 #include "entry/pickers.hpp"
 #include "entry/postcode_lookup.hpp"
 #include "entry/proposer_rules.hpp"
@@ -52,11 +53,12 @@ const FormItemList LABELS{
 constexpr Position DELETED_FIELD{3, 3};
 
 enum MenuItem { DRIVERS, NEXT_SCREEN, EDIT, QUIT, RECORD_DELETE };
-const FormItemList MENU_BAR{{15, 23, "Drivers"},
-                            {25, 23, "Next screen"},
-                            {40, 23, "Edit"},
-                            {48, 23, "Quit"},
-                            {56, 23, "Record Delete"}};
+constexpr int MENU_BAR_ROW = 23;
+const FormItemList MENU_BAR{{15, MENU_BAR_ROW, "Drivers"},
+                            {25, MENU_BAR_ROW, "Next screen"},
+                            {40, MENU_BAR_ROW, "Edit"},
+                            {48, MENU_BAR_ROW, "Quit"},
+                            {56, MENU_BAR_ROW, "Record Delete"}};
 
 Form proposer_form(EntryState& state) {
     ProposalFile& answers = state.answers;
@@ -198,7 +200,12 @@ void delete_record(EntryState& state) {
     try {
         if (!is_anonymous(state.surname)) save_client(state);
     } catch (const Failure& failure) {
-        state.client.deleted = false;
+        // A save in doubt may have made the mark, and the next one makes it.
+        if (state.save_in_doubt) {
+            show_help_line(help_line_on(MENU_BAR_ROW), HELP_SAVE_IN_DOUBT);
+        } else {
+            state.client.deleted = false;
+        }
         return show_error_and_wait(failure.what());
     }
     sys_hand_over(ENTRY_PROGRAM);

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::size_t LONGEST_ADDRESS_LINE = 35;
+constexpr std::size_t MOST_NAMESAKES = 1000;
 
 void update_address(ClientAddress& address, const CurrentClient& client) {
     set_address_lines(address, client.address);
@@ -52,6 +53,41 @@ QuotePlace update_record(ClientRecord& record, const EntryState& state) {
     return {slot, is_new};
 }
 
+void count_save(bool new_client, bool new_quote) {
+    if (new_client) bump_db_counter(DbCounter::CLIENTS);
+    if (new_quote) bump_db_counter(DbCounter::MOTOR_QUOTES);
+}
+
+// The namesake whose record is just what was written for a new client.
+std::optional<ClientRecord> client_saved_as(const ClientRecord& written) {
+    const ClientKey namesakes{written.key.surname, written.key.initials, ""};
+    for (const ClientRecord& client :
+         clients_starting(client_key_text(namesakes), MOST_NAMESAKES)) {
+        ClientRecord as_written = written;
+        as_written.key = client.key;
+        if (client == as_written) return client;
+    }
+    return std::nullopt;
+}
+
+// A save in doubt was made when the client's record holds the quote that it wrote. The client and
+// quote are then the ones saved, and counted as that save would have counted them.
+void settle_save_in_doubt(EntryState& state) {
+    const SaveInDoubt unsure = *state.save_in_doubt;
+    const std::optional<ClientRecord> made =
+        unsure.new_client ? client_saved_as(unsure.record) : read_client(unsure.record.key);
+    state.save_in_doubt.reset();
+
+    const int slot = unsure.quote_slot;
+    const bool was_made =
+        made && slot < std::ssize(made->quotes) && made->quotes[slot] == unsure.record.quotes[slot];
+    if (!was_made) return;
+    state.client.key = made->key;
+    state.client.new_quote = false;
+    state.client.quote_slot = slot;
+    count_save(unsure.new_client, unsure.new_quote);
+}
+
 // Esc may have left a date as it was typed.
 std::string without_slashes(const std::string& date) {
     if (date.starts_with(' ')) return date;
@@ -61,23 +97,29 @@ std::string without_slashes(const std::string& date) {
 }  // namespace
 
 void save_client(EntryState& state) {
+    if (state.save_in_doubt) settle_save_in_doubt(state);
     CurrentClient& client = state.client;
     const bool new_client = client.is_new() || !read_client(client.key);
 
+    ClientRecord written{client.key};
     QuotePlace place;
-    if (new_client) {
-        ClientRecord record{client.key};
-        place = update_record(record, state);
-        client.key = add_client(record);
-    } else {
-        change_client(client.key,
-                      [&](ClientRecord& record) { place = update_record(record, state); });
+    try {
+        if (new_client) {
+            place = update_record(written, state);
+            client.key = add_client(written);
+        } else {
+            change_client(client.key, [&](ClientRecord& record) {
+                place = update_record(record, state);
+                written = record;
+            });
+        }
+    } catch (const ChangeInDoubt& doubt) {
+        state.save_in_doubt = SaveInDoubt{written, place.slot, new_client, place.is_new};
+        throw Failure("Client may be saved:", doubt.cause());
     }
     client.new_quote = false;
     client.quote_slot = place.slot;
-
-    if (new_client) bump_db_counter(DbCounter::CLIENTS);
-    if (place.is_new) bump_db_counter(DbCounter::MOTOR_QUOTES);
+    count_save(new_client, place.is_new);
 }
 
 ProposalFile proposal_for_engine(const EntryState& state, RateSet rate_set) {

@@ -8,7 +8,9 @@
 #include "records/run_mode.hpp"
 
 // Changes only this quote's entry and the address fields that this program owns. Afterwards the
-// current client has the key and the quote slot under which they were saved.
+// current client has the key and the quote slot under which they were saved. A save that the disk
+// leaves in doubt is told as one that may have been made, and the next save finds out whether it
+// was.
 void save_client(EntryState& state);
 
 ProposalFile proposal_for_engine(const EntryState& state, RateSet rate_set);

@@ -10,6 +10,7 @@
 #include "records/postcodes.hpp"
 #include "records/program_args.hpp"
 #include "records/requote.hpp"
+#include "tests/support/disk_faults.hpp"
 #include "tests/support/entry_reference_data.hpp"
 #include "tests/support/ordinary_proposal.hpp"
 #include "tests/support/scripted_console.hpp"
@@ -197,6 +198,75 @@ TEST_F(Entry, AFailedWriteKeepsTheProposalAndASecondTrySavesItOnce) {
         const std::vector<ClientRecord> saved = clients_starting(file, 9);
         ASSERT_EQ(saved.size(), 1) << file;
         EXPECT_EQ(saved[0].quotes.size(), 1) << file;
+    }
+}
+
+// The disk fails at the sync of the mark that makes the save, and again as the mark is taken back:
+// by the opening's sync, and then by its write, at each write in turn. A save left in doubt is
+// told so, and every other as it failed; a second try, once the disk is mended, saves the client
+// and the quote once, whether the first was made or not, and counts them once.
+TEST_F(Entry, ASaveThatTheDiskLeavesInDoubtIsToldSoAndASecondTrySavesItOnce) {
+    int trials = 0;
+    int made_in_doubt = 0;
+    const auto save_on_failing_disk = [&](int mark_sync, std::optional<int> opening_write) {
+        const std::string surname = std::string("DOUBT") + char('A' + trials++);
+        std::optional<FailingMark> failing;
+        bool told = false;
+        bool in_doubt = false;
+        bool opening_struck = false;
+        console.type(surname + "{Enter*2}{Enter*7}Y{Enter*2}" + TO_CAR + TO_END_MENU)
+            .then([&] { failing.emplace("CLIENT.DBJ", mark_sync, opening_write); })
+            .type("1")
+            .then([&] {
+                told = true;
+                in_doubt =
+                    console.row(3).find("Client may be saved: Cannot write") != std::string::npos;
+                EXPECT_TRUE(in_doubt || console.row(3).find("Cannot write") != std::string::npos);
+                EXPECT_EQ(console.shows(HELP_SAVE_IN_DOUBT), in_doubt);
+                opening_struck = failing->opening_struck();
+                failing.reset();
+                made_in_doubt += int{in_doubt && clients_starting(surname, 9).size() == 1};
+            });
+        run("{Enter}N1");
+
+        EXPECT_TRUE(told) << "The fault did not strike";
+        EXPECT_EQ(console.started->name, "RATEA.EXE");
+        const std::vector<ClientRecord> saved = clients_starting(surname, 9);
+        EXPECT_EQ(saved.size(), 1) << surname;
+        EXPECT_EQ(saved.empty() ? 0 : saved[0].quotes.size(), 1) << surname;
+        EXPECT_EQ(read_db_counts(), (DbCounterFile{trials, trials})) << surname;
+        return std::pair{in_doubt, opening_struck};
+    };
+
+    int mark_sync = 0;
+    while (!save_on_failing_disk(mark_sync, std::nullopt).first && !HasFailure()) ++mark_sync;
+    int write = 0;
+    while (!HasFailure() && save_on_failing_disk(mark_sync, write++).second) continue;
+    EXPECT_GT(made_in_doubt, 0);
+}
+
+// A deletion that the disk leaves in doubt may have marked the record, so the screen keeps the
+// mark, which the next save writes; one that failed for certain takes it off.
+TEST_F(Entry, ADeletionInDoubtKeepsItsMarkForTheNextSave) {
+    const ClientKey key = add_smith("First St");
+    for (int mark_sync = 0; !HasFailure(); ++mark_sync) {
+        std::optional<FailingMark> failing;
+        bool in_doubt = false;
+        console.then([&] { failing.emplace("CLIENT.DBJ", mark_sync); })
+            .type("RY")
+            .then([&] {
+                in_doubt = console.row(3).find("Client may be saved:") != std::string::npos;
+                EXPECT_TRUE(in_doubt || console.row(3).find("Cannot write") != std::string::npos);
+                EXPECT_EQ(console.shows(HELP_SAVE_IN_DOUBT), in_doubt);
+                failing.reset();
+            })
+            .type("{Enter}")
+            .then([&] { EXPECT_EQ(console.text_at(3, 3, 7), in_doubt ? "Deleted" : "       "); });
+        run("NN1", vary(key, 0));
+
+        EXPECT_EQ(read_client(key)->address.get(ADDRESS_RECORD_STATUS), in_doubt ? "D" : " ");
+        EXPECT_EQ(read_client(key)->quotes.size(), 1);
+        if (in_doubt) break;
     }
 }
 
