@@ -83,6 +83,28 @@ void show_posting_notice(PostingStage stage) {
     }
 }
 
+// A policy that the disk leaves in doubt is stored once by accepting it again, which finds it
+// stored or still new.
+void store(Acceptance& acceptance) {
+    try {
+        store_acceptance(acceptance);
+    } catch (const ChangeInDoubt& doubt) {
+        throw Failure("Policy may be stored:", doubt.cause());
+    }
+}
+
+// The reminders that the diary lacks are added by the next acceptance, so those that the disk
+// leaves in doubt are put right by accepting the policy again.
+void post_reminders(const Acceptance& acceptance) {
+    run_menu_action([&] {
+        try {
+            post_diary(acceptance);
+        } catch (const ChangeInDoubt& doubt) {
+            throw Failure("Diary may be written:", doubt.cause());
+        }
+    });
+}
+
 // What is to be posted, and the policy's record in its insurer's ledger as it stood before the
 // operator confirmed it.
 struct PostingToMake {
@@ -143,7 +165,7 @@ bool is_new_over_an_earlier_policy(const Acceptance& acceptance) {
 // leaves it new, and the earlier policy's record is never taken for its own.
 void accept_over_an_earlier_policy(Acceptance& acceptance, const Acceptance& foreseen,
                                    ResultsState& state) {
-    run_menu_action([&] { post_diary(foreseen); });
+    post_reminders(foreseen);
     const Posting proposed{foreseen, confirmed(proposed_payments(foreseen), state), current_date()};
     post_ledgers([&] {
         Database clients = open_client_database();
@@ -178,8 +200,8 @@ void accept_quotation(ResultsState& state) {
             return;
         }
     }
-    store_acceptance(acceptance);
-    run_menu_action([&] { post_diary(acceptance); });
+    store(acceptance);
+    post_reminders(acceptance);
     if (acceptance.acceptance_state == AcceptanceState::WITHOUT_LEDGERS) return;
     std::optional<PostingToMake> to_make = posting_to_make(acceptance);
     if (!to_make) return;

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "lib/text/dates.hpp"
+#include "platform/failure.hpp"
 #include "platform/files.hpp"
 #include "results/acceptance/book_line.hpp"
 #include "tests/results/acceptance/acceptance_test.hpp"
@@ -57,6 +58,15 @@ Records postings() {
         }
     }
     return records;
+}
+
+// Every line of every day of the diary.
+std::vector<std::string> diary_lines() {
+    std::vector<std::string> lines;
+    for (std::optional<Database> diary = db_open({"DIARY"}); diary && diary->db_next();) {
+        for (const BookLine& line : book_lines(diary->db_read())) lines.push_back(line.text());
+    }
+    return lines;
 }
 
 // The files of the office, which is the current directory.
@@ -290,6 +300,45 @@ TEST_F(AcceptedAgain, APostingThatTheDiskLeavesInDoubtIsToldSoAndTheNextAcceptan
     EXPECT_GT(doubts_by_write, 0);
 }
 
+// The policy's store, or its reminders, left in doubt by the disk are told so; accepted again once
+// the disk is mended, the policy is stored, reminded and posted once.
+TEST_F(AcceptedAgain, AStoreOrAReminderLeftInDoubtIsPutRightByAcceptingAgain) {
+    const Files before = office_files();
+    accept(FORM + CONFIRMATION);
+    const Records whole = postings();
+    const std::string client = client_record_text(*read_client(state.client.key));
+    const std::vector<std::string> reminders = diary_lines();
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"CLIENT.DBJ", "Policy may be stored: Cannot write"},
+        {"DIARY.DBJ", "Diary may be written: Cannot write"}};
+    for (const auto& [journal, doubt] : cases) {
+        SCOPED_TRACE(journal);
+        bool in_doubt = false;
+        for (int mark_sync = 0; !in_doubt && !HasFailure(); ++mark_sync) {
+            restore(before);
+            std::string told;
+            {
+                const FailingMark failing(journal, mark_sync);
+                console.type(FORM);
+                try {
+                    console.run([&] { accept_quotation(state); });
+                    told = console.row(3);
+                } catch (const Failure& failure) {
+                    told = failure.what();
+                }
+            }
+            in_doubt = told.find(doubt) != std::string::npos;
+            EXPECT_TRUE(in_doubt || told.find("Cannot write") != std::string::npos) << told;
+        }
+        accept(FORM + CONFIRMATION);
+        accept(FORM);
+        EXPECT_EQ(postings(), whole);
+        EXPECT_EQ(client_record_text(*read_client(state.client.key)), client);
+        EXPECT_EQ(diary_lines(), reminders);
+    }
+}
+
 // Station A stops at the Confirmation Screen of a first acceptance while station B accepts the
 // same quotation again and confirms it: B posts it, and A, confirming after, is told so.
 TEST_F(AcceptedAgain, OfTwoStationsConfirmingOnePolicyOnlyOnePostsIt) {
@@ -440,10 +489,7 @@ TEST_F(AcceptedAgain, TheDiaryGetsEachReminderOnceHoweverOftenThePolicyIsAccepte
     accept(FORM + CONFIRMATION);
     accept(FORM);
     accept(FORM);
-    std::vector<std::string> reminders;
-    for (std::optional<Database> diary = db_open({"DIARY"}); diary && diary->db_next();) {
-        for (const BookLine& line : book_lines(diary->db_read())) reminders.push_back(line.text());
-    }
+    const std::vector<std::string> reminders = diary_lines();
     EXPECT_EQ(std::set(reminders.begin(), reminders.end()).size(), reminders.size());
     EXPECT_THAT(reminders, Contains(HasSubstr("Chase NCD")).Times(1));
     EXPECT_THAT(reminders, Contains(HasSubstr("C/note")).Times(1));
