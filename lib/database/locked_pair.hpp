@@ -101,7 +101,8 @@ public:
     void write(const PairChange& change);
 
     // What the last holder does as it lets go. Either makes all that the hold wrote the pair's,
-    // on the disk, or, when it cannot, puts all of it back and throws.
+    // on the disk, or, when it cannot, puts all of it back and throws; or throws a ChangeInDoubt,
+    // when it can do neither. A hold whose write failed throws here too, having made nothing.
     void make_change();
     // Or puts all of it back, when the holder leaves because of a failure.
     void undo_change() noexcept;
@@ -112,21 +113,28 @@ public:
     void sync_change();
     // Once the joint change is made: the journal goes.
     void forget_made_change() noexcept;
-    // Once the joint change can neither be made nor undone here: the journal stays for the next
-    // holder to judge, and nothing more is written under this hold.
+    // Once the joint change has failed, or can neither be made nor undone here: what is left of it
+    // stays for the next holder to judge, and nothing more is written under this hold.
     void abandon_change() noexcept;
 
 private:
     // The writes of the hold so far, and how to undo them.
     struct UnmadeChange {
         JournalFile journal;
-        PairBefore before;
+        PairWrites writes;
         bool index_written = false;
         bool data_written = false;
     };
 
     void put_back_unfinished_change();
     void read_front();
+
+    std::vector<PairChange::Write> counters_of(const PairChange& change) const;
+    void journal_writes(PairLengths now, const std::vector<PairChange::Write>& counters,
+                        const PairChange& change);
+    void write_to_pair(PairLengths now, const std::vector<PairChange::Write>& counters,
+                       const PairChange& change);
+    void fail_change() noexcept;
 
     // From the first write on, so that all the writes of one hold are made together.
     std::optional<platform::SignalHold> signal_hold_;

@@ -29,7 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AnyOf;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 using Records = std::map<std::string, std::string>;
 using Files = std::map<std::string, std::string>;
 
@@ -343,6 +345,63 @@ TEST_F(JointChangeTest, AFailingDiskFailsTheChangeExactlyWhenItIsNotMade) {
 
 // A failure that leaves the lock undoes every pair, and so does one that the holder catches: what
 // it stores after that is refused.
+// The joint journal's syncs are its first listing's, its folder's, the two later listings' and
+// then its mark's; its writes, its opening with the first listing, the two later listings and then
+// its mark.
+constexpr int MARK_SYNC = 4;
+constexpr int OPENING_WRITTEN_BACK = 4;
+
+// A disk that fails to sync the mark that makes the change: the opening is written back before
+// anything is put back, so that a station killed as it puts the pairs back leaves the rest to the
+// next ones, and the change is undone.
+TEST_F(JointChangeTest, AChangeWhoseMarkCannotBeSyncedIsPutBackWhole) {
+    int writes = 0;
+    for (start_again(); killed_in_another_station([&] {
+             const platform::WriteFault failing(".DBS", MARK_SYNC,
+                                                platform::WriteFault::FAILED_SYNC);
+             const platform::WriteFault dying(FOLDER, writes, platform::WriteFault::DEATH_HALF_WAY);
+             EXPECT_THROW(make_the_change(), Failure);
+         });
+         start_again(), ++writes) {
+        SCOPED_TRACE("killed at write " + std::to_string(writes));
+        EXPECT_THAT(outcome_in_every_order(),
+                    AnyOf(every_pair("as before"), every_pair("changed")));
+        if (HasFailure()) return;
+    }
+    EXPECT_EQ(how_they_stand(read_office()), every_pair("as before"));
+    EXPECT_THAT(journals_left(), IsEmpty());
+}
+
+// When not even the opening can be written back, whether the change is made is not known: the lock
+// says so, and nothing more is written, so that a station killed after that leaves the change as
+// the disk tells it, never half put back.
+TEST_F(JointChangeTest, AChangeWhoseMarkCanBeNeitherSyncedNorTakenBackIsLeftInDoubt) {
+    for (const auto fault : {platform::WriteFault::FULL_DISK, platform::WriteFault::FAILED_SYNC}) {
+        SCOPED_TRACE(fault == platform::WriteFault::FULL_DISK ? "the opening not written back"
+                                                              : "the opening not synced");
+        const int taken_back =
+            fault == platform::WriteFault::FULL_DISK ? OPENING_WRITTEN_BACK : MARK_SYNC + 1;
+        int writes = 0;
+        for (start_again(); killed_in_another_station([&] {
+                 const platform::WriteFault failing(".DBS", MARK_SYNC,
+                                                    platform::WriteFault::FAILED_SYNC);
+                 const platform::WriteFault not_taken_back(".DBS", taken_back, fault);
+                 const platform::WriteFault dying(FOLDER, writes,
+                                                  platform::WriteFault::DEATH_HALF_WAY);
+                 EXPECT_THROW(make_the_change(), ChangeInDoubt);
+             });
+             start_again(), ++writes) {
+            SCOPED_TRACE("killed at write " + std::to_string(writes));
+            EXPECT_THAT(outcome_in_every_order(),
+                        AnyOf(every_pair("as before"), every_pair("changed")));
+            if (HasFailure()) return;
+        }
+        // The mark, cut short or whole, is what the disk holds.
+        EXPECT_EQ(outcome_in_every_order(),
+                  every_pair(fault == platform::WriteFault::FULL_DISK ? "changed" : "as before"));
+    }
+}
+
 TEST_F(JointChangeTest, AFailureUnderTheLockUndoesEveryPair) {
     try {
         Database insurer = open(INSURER_LEDGER);
@@ -356,24 +415,28 @@ TEST_F(JointChangeTest, AFailureUnderTheLockUndoesEveryPair) {
     EXPECT_EQ(how_they_stand(read_office()), every_pair("as before"));
     EXPECT_THAT(journals_left(), IsEmpty());
 
+    // A caller that catches the failure and goes on is refused every later write, and told as the
+    // lock goes that nothing was made.
     bool later_refused = false;
-    {
-        Database insurer = open(INSURER_LEDGER);
-        Database legal_expenses = open(LEGAL_EXPENSES_LEDGER);
-        Database clients = open(CLIENTS);
-        const DbLock together = db_begin_together({&insurer, &legal_expenses, &clients});
-        legal_expenses.db_store("D0000002", LEGAL_EXPENSES_ITEM);
-        try {
-            const platform::WriteFault full_disk("CLIENT", 0);
-            clients.db_store("ADAMS", ACCEPTED);
-        } catch (const Failure&) {
-        }
-        try {
-            insurer.db_store("P0000002", SECOND_ITEM);
-        } catch (const Failure&) {
-            later_refused = true;
-        }
-    }
+    EXPECT_THAT(
+        [&] {
+            Database insurer = open(INSURER_LEDGER);
+            Database legal_expenses = open(LEGAL_EXPENSES_LEDGER);
+            Database clients = open(CLIENTS);
+            const DbLock together = db_begin_together({&insurer, &legal_expenses, &clients});
+            legal_expenses.db_store("D0000002", LEGAL_EXPENSES_ITEM);
+            try {
+                const platform::WriteFault full_disk("CLIENT", 0);
+                clients.db_store("ADAMS", ACCEPTED);
+            } catch (const Failure&) {
+            }
+            try {
+                insurer.db_store("P0000002", SECOND_ITEM);
+            } catch (const Failure&) {
+                later_refused = true;
+            }
+        },
+        ThrowsMessage<Failure>(HasSubstr("None of the change was made to DATA/CLIENT.DB1")));
     EXPECT_TRUE(later_refused);
     EXPECT_EQ(how_they_stand(read_office()), every_pair("as before"));
     EXPECT_THAT(journals_left(), IsEmpty());
