@@ -588,7 +588,7 @@ TEST_F(JointChangeTest, PairsInTwoFoldersAreOneChange) {
 
 // Two stations hold overlapping pairs together, handed in opposite orders, many times over, each
 // adding an item to each pair and counting it in the pair's total.
-TEST_F(JointChangeTest, TwoStationsHoldingTheSamePairsNeverWaitForEachOther) {
+TEST_F(JointChangeTest, TwoStationsHoldingTheSamePairsInAnyOrderNeverDeadlock) {
     constexpr int ROUNDS = 40;
     const auto station = [&](const std::string& name, const std::vector<Pair>& pairs) {
         return start_station([&] {
@@ -624,7 +624,7 @@ TEST_F(JointChangeTest, TwoStationsHoldingTheSamePairsNeverWaitForEachOther) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (!running.empty()) {
-        ADD_FAILURE() << "the stations wait for each other";
+        ADD_FAILURE() << "the stations wait for each other for ever";
         for (const pid_t waiting : running) kill(waiting, SIGKILL);
         for (const pid_t waiting : running) waitpid(waiting, nullptr, 0);
         return;
