@@ -72,6 +72,7 @@ std::string_view BlockFile::read_block(std::size_t block) {
         offset + DB_BLOCK_SIZE > read_ahead_offset_ + read_ahead_.size()) {
         read_ahead_ = file_.read(offset, READ_AHEAD);
         read_ahead_offset_ = offset;
+        ++reads_;
         if (read_ahead_.size() < DB_BLOCK_SIZE) throw damaged();
     }
     return std::string_view(read_ahead_).substr(offset - read_ahead_offset_, DB_BLOCK_SIZE);

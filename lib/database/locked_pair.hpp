@@ -61,8 +61,12 @@ public:
     std::string_view read_block(std::size_t block);
     void forget_what_was_read() { read_ahead_.clear(); }
 
+    // How often it has gone to the file for blocks, which a measure may count.
+    std::size_t reads() const { return reads_; }
+
 private:
     platform::File file_;
+    std::size_t reads_ = 0;
     std::size_t read_ahead_offset_ = 0;
     std::string read_ahead_;
 };
