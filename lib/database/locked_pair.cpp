@@ -112,6 +112,7 @@ LockedPair::LockedPair(OpenedPair files, std::string journal)
     }
     put_back_unfinished_change();
     read_front();
+    serial_ = next_serial();
 }
 
 LockedPair::~LockedPair() {
@@ -156,7 +157,6 @@ void LockedPair::put_back_unfinished_change() {
 void LockedPair::read_front() {
     front_ = index_.file().read(0, DB_FRONT_SIZE);
     if (!db_front_is_whole(front_)) throw index_.damaged();
-    serial_ = next_serial();
     index_identity_ = index_.file().identity();
 }
 
@@ -286,6 +286,7 @@ void LockedPair::undo_change() noexcept {
     } catch (const Failure&) {
     }
     unmade_.reset();
+    serial_ = next_serial();
     try {
         read_front();
     } catch (const Failure&) {

@@ -85,7 +85,8 @@ public:
     LockedPair(const LockedPair&) = delete;
     LockedPair& operator=(const LockedPair&) = delete;
 
-    // Different for every hold and after every write: what was read under one serial is still so.
+    // Different for every hold, and once what the hold wrote is put back: what was read under one
+    // serial is still so, but for what the hold has written since, which its writer knows.
     std::size_t serial() const { return serial_; }
 
     // The index file as it stood when the header was last read.
