@@ -27,7 +27,9 @@ constexpr double MOST_RATIO = 5;
 // The most reads of the pair's files that a store among the more may make, on average, beyond those
 // of a store among the fewer.
 constexpr double MOST_MORE_READS = 1;
+constexpr int PUT_BACK_LAPS = 5;
 constexpr char JOURNAL[] = "MANY.DBJ";
+constexpr const char* LEFT_BY_THE_DEAD[] = {"MANY.DB1", "MANY.DB2", JOURNAL};
 constexpr char ONE_BUCKET[] = "SW";
 
 // In key order, as the reference data come, and all in one bucket, as a postcode area's are: each
@@ -74,7 +76,8 @@ Stores storing(const std::vector<std::string>& keys) {
 }
 
 // The same stores by a station that dies as it journals the last of them, then put back by the
-// next station to open the pair.
+// next station to open the pair: lap after lap, each from a copy of what the dead station left,
+// since one lap of a few hundredths of a second is at the mercy of the rest of the machine.
 double seconds_putting_back(const std::vector<std::string>& keys) {
     Database pair = new_pair();
     const pid_t station = fork();
@@ -86,10 +89,19 @@ double seconds_putting_back(const std::vector<std::string>& keys) {
     }
     waitpid(station, nullptr, 0);
     if (!platform::file_exists(JOURNAL)) throw Failure("No journal was left in", JOURNAL);
+
+    namespace fs = std::filesystem;
+    const auto copy = [](const std::string& from, const std::string& to) {
+        fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    };
+    for (const std::string name : LEFT_BY_THE_DEAD) copy(name, name + ".LEFT");
     Stopwatch stopwatch;
-    stopwatch.time([] {
-        if (db_open({"MANY"})->db_next()) throw Failure("Not put back:", JOURNAL);
-    });
+    for (int lap = 0; lap < PUT_BACK_LAPS; ++lap) {
+        for (const std::string name : LEFT_BY_THE_DEAD) copy(name + ".LEFT", name);
+        stopwatch.time([] {
+            if (db_open({"MANY"})->db_next()) throw Failure("Not put back:", JOURNAL);
+        });
+    }
     return stopwatch.median_microseconds() / 1e6;
 }
 
