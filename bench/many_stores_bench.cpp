@@ -24,8 +24,8 @@ constexpr int MORE_STORES = 16'000;
 constexpr int SINGLE_CHANGES = 200;
 // Four times the stores may take at most this many times as long.
 constexpr double MOST_RATIO = 5;
-// The most reads of the pair's files that a store among the more may make, on average, beyond those
-// of a store among the fewer.
+// The most reads of the pair's blocks that a store among the more may make, on average, beyond
+// those of a store among the fewer.
 constexpr double MOST_MORE_READS = 1;
 constexpr int PUT_BACK_LAPS = 5;
 constexpr char JOURNAL[] = "MANY.DBJ";
@@ -54,7 +54,7 @@ Database new_pair() {
 
 // As the reference data are laid out: every record of a new pair stored under one lock, which is
 // one change. Gives how often the hold read the pair's files for blocks, each read bringing up to
-// eight of them: a fast disk would hide a cost that grows with the stores before.
+// eight of them: a disk whose syncs are slow would hide a cost that grows with the stores before.
 std::size_t store_all(Database& pair, const std::vector<std::string>& keys) {
     const DbLock lock = pair.db_begin();
     for (const std::string& key : keys) pair.db_store(key, std::string(60, 'r'));
@@ -127,7 +127,7 @@ Figure ratio_figure(std::string measure, double more, double fewer) {
 Figure reads_figure(const Stores& more, const Stores& fewer) {
     return {
         .measure =
-            "Reads of the pair's files a store, at 16,000 stores under one lock beside "
+            "Reads of the pair's blocks a store, at 16,000 stores under one lock beside "
             "4,000",
         .measured = format_text("%.1f beside %.1f", more.reads_per_store, fewer.reads_per_store),
         .aim = format_text("at most %g more", MOST_MORE_READS),
