@@ -273,24 +273,29 @@ FileJudgement judge_file(const platform::File& file, const FileWrites& writes) {
     if (size < writes.size || size > reach_of(writes)) return {};
     const CoveredBytes covered(file, writes, size);
     const std::string& held = covered.held();
-    std::string before = held;
-    std::vector<bool> fits(held.size(), false);
-    covered.for_each_byte(writes.size, size,
-                          [&](std::size_t kept, std::size_t) { fits[kept] = held[kept] == '\0'; });
-    for (const JournalPiece& piece : std::views::reverse(writes.pieces)) {
+    enum : unsigned char { UNSEEN, SEEN, FITS };
+    std::vector<unsigned char> bytes(held.size(), UNSEEN);
+    covered.for_each_byte(writes.size, size, [&](std::size_t kept, std::size_t) {
+        bytes[kept] = held[kept] == '\0' ? FITS : SEEN;
+    });
+    bool changed = size > writes.size;
+    for (const JournalPiece& piece : writes.pieces) {
         const std::size_t end = std::min(piece.offset + piece.length, size);
         covered.for_each_byte(piece.offset, end, [&](std::size_t kept, std::size_t at) {
             const std::size_t in_piece = at - piece.offset;
             const bool was_there = in_piece < piece.old_bytes.size();
-            if (was_there) before[kept] = piece.old_bytes[in_piece];
-            if ((was_there && held[kept] == piece.old_bytes[in_piece]) ||
-                held[kept] == piece.new_bytes[in_piece]) {
-                fits[kept] = true;
+            const bool holds_old = was_there && held[kept] == piece.old_bytes[in_piece];
+            // The first write to a byte within the length before found what it held before.
+            if (bytes[kept] == UNSEEN && !holds_old) changed = true;
+            if (holds_old || held[kept] == piece.new_bytes[in_piece]) {
+                bytes[kept] = FITS;
+            } else if (bytes[kept] == UNSEEN) {
+                bytes[kept] = SEEN;
             }
         });
     }
-    return {.fits = std::ranges::all_of(fits, [](bool fit) { return fit; }),
-            .changed = size > writes.size || before != held};
+    return {.fits = std::ranges::all_of(bytes, [](unsigned char byte) { return byte == FITS; }),
+            .changed = changed};
 }
 
 void put_back_file(platform::File& file, const FileWrites& writes) {
