@@ -488,7 +488,9 @@ std::string File::read(std::size_t offset, std::size_t length) const {
 void File::write(std::size_t offset, std::string_view bytes) {
     if (!writable_) fail("Cannot write", name_, EACCES);
     const WriteFault* const fault = WriteFault::striking(name_, false);
-    if (fault && fault->kind_ != WriteFault::DEATH_AFTER) bytes.remove_suffix(bytes.size() / 2);
+    if (fault && fault->kind_ != WriteFault::DEATH_AFTER) {
+        bytes = bytes.substr(0, fault->tear_.made_of(bytes.size()));
+    }
     PowerCut* const cut = PowerCut::following(name_);
     if (cut) cut->follow_file(descriptor_);
 
@@ -560,10 +562,18 @@ void sync_folder_of(std::string_view name) {
     if (!FileSystem::sync_folder(folder, name)) fail("Cannot write", name);
 }
 
-WriteFault::WriteFault(std::string name_part, int writes_allowed, Kind kind)
+std::size_t WriteFault::Tear::made_of(std::size_t length) const {
+    if (length < 2) return 0;
+    const auto made = static_cast<std::ptrdiff_t>(share * static_cast<double>(length)) + bytes;
+    return static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(made, 1, static_cast<std::ptrdiff_t>(length) - 1));
+}
+
+WriteFault::WriteFault(std::string name_part, int writes_allowed, Kind kind, Tear tear)
     : name_part_(std::move(name_part)),
       writes_allowed_(writes_allowed),
       kind_(kind),
+      tear_(tear),
       outer_(write_fault) {
     write_fault = this;
 }

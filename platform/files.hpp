@@ -156,17 +156,29 @@ bool may_make_files_beside(std::string_view name);
 // directory.
 std::string path_from_root(std::string_view path);
 
-// For tests: while it lives, one write fails half way as on a full disk, or the process dies there
-// as if killed or switched off: with half of the write made, or just after the whole of it. That is
-// the write to a file whose name holds `name_part` that comes after `writes_allowed` such writes.
-// Of the kind FAILED_SYNC it is instead a sync, of such a file or of its folder, that fails as a
-// disk that cannot be written does. Several may live at once, one within another's scope, each
-// counting for itself.
+// For tests: while it lives, one write fails part way as on a full disk, or the process dies there
+// as if killed or switched off: with some of the write made, as its Tear says, or just after the
+// whole of it. That is the write to a file whose name holds `name_part` that comes after
+// `writes_allowed` such writes. Of the kind FAILED_SYNC it is instead a sync, of such a file or of
+// its folder, that fails as a disk that cannot be written does. Several may live at once, one
+// within another's scope, each counting for itself.
 class WriteFault {
 public:
-    enum Kind { FULL_DISK, DEATH_HALF_WAY, DEATH_AFTER, FAILED_SYNC };
+    enum Kind { FULL_DISK, DEATH_TORN, DEATH_AFTER, FAILED_SYNC };
 
-    explicit WriteFault(std::string name_part = "", int writes_allowed = 0, Kind kind = FULL_DISK);
+    // How much of the write is made before it fails or the process dies, from its start: `share`
+    // of its bytes and `bytes` more, but always one byte at least and one fewer than all, so that
+    // every tear falls inside a short write as inside a long one. A write of one byte is not made.
+    struct Tear {
+        double share;
+        std::ptrdiff_t bytes;
+
+        std::size_t made_of(std::size_t length) const;
+    };
+    static constexpr Tear HALF_WAY{.share = 0.5};
+
+    explicit WriteFault(std::string name_part = "", int writes_allowed = 0, Kind kind = FULL_DISK,
+                        Tear tear = HALF_WAY);
     ~WriteFault();
     WriteFault(const WriteFault&) = delete;
     WriteFault& operator=(const WriteFault&) = delete;
@@ -180,6 +192,7 @@ private:
     std::string name_part_;
     int writes_allowed_;
     Kind kind_;
+    Tear tear_;
     WriteFault* outer_;
 
     friend class File;

@@ -30,3 +30,36 @@ void at_each_disk_fault(const std::string& name_part, const std::function<void()
         }
     }
 }
+
+std::string WriteDeath::name() const {
+    if (kind == platform::WriteFault::DEATH_AFTER) return "dying after a write";
+    const auto bytes = [](std::ptrdiff_t count) {
+        return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+    };
+    if (tear.share == 0) return "torn after " + bytes(tear.bytes);
+    if (tear.share == 1) return "torn " + bytes(-tear.bytes) + " short";
+    return "torn at " + std::to_string(static_cast<int>(tear.share * 100)) + " %" +
+           (tear.bytes == 0 ? "" : " and " + bytes(tear.bytes));
+}
+
+const std::vector<WriteDeath>& write_tears() {
+    using platform::WriteFault;
+    static const std::vector<WriteDeath> tears = {
+        {WriteFault::DEATH_TORN, {.bytes = 1}},
+        {WriteFault::DEATH_TORN, {.bytes = 7}},
+        {WriteFault::DEATH_TORN, {.bytes = 63}},
+        {WriteFault::DEATH_TORN, {.bytes = 65}},
+        {WriteFault::DEATH_TORN, {.share = 0.5}},
+        {WriteFault::DEATH_TORN, {.share = 1, .bytes = -1}},
+    };
+    return tears;
+}
+
+const std::vector<WriteDeath>& write_deaths() {
+    static const std::vector<WriteDeath> deaths = [] {
+        std::vector<WriteDeath> all = write_tears();
+        all.push_back({platform::WriteFault::DEATH_AFTER, {}});
+        return all;
+    }();
+    return deaths;
+}

@@ -270,14 +270,12 @@ protected:
 };
 
 TEST_F(JointChangeTest, AStationKilledAtAnyWriteLeavesEveryPairChangedOrNone) {
-    for (const auto death :
-         {platform::WriteFault::DEATH_HALF_WAY, platform::WriteFault::DEATH_AFTER}) {
-        SCOPED_TRACE(death == platform::WriteFault::DEATH_AFTER ? "dying after a write"
-                                                                : "dying half way through a write");
+    for (const WriteDeath& death : write_deaths()) {
+        SCOPED_TRACE(death.name());
         bool made = false;
         int writes = 0;
         for (start_again(); killed_in_another_station([&] {
-                 const platform::WriteFault fault(FOLDER, writes, death);
+                 const platform::WriteFault fault(FOLDER, writes, death.kind, death.tear);
                  make_the_change();
              });
              start_again(), ++writes) {

@@ -15,6 +15,7 @@
 #include "platform/files.hpp"
 #include "results/acceptance/book_line.hpp"
 #include "tests/results/acceptance/acceptance_test.hpp"
+#include "tests/support/disk_faults.hpp"
 #include "tests/support/station.hpp"
 
 namespace {
@@ -82,10 +83,10 @@ class AcceptedAgain : public AcceptanceTest {
 protected:
     // In another station, which the fault kills at the given write, or event of a power cut, of
     // the files whose names hold `name_part`. True when it died.
-    template <typename Fault, typename Kind>
-    bool dies_accepting(const char* name_part, int allowed, Kind kind) {
+    template <typename Fault, typename... How>
+    bool dies_accepting(const char* name_part, int allowed, const How&... how) {
         return killed_in_another_station([&] {
-            const Fault fault(name_part, allowed, kind);
+            const Fault fault(name_part, allowed, how...);
             accept(FORM + CONFIRMATION);
         });
     }
@@ -210,12 +211,11 @@ TEST_F(AcceptedAgain, AStationKilledAtAnyWriteOfTheAcceptanceLeavesItsPostingsTo
     expect_posted_as_confirmed();
     const Records whole = postings();
 
-    for (const auto death :
-         {platform::WriteFault::DEATH_HALF_WAY, platform::WriteFault::DEATH_AFTER}) {
-        SCOPED_TRACE(death == platform::WriteFault::DEATH_AFTER ? "dying after a write"
-                                                                : "dying half way through a write");
+    for (const WriteDeath& death : write_deaths()) {
+        SCOPED_TRACE(death.name());
         int writes = 0;
-        for (restore(before); dies_accepting<platform::WriteFault>("", writes, death);
+        for (restore(before);
+             dies_accepting<platform::WriteFault>("", writes, death.kind, death.tear);
              restore(before), ++writes) {
             SCOPED_TRACE("at write " + std::to_string(writes));
             expect_posted_once_when_accepted_again(whole);
