@@ -494,13 +494,13 @@ void File::write(std::size_t offset, std::string_view bytes) {
     PowerCut* const cut = PowerCut::following(name_);
     if (cut) cut->follow_file(descriptor_);
 
-    while (!bytes.empty()) {
-        const ssize_t count =
-            pwrite(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t count = pwrite(descriptor_, bytes.data() + done, bytes.size() - done,
+                                     static_cast<off_t>(offset + done));
         if (count <= 0) fail("Cannot write", name_);
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-        offset += static_cast<std::size_t>(count);
+        done += static_cast<std::size_t>(count);
     }
+    if (cut) cut->file_written(descriptor_, offset, bytes);
     if (fault && fault->kind_ != WriteFault::FULL_DISK) raise(SIGKILL);
     if (fault) fail("Cannot write", name_, ENOSPC);
     if (cut) cut->event_made();
@@ -511,7 +511,10 @@ void File::truncate(std::size_t size) {
     PowerCut* const cut = PowerCut::following(name_);
     if (cut) cut->follow_file(descriptor_);
     if (ftruncate(descriptor_, static_cast<off_t>(size)) != 0) fail("Cannot write", name_);
-    if (cut) cut->event_made();
+    if (cut) {
+        cut->file_truncated(descriptor_, size);
+        cut->event_made();
+    }
 }
 
 // Closing any copy of the descriptor sends a network file's bytes, and costs a local one nothing.

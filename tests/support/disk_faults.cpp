@@ -63,3 +63,28 @@ const std::vector<WriteDeath>& write_deaths() {
     }();
     return deaths;
 }
+
+// Patterns that matter: the second and every other write kept leaves a hole where a write beyond
+// the end is kept and one before it lost; the second and every other unit kept leaves, where a
+// file grew, a unit beyond its old end lost and a later one kept, with zeros there; the last
+// sector lost leaves zeros at a grown file's end; and at random, any subset, and units and lengths
+// as at moments between the sync and the last write.
+const std::vector<platform::PowerCut::Survivor>& power_cut_survivors() {
+    using platform::PowerCut;
+    using enum PowerCut::Bytes;
+    using enum PowerCut::Pattern;
+    constexpr bool AS_MADE = true;
+    constexpr bool AS_SYNCED = false;
+    static const std::vector<PowerCut::Survivor> survivors = {
+        PowerCut::NOTHING_UNSYNCED,
+        PowerCut::NAMES_NOT_BYTES,
+        PowerCut::BYTES_NOT_NAMES,
+        {WHOLE_WRITES, AS_MADE, SECOND_AND_EVERY_OTHER},
+        {WHOLE_WRITES, AS_SYNCED, RANDOM, 1},
+        {PAGES, AS_SYNCED, SECOND_AND_EVERY_OTHER},
+        {SECTORS, AS_MADE, ALL_BUT_LAST},
+        {SECTORS, AS_SYNCED, SECOND_AND_EVERY_OTHER},
+        {SECTORS, AS_MADE, RANDOM, 2},
+    };
+    return survivors;
+}

@@ -1,5 +1,5 @@
-// A disk that fails at each moment of a change, and a station that dies in any of its writes: what
-// the sweeps of a change meet, listed here once.
+// A disk that fails at each moment of a change, a station that dies in any of its writes, and a
+// power cut at any of its events: what the sweeps of a change meet, listed here once.
 #pragma once
 
 #include <functional>
@@ -31,3 +31,8 @@ const std::vector<WriteDeath>& write_tears();
 
 // The tears, then a death just after the write.
 const std::vector<WriteDeath>& write_deaths();
+
+// What a power cut leaves of a change: nothing unsynced, the names alone or the bytes alone, and
+// then a few patterns of the unsynced writes whole, of pages and of sectors, some with the names
+// as made and some with the names as synced.
+const std::vector<platform::PowerCut::Survivor>& power_cut_survivors();

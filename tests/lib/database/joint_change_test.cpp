@@ -297,13 +297,11 @@ TEST_F(JointChangeTest, AStationKilledAtAnyWriteLeavesEveryPairChangedOrNone) {
 // change is made, that stays, and a later change of one pair is whole or undone on its own.
 TEST_F(JointChangeTest, APowerCutAtAnyMomentLeavesEveryPairChangedOrNone) {
     const std::string changed_then_later = "M065 changed, LEGL changed, then later, CLIENT changed";
-    for (const auto survivor :
-         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-          platform::PowerCut::BYTES_NOT_NAMES}) {
+    for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
         bool made = false;
         for (int events = 0;; ++events) {
-            SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
-                         std::to_string(survivor));
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) + ", " +
+                         survivor.name());
             start_again();
             const bool died = killed_in_another_station([&] {
                 const platform::PowerCut cut(FOLDER, events, survivor);
@@ -455,12 +453,10 @@ TEST_F(JointChangeTest, AJournalThatNamesNoJointJournalLeavesThatFileAlone) {
 // ended, the stations after it put back the rest, and leave no journal behind.
 TEST_F(JointChangeTest, APowerCutWhileTheChangeIsPutBackLeavesTheRestToTheNext) {
     const Files unmade = killed_before_the_change_is_made();
-    for (const auto survivor :
-         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-          platform::PowerCut::BYTES_NOT_NAMES}) {
+    for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
         for (int events = 0;; ++events) {
-            SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
-                         std::to_string(survivor));
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) + ", " +
+                         survivor.name());
             lay_out(unmade);
             const bool died = killed_in_another_station([&] {
                 const platform::PowerCut cut(FOLDER, events, survivor);

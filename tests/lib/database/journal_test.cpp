@@ -158,12 +158,10 @@ TEST_F(JournalTest, APowerCutAtAnyMomentLeavesEachChangeWholeOrUndone) {
         change.expected(made);
         Records both = made;
         later.expected(both);
-        for (const auto survivor :
-             {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-              platform::PowerCut::BYTES_NOT_NAMES}) {
+        for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
             for (int events = 0;; ++events) {
                 SCOPED_TRACE(change.name + ", the power failing at event " +
-                             std::to_string(events) + " of kind " + std::to_string(survivor));
+                             std::to_string(events) + ", " + survivor.name());
                 start_again();
                 // The station says when its first change is made: from then on it must stay.
                 std::array<int, 2> made_told{};
@@ -193,12 +191,10 @@ TEST_F(JournalTest, APowerCutAtAnyMomentLeavesEachChangeWholeOrUndone) {
 }
 
 TEST_F(JournalTest, APowerCutWhileAPairIsFirstMadeLeavesItWholeOrAbsent) {
-    for (const auto survivor :
-         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-          platform::PowerCut::BYTES_NOT_NAMES}) {
+    for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
         for (int events = 0;; ++events) {
-            SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
-                         std::to_string(survivor));
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) + ", " +
+                         survivor.name());
             const bool died = dies_making_a_pair([&] {
                 const platform::PowerCut cut("NEW.DB", events, survivor);
                 db_open_or_create({"NEW"}, "New").db_store("SMITH", "first");
@@ -265,12 +261,10 @@ TEST_F(JournalTest, AStationThatDiesUnmarkingAChangeLeavesItWholeOrUndone) {
             if (!died || HasFailure()) break;
         }
     }
-    for (const auto survivor :
-         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-          platform::PowerCut::BYTES_NOT_NAMES}) {
+    for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
         for (int events = 0;; ++events) {
             SCOPED_TRACE("the power failing at event " + std::to_string(events) +
-                         " of the journal, of kind " + std::to_string(survivor));
+                         " of the journal, " + survivor.name());
             start_again();
             const bool died = killed_in_another_station([&] {
                 const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);

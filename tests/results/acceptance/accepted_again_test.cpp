@@ -7,9 +7,11 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "lib/text/dates.hpp"
 #include "platform/files.hpp"
@@ -70,6 +72,14 @@ Files office_files() {
         files[file.path().filename()] = bytes.str();
     }
     return files;
+}
+
+std::size_t hash_of(const Files& files) {
+    std::string all;
+    for (const auto& [name, bytes] : files) {
+        all += name + '/' + std::to_string(bytes.size()) + bytes;
+    }
+    return std::hash<std::string>{}(all);
 }
 
 void restore(const Files& files) {
@@ -230,14 +240,16 @@ TEST_F(AcceptedAgain, APowerCutAtAnyMomentOfTheAcceptanceLeavesEveryLedgerPosted
     accept(FORM + CONFIRMATION);
     const Records whole = postings();
 
-    for (const auto survivor :
-         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-          platform::PowerCut::BYTES_NOT_NAMES}) {
+    // Many survivors leave the office alike at an event, where nothing was unsynced: each office
+    // that the power leaves is accepted again once.
+    std::set<std::size_t> tried;
+    for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
         int events = 0;
         for (restore(before); dies_accepting<platform::PowerCut>(".DB", events, survivor);
              restore(before), ++events) {
-            SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
-                         std::to_string(survivor));
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) + ", " +
+                         survivor.name());
+            if (!tried.insert(hash_of(office_files())).second) continue;
             expect_posted_once_when_accepted_again(whole);
             if (HasFailure()) return;
         }
