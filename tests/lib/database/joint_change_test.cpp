@@ -272,14 +272,12 @@ protected:
 };
 
 TEST_F(JointChangeTest, AStationKilledAtAnyWriteLeavesEveryPairChangedOrNone) {
-    for (const auto death :
-         {platform::WriteFault::DEATH_HALF_WAY, platform::WriteFault::DEATH_AFTER}) {
-        SCOPED_TRACE(death == platform::WriteFault::DEATH_AFTER ? "dying after a write"
-                                                                : "dying half way through a write");
+    for (const WriteDeath& death : write_deaths()) {
+        SCOPED_TRACE(death.name());
         bool made = false;
         int writes = 0;
         for (start_again(); killed_in_another_station([&] {
-                 const platform::WriteFault fault(FOLDER, writes, death);
+                 const platform::WriteFault fault(FOLDER, writes, death.kind, death.tear);
                  make_the_change();
              });
              start_again(), ++writes) {
@@ -301,13 +299,11 @@ TEST_F(JointChangeTest, AStationKilledAtAnyWriteLeavesEveryPairChangedOrNone) {
 // change is made, that stays, and a later change of one pair is whole or undone on its own.
 TEST_F(JointChangeTest, APowerCutAtAnyMomentLeavesEveryPairChangedOrNone) {
     const std::string changed_then_later = "M065 changed, LEGL changed, then later, CLIENT changed";
-    for (const auto survivor :
-         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-          platform::PowerCut::BYTES_NOT_NAMES}) {
+    for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
         bool made = false;
         for (int events = 0;; ++events) {
-            SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
-                         std::to_string(survivor));
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) + ", " +
+                         survivor.name());
             start_again();
             const bool died = killed_in_another_station([&] {
                 const platform::PowerCut cut(FOLDER, events, survivor);
@@ -520,12 +516,10 @@ TEST_F(JointChangeTest, AJournalThatNamesNoJointJournalLeavesThatFileAlone) {
 // ended, the stations after it put back the rest, and leave no journal behind.
 TEST_F(JointChangeTest, APowerCutWhileTheChangeIsPutBackLeavesTheRestToTheNext) {
     const Files unmade = killed_before_the_change_is_made();
-    for (const auto survivor :
-         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-          platform::PowerCut::BYTES_NOT_NAMES}) {
+    for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
         for (int events = 0;; ++events) {
-            SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
-                         std::to_string(survivor));
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) + ", " +
+                         survivor.name());
             lay_out(unmade);
             const bool died = killed_in_another_station([&] {
                 const platform::PowerCut cut(FOLDER, events, survivor);

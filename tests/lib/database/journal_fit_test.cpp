@@ -15,6 +15,7 @@
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
 #include "tests/lib/database/journal_office.hpp"
+#include "tests/support/disk_faults.hpp"
 #include "tests/support/scratch_office.hpp"
 #include "tests/support/station.hpp"
 
@@ -316,12 +317,10 @@ TEST_F(JournalTest, AJournalThatSaysNothingKeepsNobodyOut) {
     };
 
     // The journal's first events: made aside, written, given its name, synced, its folder synced.
-    for (const auto survivor :
-         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-          platform::PowerCut::BYTES_NOT_NAMES}) {
+    for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
         for (int events = 0; events < 5; ++events) {
-            SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
-                         std::to_string(survivor));
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) + ", " +
+                         survivor.name());
             start_again();
             EXPECT_TRUE(killed_in_another_station([&] {
                 umask(077);

@@ -53,13 +53,11 @@ std::vector<std::string> files_in(const ScratchOffice& office) {
 
 TEST_F(JournalTest, AStationThatDiesAtAnyWriteLeavesItsChangeWholeOrUndone) {
     for (const Change& change : changes()) {
-        for (const auto death :
-             {platform::WriteFault::DEATH_HALF_WAY, platform::WriteFault::DEATH_AFTER}) {
-            SCOPED_TRACE(change.name + (death == platform::WriteFault::DEATH_AFTER
-                                            ? ", dying after a write"
-                                            : ", dying half way through a write"));
+        for (const WriteDeath& death : write_deaths()) {
+            SCOPED_TRACE(change.name + ", " + death.name());
             int writes = 0;
-            for (start_again(); dies_making(change, writes, death); start_again(), ++writes) {
+            for (start_again(); dies_making(change, writes, death.kind, death.tear);
+                 start_again(), ++writes) {
                 SCOPED_TRACE("at write " + std::to_string(writes));
                 expect_whole(change);
                 if (HasFailure()) return;
@@ -104,14 +102,13 @@ TEST_F(JournalTest, AChangeIsMadeWhenItSaysSoAndOnlyThen) {
 
 TEST_F(JournalTest, TheDateOfTheLastCloseIsNeverHalfWritten) {
     const Change close = {"a close", [](Database& db) { db.db_close(); }, {}};
-    for (const auto death :
-         {platform::WriteFault::DEATH_HALF_WAY, platform::WriteFault::DEATH_AFTER}) {
+    for (const WriteDeath& death : write_deaths()) {
         for (int writes = 0;; ++writes) {
-            SCOPED_TRACE("at write " + std::to_string(writes));
+            SCOPED_TRACE(death.name() + " at write " + std::to_string(writes));
             start_again();
             office.write(
                 INDEX, index.substr(0, UPDATED_DATE) + "31/12/25" + index.substr(UPDATED_DATE + 8));
-            const bool died = dies_making(close, writes, death);
+            const bool died = dies_making(close, writes, death.kind, death.tear);
             EXPECT_THAT(open_clients().db_updated(), testing::AnyOf("31/12/25", today()));
             EXPECT_EQ(all_records(), before);
             if (!died || HasFailure()) break;
@@ -162,12 +159,10 @@ TEST_F(JournalTest, APowerCutAtAnyMomentLeavesEachChangeWholeOrUndone) {
         change.expected(made);
         Records both = made;
         later.expected(both);
-        for (const auto survivor :
-             {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-              platform::PowerCut::BYTES_NOT_NAMES}) {
+        for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
             for (int events = 0;; ++events) {
                 SCOPED_TRACE(change.name + ", the power failing at event " +
-                             std::to_string(events) + " of kind " + std::to_string(survivor));
+                             std::to_string(events) + ", " + survivor.name());
                 start_again();
                 // The station says when its first change is made: from then on it must stay.
                 std::array<int, 2> made_told{};
@@ -197,12 +192,10 @@ TEST_F(JournalTest, APowerCutAtAnyMomentLeavesEachChangeWholeOrUndone) {
 }
 
 TEST_F(JournalTest, APowerCutWhileAPairIsFirstMadeLeavesItWholeOrAbsent) {
-    for (const auto survivor :
-         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-          platform::PowerCut::BYTES_NOT_NAMES}) {
+    for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
         for (int events = 0;; ++events) {
-            SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
-                         std::to_string(survivor));
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) + ", " +
+                         survivor.name());
             const bool died = dies_making_a_pair([&] {
                 const platform::PowerCut cut("NEW.DB", events, survivor);
                 db_open_or_create({"NEW"}, "New").db_store("SMITH", "first");
@@ -287,24 +280,24 @@ TEST_F(JournalTest, AStationThatDiesUnmarkingAChangeLeavesItWholeOrUndone) {
         EXPECT_TRUE(found == before || found == changed);
         EXPECT_FALSE(office.has(JOURNAL));
     };
-    for (int writes = 0;; ++writes) {
-        SCOPED_TRACE("dying half way through write " + std::to_string(writes) + " of the journal");
-        start_again();
-        const bool died = killed_in_another_station([&] {
-            const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);
-            const platform::WriteFault dying(JOURNAL, writes, platform::WriteFault::DEATH_HALF_WAY);
-            Database db = open_clients();
-            EXPECT_THROW(grows.make(db), Failure);
-        });
-        expect_whole_or_undone();
-        if (!died || HasFailure()) break;
+    for (const WriteDeath& tear : write_tears()) {
+        for (int writes = 0;; ++writes) {
+            SCOPED_TRACE(tear.name() + " at write " + std::to_string(writes) + " of the journal");
+            start_again();
+            const bool died = killed_in_another_station([&] {
+                const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);
+                const platform::WriteFault dying(JOURNAL, writes, tear.kind, tear.tear);
+                Database db = open_clients();
+                EXPECT_THROW(grows.make(db), Failure);
+            });
+            expect_whole_or_undone();
+            if (!died || HasFailure()) break;
+        }
     }
-    for (const auto survivor :
-         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-          platform::PowerCut::BYTES_NOT_NAMES}) {
+    for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
         for (int events = 0;; ++events) {
             SCOPED_TRACE("the power failing at event " + std::to_string(events) +
-                         " of the journal, of kind " + std::to_string(survivor));
+                         " of the journal, " + survivor.name());
             start_again();
             const bool died = killed_in_another_station([&] {
                 const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);
@@ -350,27 +343,28 @@ TEST_F(JournalTest, AStationThatDiesPuttingBackAChangeLeavesItForTheNext) {
         ++last_write;
     }
     const Change look = {"a look", [](Database& db) { db.db_find("BROWN"); }, {}};
-    for (int writes = 0;; ++writes) {
-        SCOPED_TRACE("at write " + std::to_string(writes));
-        // Every write of the change is made but the last, which marks it made.
-        start_again();
-        ASSERT_TRUE(dies_making(grows, last_write - 1, platform::WriteFault::DEATH_AFTER));
-        ASSERT_TRUE(office.has(JOURNAL));
-        if (!dies_making(look, writes, platform::WriteFault::DEATH_HALF_WAY)) break;
-        expect_whole(grows);
-        if (HasFailure()) return;
+    for (const WriteDeath& tear : write_tears()) {
+        for (int writes = 0;; ++writes) {
+            SCOPED_TRACE(tear.name() + " at write " + std::to_string(writes));
+            // Every write of the change is made but the last, which marks it made.
+            start_again();
+            ASSERT_TRUE(dies_making(grows, last_write - 1, platform::WriteFault::DEATH_AFTER));
+            ASSERT_TRUE(office.has(JOURNAL));
+            if (!dies_making(look, writes, tear.kind, tear.tear)) break;
+            expect_whole(grows);
+            if (HasFailure()) return;
+        }
+        EXPECT_EQ(all_records(), before);
+        EXPECT_FALSE(office.has(JOURNAL));
     }
-    EXPECT_EQ(all_records(), before);
-    EXPECT_FALSE(office.has(JOURNAL));
 }
 
 TEST_F(JournalTest, AStationThatDiesCreatingAPairLeavesItToTheNext) {
-    for (const auto death :
-         {platform::WriteFault::DEATH_HALF_WAY, platform::WriteFault::DEATH_AFTER}) {
+    for (const WriteDeath& death : write_deaths()) {
         for (int writes = 0;; ++writes) {
-            SCOPED_TRACE("at write " + std::to_string(writes));
+            SCOPED_TRACE(death.name() + " at write " + std::to_string(writes));
             const bool died = dies_making_a_pair([&] {
-                const platform::WriteFault fault("NEW.DB", writes, death);
+                const platform::WriteFault fault("NEW.DB", writes, death.kind, death.tear);
                 db_open_or_create({"NEW"}, "New");
             });
             if (!died) break;
