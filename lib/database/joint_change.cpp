@@ -68,10 +68,14 @@ struct JointJournal {
 };
 
 // As far as it goes, each of the first bytes is the opening's or the mark's: an opening may have
-// been cut short as it was written, and so may the mark as it was written over it.
+// been cut short as it was written, and so may the mark as it was written over it. Or it is zero,
+// where the power lost the bytes of a joint journal not yet synced, which no pair was written
+// under: such a one is over, and goes.
 bool opens_as_joint_journal(std::string_view bytes) {
     for (std::size_t at = 0; at < std::min(bytes.size(), OPENING.size()); ++at) {
-        if (bytes[at] != OPENING[at] && bytes[at] != DB_JOURNAL_MADE[at]) return false;
+        if (bytes[at] != OPENING[at] && bytes[at] != DB_JOURNAL_MADE[at] && bytes[at] != '\0') {
+            return false;
+        }
     }
     return true;
 }

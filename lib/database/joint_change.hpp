@@ -13,10 +13,11 @@
 // A pair's journal that names a joint journal is put back only when the joint journal is there,
 // unmade, and lists it: any other journal's change was made, or never reached the pair. The name
 // that a pair's journal gives must end in ".DBS", and a file of that name is read, or removed, as
-// a joint journal only when it opens as one. Whoever puts back the last of the listed journals
-// removes the joint journal, for good, before ending that journal. Two stations that put back the
-// last two at once, or a power cut as a joint journal is removed, can leave a joint journal that
-// no journal leads to: it undoes nothing and keeps nobody out.
+// a joint journal only when it opens as one (or with zeros, where the power lost its bytes).
+// Whoever puts back the last of the listed journals removes the joint journal, for good, before
+// ending that journal. Two stations that put back the last two at once, or a power cut as a joint
+// journal is removed, can leave a joint journal that no journal leads to: it undoes nothing and
+// keeps nobody out.
 #pragma once
 
 #include <memory>

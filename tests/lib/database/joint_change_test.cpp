@@ -355,7 +355,7 @@ TEST_F(JointChangeTest, AChangeWhoseMarkCannotBeSyncedIsPutBackWhole) {
     for (start_again(); killed_in_another_station([&] {
              const platform::WriteFault failing(".DBS", MARK_SYNC,
                                                 platform::WriteFault::FAILED_SYNC);
-             const platform::WriteFault dying(FOLDER, writes, platform::WriteFault::DEATH_HALF_WAY);
+             const platform::WriteFault dying(FOLDER, writes, platform::WriteFault::DEATH_TORN);
              EXPECT_THROW(make_the_change(), Failure);
          });
          start_again(), ++writes) {
@@ -382,8 +382,7 @@ TEST_F(JointChangeTest, AChangeWhoseMarkCanBeNeitherSyncedNorTakenBackIsLeftInDo
                  const platform::WriteFault failing(".DBS", MARK_SYNC,
                                                     platform::WriteFault::FAILED_SYNC);
                  const platform::WriteFault not_taken_back(".DBS", taken_back, fault);
-                 const platform::WriteFault dying(FOLDER, writes,
-                                                  platform::WriteFault::DEATH_HALF_WAY);
+                 const platform::WriteFault dying(FOLDER, writes, platform::WriteFault::DEATH_TORN);
                  EXPECT_THROW(make_the_change(), ChangeInDoubt);
              });
              start_again(), ++writes) {

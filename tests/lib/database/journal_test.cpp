@@ -254,7 +254,7 @@ TEST_F(JournalTest, AChangeWhoseMarkCanBeNeitherSyncedNorTakenBackIsLeftInDoubt)
                  const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);
                  const platform::WriteFault not_taken_back(JOURNAL, taken_back, fault);
                  const platform::WriteFault dying("CLIENT", writes,
-                                                  platform::WriteFault::DEATH_HALF_WAY);
+                                                  platform::WriteFault::DEATH_TORN);
                  Database db = open_clients();
                  EXPECT_THROW(grows.make(db), ChangeInDoubt);
              });
