@@ -70,6 +70,8 @@ std::vector<ProgramUse> waiting_program_use() {
     furnish_for_engine(office);
     create_client_database();
     link_programs(office);
+    // Side by side in one office, as only network mode allows.
+    write_configuration(office, {.mode = "M1"});
 
     std::vector<std::unique_ptr<TerminalSession>> sessions;
     for (const WaitingProgram& program : WAITING_PROGRAMS) {

@@ -488,17 +488,19 @@ std::string File::read(std::size_t offset, std::size_t length) const {
 void File::write(std::size_t offset, std::string_view bytes) {
     if (!writable_) fail("Cannot write", name_, EACCES);
     const WriteFault* const fault = WriteFault::striking(name_, false);
-    if (fault && fault->kind_ != WriteFault::DEATH_AFTER) bytes.remove_suffix(bytes.size() / 2);
+    if (fault && fault->kind_ != WriteFault::DEATH_AFTER) {
+        bytes = bytes.substr(0, fault->tear_.made_of(bytes.size()));
+    }
     PowerCut* const cut = PowerCut::following(name_);
     if (cut) cut->follow_file(descriptor_);
 
-    while (!bytes.empty()) {
-        const ssize_t count =
-            pwrite(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t count = pwrite(descriptor_, bytes.data() + done, bytes.size() - done,
+                                     static_cast<off_t>(offset + done));
         if (count <= 0) fail("Cannot write", name_);
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-        offset += static_cast<std::size_t>(count);
+        done += static_cast<std::size_t>(count);
     }
+    if (cut) cut->file_written(descriptor_, offset, bytes);
     if (fault && fault->kind_ != WriteFault::FULL_DISK) raise(SIGKILL);
     if (fault) fail("Cannot write", name_, ENOSPC);
     if (cut) cut->event_made();
@@ -509,7 +511,10 @@ void File::truncate(std::size_t size) {
     PowerCut* const cut = PowerCut::following(name_);
     if (cut) cut->follow_file(descriptor_);
     if (ftruncate(descriptor_, static_cast<off_t>(size)) != 0) fail("Cannot write", name_);
-    if (cut) cut->event_made();
+    if (cut) {
+        cut->file_truncated(descriptor_, size);
+        cut->event_made();
+    }
 }
 
 // Closing any copy of the descriptor sends a network file's bytes, and costs a local one nothing.
@@ -560,10 +565,18 @@ void sync_folder_of(std::string_view name) {
     if (!FileSystem::sync_folder(folder, name)) fail("Cannot write", name);
 }
 
-WriteFault::WriteFault(std::string name_part, int writes_allowed, Kind kind)
+std::size_t WriteFault::Tear::made_of(std::size_t length) const {
+    if (length < 2) return 0;
+    const auto made = static_cast<std::ptrdiff_t>(share * static_cast<double>(length)) + bytes;
+    return static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(made, 1, static_cast<std::ptrdiff_t>(length) - 1));
+}
+
+WriteFault::WriteFault(std::string name_part, int writes_allowed, Kind kind, Tear tear)
     : name_part_(std::move(name_part)),
       writes_allowed_(writes_allowed),
       kind_(kind),
+      tear_(tear),
       outer_(write_fault) {
     write_fault = this;
 }

@@ -156,17 +156,29 @@ bool may_make_files_beside(std::string_view name);
 // directory.
 std::string path_from_root(std::string_view path);
 
-// For tests: while it lives, one write fails half way as on a full disk, or the process dies there
-// as if killed or switched off: with half of the write made, or just after the whole of it. That is
-// the write to a file whose name holds `name_part` that comes after `writes_allowed` such writes.
-// Of the kind FAILED_SYNC it is instead a sync, of such a file or of its folder, that fails as a
-// disk that cannot be written does. Several may live at once, one within another's scope, each
-// counting for itself.
+// For tests: while it lives, one write fails part way as on a full disk, or the process dies there
+// as if killed or switched off: with some of the write made, as its Tear says, or just after the
+// whole of it. That is the write to a file whose name holds `name_part` that comes after
+// `writes_allowed` such writes. Of the kind FAILED_SYNC it is instead a sync, of such a file or of
+// its folder, that fails as a disk that cannot be written does. Several may live at once, one
+// within another's scope, each counting for itself.
 class WriteFault {
 public:
-    enum Kind { FULL_DISK, DEATH_HALF_WAY, DEATH_AFTER, FAILED_SYNC };
+    enum Kind { FULL_DISK, DEATH_TORN, DEATH_AFTER, FAILED_SYNC };
 
-    explicit WriteFault(std::string name_part = "", int writes_allowed = 0, Kind kind = FULL_DISK);
+    // How much of the write is made before it fails or the process dies, from its start: `share`
+    // of its bytes and `bytes` more, but always one byte at least and one fewer than all, so that
+    // every tear falls inside a short write as inside a long one. A write of one byte is not made.
+    struct Tear {
+        double share;
+        std::ptrdiff_t bytes;
+
+        std::size_t made_of(std::size_t length) const;
+    };
+    static constexpr Tear HALF_WAY{.share = 0.5};
+
+    explicit WriteFault(std::string name_part = "", int writes_allowed = 0, Kind kind = FULL_DISK,
+                        Tear tear = HALF_WAY);
     ~WriteFault();
     WriteFault(const WriteFault&) = delete;
     WriteFault& operator=(const WriteFault&) = delete;
@@ -180,6 +192,7 @@ private:
     std::string name_part_;
     int writes_allowed_;
     Kind kind_;
+    Tear tear_;
     WriteFault* outer_;
 
     friend class File;
@@ -190,20 +203,55 @@ private:
 // `events_allowed` such events on files whose names hold `name_part`. An event is a write, a
 // truncation, a sync, a file made, linked, renamed or removed, or a sync of a folder that holds
 // such a file, by whatever name. The process then dies at once, as if switched off, and of what it
-// did to those files since the PowerCut began, only what it had put on the disk itself survives,
-// as `survivor` says.
+// did to those files since the PowerCut began, only what reached the disk itself survives, as
+// `survivor` says.
 //
-// On the disk itself a file's bytes and length are as at its last sync: before that, as at its
-// first event, or empty for a file made since. Which file a name stands for, if any, is as at the
-// last sync of its folder. The dying process puts the names and files back so, and a test then
+// On the disk itself a file's bytes and length are as at its last sync, or as at its first event,
+// or empty for a file made since, and of the writes and truncations since then those that the
+// survivor keeps; which file a name stands for, if any, is as at the last sync of its folder, or
+// as the names were made. The dying process puts the names and files back so, and a test then
 // finds them as a power cut would have left them. A WriteFault may live beside a PowerCut.
 class PowerCut {
 public:
-    enum Survivor {
-        NOTHING_UNSYNCED,  // each file's bytes as at its last sync, each folder as at its last sync
-        NAMES_NOT_BYTES,   // names made and removed survive; bytes not synced are lost
-        BYTES_NOT_NAMES,   // bytes written survive; names as at their folder's last sync
+    // What reaches the disk of a file's writes and truncations since its last sync.
+    enum class Bytes {
+        NONE,
+        ALL,
+        WHOLE_WRITES,  // some of them, each whole, made in their order over the synced bytes
+        // Each page or sector that they touched holds its bytes as at some moment since the sync,
+        // chosen unit by unit, and the length is as at some moment too. Beyond the synced end a
+        // unit that holds nothing of the writes holds zeros.
+        PAGES,
+        SECTORS,
     };
+    static constexpr std::size_t PAGE_SIZE = 4096;
+    static constexpr std::size_t SECTOR_SIZE = 512;
+
+    // Which of a file's writes reach the disk whole, or which of the units that they touched, in
+    // the order of the file, hold their last bytes, while the others hold their bytes as synced
+    // and the file has its last length. RANDOM instead chooses, from the seed, each write, or each
+    // unit's moment and the length's from that of the sync to the last.
+    enum class Pattern {
+        ALL_BUT_LAST,
+        ONLY_FIRST,
+        FIRST_AND_EVERY_OTHER,
+        SECOND_AND_EVERY_OTHER,
+        RANDOM
+    };
+
+    struct Survivor {
+        Bytes bytes;
+        bool names_as_made;  // or as at their folder's last sync
+        Pattern pattern;     // of WHOLE_WRITES, PAGES and SECTORS
+        unsigned seed;       // of RANDOM
+
+        // For a test's trace: "sectors, at random (seed 2), names as made".
+        std::string name() const;
+        bool operator==(const Survivor&) const = default;
+    };
+    static const Survivor NOTHING_UNSYNCED;
+    static const Survivor NAMES_NOT_BYTES;
+    static const Survivor BYTES_NOT_NAMES;
 
     PowerCut(std::string name_part, int events_allowed, Survivor survivor = NOTHING_UNSYNCED);
     ~PowerCut();
@@ -214,10 +262,12 @@ private:
     struct Disk;
 
     // What the file functions tell of a change to a file whose name holds the part: before it,
-    // the names and the open file that it touches; after it, that it was made.
+    // the names and the open file that it touches; after it, what it wrote, and that it was made.
     static PowerCut* following(std::string_view name);
     void follow_names(std::initializer_list<std::string_view> paths);
     void follow_file(int descriptor);
+    void file_written(int descriptor, std::size_t offset, std::string_view bytes);
+    void file_truncated(int descriptor, std::size_t size);
     void event_made();
     void file_synced(int descriptor);
     // Any folder sync, while a PowerCut lives.
@@ -233,5 +283,12 @@ private:
     friend class File;
     friend class FileSystem;
 };
+
+inline constexpr PowerCut::Survivor PowerCut::NOTHING_UNSYNCED{.bytes = Bytes::NONE,
+                                                               .names_as_made = false};
+inline constexpr PowerCut::Survivor PowerCut::NAMES_NOT_BYTES{.bytes = Bytes::NONE,
+                                                              .names_as_made = true};
+inline constexpr PowerCut::Survivor PowerCut::BYTES_NOT_NAMES{.bytes = Bytes::ALL,
+                                                              .names_as_made = false};
 
 }  // namespace platform

@@ -3,20 +3,25 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <sys/sysinfo.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
+#include "platform/failure.hpp"
 #include "platform/files.hpp"
 #include "platform/signal_hold.hpp"
 #include "platform/terminal.hpp"
@@ -93,6 +98,67 @@ void sys_close_files() {
     close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
 }
 
+// The station's lock file, open in this program, or -1. Only a program of the suite that replaces
+// this one inherits it, and so the lock, which the system lets go once nothing has the file open.
+int station_lock = -1;
+constexpr char STATION_LOCK_VARIABLE[] = "DROVANTINE_STATION";
+constexpr mode_t ANYONE_MAY_WRITE = 0666;  // as far as the umask allows
+
+// While it lives, the program of the suite that replaces this one inherits the station's lock.
+class StationBequest {
+public:
+    StationBequest() {
+        if (station_lock < 0) return;
+        fcntl(station_lock, F_SETFD, 0);
+        setenv(STATION_LOCK_VARIABLE, std::to_string(station_lock).c_str(), 1);
+    }
+    ~StationBequest() {
+        if (station_lock < 0) return;
+        fcntl(station_lock, F_SETFD, FD_CLOEXEC);
+        unsetenv(STATION_LOCK_VARIABLE);
+    }
+    StationBequest(const StationBequest&) = delete;
+    StationBequest& operator=(const StationBequest&) = delete;
+};
+
+bool is_same_file(int descriptor, const std::string& path) {
+    struct stat held {};
+    struct stat named {};
+    return fstat(descriptor, &held) == 0 && stat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+// What the program before this one handed down, if anything. A lock on a file that no longer has
+// the name keeps nobody out, and goes.
+void accept_station_lock(const std::string& path) {
+    const std::string number = handed_down(STATION_LOCK_VARIABLE);
+    unsetenv(STATION_LOCK_VARIABLE);
+    int descriptor = -1;
+    std::from_chars(number.data(), number.data() + number.size(), descriptor);
+    if (descriptor <= STDERR_FILENO) return;
+
+    fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+    if (is_same_file(descriptor, path)) {
+        station_lock = descriptor;
+    } else {
+        close(descriptor);
+    }
+}
+
+[[noreturn]] void fail(const std::string& what_failed, const std::string& name, int error) {
+    throw Failure(what_failed, name + " - " + std::strerror(error));
+}
+
+// A station that may only read the file can still share the office. Without O_NONBLOCK a pipe at
+// the file's name would be waited for.
+int open_station_lock(const std::string& path, const std::string& name) {
+    constexpr int FLAGS = O_CLOEXEC | O_NONBLOCK;
+    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | FLAGS, ANYONE_MAY_WRITE);
+    if (descriptor < 0 && errno == EACCES) descriptor = open(path.c_str(), O_RDONLY | FLAGS);
+    if (descriptor < 0) fail("Cannot open", name, errno);
+    return descriptor;
+}
+
 // The terminal as it was found, for a program that is not ours.
 class TerminalLoan {
 public:
@@ -163,15 +229,16 @@ void replace_program(const std::string& name, const std::vector<std::string>& ar
     if (!path) return;
 
     const auto start = [&] {
-        sys_close_files();
         const sigset_t mask = SignalHold::mask_outside_holds();
         sigset_t mask_now;
         sigprocmask(SIG_SETMASK, &mask, &mask_now);
         execv(path->c_str(), argument_vector(name, arguments).data());
         sigprocmask(SIG_SETMASK, &mask_now, nullptr);
     };
+    sys_close_files();
     if (belongs_to_suite(name, *path)) {
-        const TerminalBequest bequest;
+        const TerminalBequest terminal;
+        const StationBequest station;
         start();
     } else {
         const TerminalLoan loan;
@@ -190,6 +257,25 @@ std::optional<int> run_and_wait(const std::string& name,
     const SignalAction quit(SIGQUIT, SIG_IGN);
     sys_close_files();
     return exit_status(spawn(find_program(name).value_or(name), argument_vector(name, arguments)));
+}
+
+bool hold_station_lock(const std::string& lock_file, StationLock kind) {
+    const std::string path = host_path(lock_file);
+    if (station_lock < 0) accept_station_lock(path);
+    if (kind == StationLock::NONE) {
+        if (station_lock >= 0) close(std::exchange(station_lock, -1));
+        return true;
+    }
+    if (station_lock < 0) station_lock = open_station_lock(path, lock_file);
+
+    struct flock byte {};
+    byte.l_type = kind == StationLock::EXCLUSIVE ? F_WRLCK : F_RDLCK;
+    byte.l_whence = SEEK_SET;
+    byte.l_len = 1;
+    if (fcntl(station_lock, F_OFD_SETLK, &byte) == 0) return true;
+    if (errno == EAGAIN || errno == EACCES) return false;
+    // A file that may only be read cannot be held alone.
+    fail("Cannot lock", lock_file, errno == EBADF ? EACCES : errno);
 }
 
 bool can_run(const Command& command) {

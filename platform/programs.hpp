@@ -1,7 +1,7 @@
 // Starting other programs, never through a shell.
 //
 // "QENT.EXE", "qent.exe" and "QENT" all find QENT or QENT.EXE in the install directory. A started
-// program inherits no open file, and gets the keys that were typed ahead.
+// program inherits no open file but the station's lock, and gets the keys that were typed ahead.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +18,19 @@ namespace platform {
 // another; any other program is started with the limit's usual effect.
 void begin_suite_program();
 
-// Replaces this program, so no destructor runs. It returns only if the start fails.
+// Replaces this program, so no destructor runs. It returns only if the start fails. A program of
+// the suite inherits the station's lock, and any other program does not.
 void replace_program(const std::string& name, const std::vector<std::string>& arguments);
+
+// How a station keeps other stations out of its install directory while it lives: not at all, as
+// one of several that share it, or as the only one.
+enum class StationLock { NONE, SHARED, EXCLUSIVE };
+
+// Holds the lock file for this station as `kind` says: this program and each program of the suite
+// that replaces it hold it in turn, and the hold goes with the last of them, however that ends. A
+// hold already taken changes its kind. False, with the hold as it was, when another station's hold
+// keeps this one out; a Failure when the file cannot be opened or locked at all.
+[[nodiscard]] bool hold_station_lock(const std::string& lock_file, StationLock kind);
 
 // Lends the terminal to a program, which may also lie on the PATH, until it ends. Gives its exit
 // status, or nothing if it could not be started.

@@ -18,6 +18,24 @@ namespace {
 
 constexpr Position FATAL_MESSAGE_AT{11, 12};
 
+// Outside network mode the work files have fixed names, and a second station would work over the
+// first one's. An office that turns locking off keeps to one station of its own accord.
+constexpr char STATION_LOCK_FILE[] = "STATION.LOK";
+constexpr char IN_USE[] =
+    "Another station is using this office: several need network mode (CCONF.DAT)";
+constexpr char IN_USE_ALONE[] = "Another station is using this office in single-station mode";
+
+void take_place_in_office() {
+    using platform::StationLock;
+    const SuiteConfig& config = suite_config();
+    const StationLock kind = !config.locks_databases()  ? StationLock::NONE
+                             : config.is_network_mode() ? StationLock::SHARED
+                                                        : StationLock::EXCLUSIVE;
+    if (!platform::hold_station_lock(STATION_LOCK_FILE, kind)) {
+        throw Failure(kind == StationLock::SHARED ? IN_USE_ALONE : IN_USE);
+    }
+}
+
 int give_up(const std::exception& failure) {
     platform::release_terminal();
     std::fprintf(stderr, "%s\n", failure.what());
@@ -39,6 +57,7 @@ int run_program(int argc, char** argv, const std::string& current_program,
     platform::begin_suite_program();
     try {
         cfg_load();
+        take_place_in_office();
     } catch (const std::exception& failure) {
         return give_up(failure);
     }

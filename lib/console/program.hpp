@@ -12,11 +12,13 @@ using Arguments = std::vector<std::string>;
 
 inline constexpr char MENU_PROGRAM[] = "OBUREX.EXE";
 
-// Loads the configuration, opens a window over the whole screen and runs the body. A Failure that
-// comes out of the body is shown in the error box, and the next key leads back to the menu; a
-// FatalFailure is shown on a cleared screen, and the next key ends the program with a failing
-// status. Without a terminal or a configuration either is one line on the standard error. A write
-// beyond the file-size limit is such a failure. Gives the exit status.
+// Loads the configuration, takes the station's place in the office, opens a window over the whole
+// screen and runs the body. Where another station at work in the office keeps this one out, that is
+// one line on the standard error and the program ends. A Failure that comes out of the body is
+// shown in the error box, and the next key leads back to the menu; a FatalFailure is shown on a
+// cleared screen, and the next key ends the program with a failing status. Without a terminal or a
+// configuration either is one line on the standard error. A write beyond the file-size limit is
+// such a failure. Gives the exit status.
 int run_program(int argc, char** argv, const std::string& current_program,
                 const std::function<void(const Arguments&)>& body);
 

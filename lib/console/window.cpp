@@ -102,6 +102,14 @@ void con_window_open(const WindowGeometry& geometry, std::optional<FrameChars> f
     platform::screen().cursor_kind = geometry.cursor;
 }
 
+void con_window_open_screen() {
+    ConsoleState& state = console_state();
+    constexpr Area NO_CELLS{1, 1, 0, 0};
+    state.covered.push_back({state.window, platform::screen().cursor_kind, AreaCopy(NO_CELLS)});
+    state.window = WindowState{.text_attribute = con_get_attr(),
+                               .write_position = state.window.write_position};
+}
+
 void con_window_close() {
     ConsoleState& state = console_state();
     if (state.covered.empty()) return;

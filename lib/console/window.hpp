@@ -60,6 +60,19 @@ public:
     Window& operator=(const Window&) = delete;
 };
 
+// Makes the whole screen the current window, unframed, as if no window were open, and leaves every
+// cell as it is: for a box that has its own place on the screen whichever window is open. Closing
+// it gives back the window before, but none of the cells: keep those in a SavedArea.
+void con_window_open_screen();
+
+class [[nodiscard]] ScreenWindow {
+public:
+    ScreenWindow() { con_window_open_screen(); }
+    ~ScreenWindow() { con_window_close(); }
+    ScreenWindow(const ScreenWindow&) = delete;
+    ScreenWindow& operator=(const ScreenWindow&) = delete;
+};
+
 // By one cell, within columns 1 to 79 and rows 1 to 24. A window that changes size is cleared.
 void con_window_move(Direction direction);
 void con_window_grow(Direction direction);

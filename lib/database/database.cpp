@@ -99,25 +99,15 @@ struct Database::State {
         return entry->data_block;
     }
 
-    // Under the key that was just looked for in vain. False, with nothing added, when the chain
-    // read afresh holds the key after all, which a remembered chain should never hide.
+    // Under the key that was just looked for in vain.
     bool add(LockedPair& pair, std::string_view text) {
         if (key.empty()) throw FatalFailure(WRITE_WITHOUT_KEY);
         if (key.size() > DB_LONGEST_KEY || key[DB_DELETED_MARK_OFFSET] == DB_DELETED_MARK) {
             throw Failure("The key cannot be stored in", paths.index);
         }
-        const Chain chain(pair, db_bucket_of(key));
-        if (const auto there = chain.first_entry(Chain::From::KEY, key);
-            there && there->key == key) {
-            index.forget();
-            on_record = true;
-            return false;
-        }
-        PairChange change = pair.new_change();
-        chain.insert(change, key, db_add_data(change, text));
-        pair.write(change);
+        const bool added = index.add(pair, key, text);
         on_record = true;
-        return true;
+        return added;
     }
 };
 
@@ -215,14 +205,7 @@ void Database::db_store(std::string_view key, std::string_view text) {
 bool Database::db_delete() {
     if (!state_->on_record) return false;
     const DbLock lock = state_->hold();
-    LockedPair& pair = lock.pair();
-    const Chain chain(pair, db_bucket_of(state_->key));
-    const std::optional<DbIndexEntry> entry = chain.first_entry(Chain::From::KEY, state_->key);
-    if (!entry || entry->key != state_->key) return false;
-
-    PairChange change = pair.new_change();
-    chain.mark_deleted(change, *entry);
-    pair.write(change);
+    if (!state_->index.remove(lock.pair(), state_->key)) return false;
     state_->on_record = false;
     db_next();
     return true;

@@ -46,8 +46,11 @@ class JointChange;
 //
 // What a program stores and deletes in a pair while it holds it is one change: when the outermost
 // lock goes, all of it is made, on the disk, or none of it. A lock that goes in the ordinary way
-// throws a Failure when it cannot make the change, and leaves none of it; one that goes because of
-// a failure undoes it. So does a station that dies before then.
+// throws a Failure when it cannot make the change, and leaves none of it, and so does one under
+// which a write failed, even when its caller went on; one that goes because of a failure undoes
+// it. So does a station that dies before then. When the disk fails at the very moment that makes
+// the change, so that it can be neither made nor undone for certain, the lock throws a
+// ChangeInDoubt: the next station to hold the pair finds it made or undone.
 class [[nodiscard]] DbLock {
 public:
     DbLock() = default;
@@ -129,8 +132,9 @@ private:
 
 // Holds several databases as one: all that is stored and deleted in any of them until the lock
 // goes is one change, made in all of them or in none (lib/database/joint_change.hpp). They are
-// locked in one order whatever order they come in, so that two stations that hold some of the same
-// ones never wait for each other. None of them may be held already.
+// locked in the order of their index files' names, whatever order they come in: a station that
+// holds some of the same ones waits for the other, but two never wait for each other for ever.
+// None of them may be held already.
 DbLock db_begin_together(const std::vector<Database*>& databases);
 
 // False, with nothing changed, when the index file is there already.

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "lib/database/format.hpp"
+#include "lib/database/record_blocks.hpp"
 
 namespace {
 
@@ -90,32 +91,35 @@ bool Chain::still_holds(LockedPair& pair, const DbIndexEntry& entry) const {
     return block[mark % DB_PAYLOAD_SIZE] == entry.key[DB_DELETED_MARK_OFFSET];
 }
 
-void Chain::insert(PairChange& change, std::string_view key, std::size_t data_block) const {
-    const std::optional<DbIndexEntry> following = first_entry(From::AFTER_KEY, key);
-    const std::size_t position = following ? following->position : bytes_.size();
-    std::string bytes = bytes_;
-    bytes.insert(position, entry_bytes(key, data_block));
+void Chain::insert(PairChange& change, std::string_view key, std::size_t data_block) {
+    const auto following = std::ranges::partition_point(
+        live_positions_, [&](std::size_t position) { return key_at(position) <= key; });
+    const std::size_t position = following == live_positions_.end() ? bytes_.size() : *following;
+    const std::string entry = entry_bytes(key, data_block);
+    bytes_.insert(position, entry);
+    for (auto moved = following; moved != live_positions_.end(); ++moved) *moved += entry.size();
+    live_positions_.insert(following, position);
 
-    std::vector<std::size_t> blocks = blocks_;
+    const bool is_new = blocks_.empty();
     // Any byte that does not fit takes a new block, a zero too, so that no entry is cut short.
-    while (blocks.size() < db_blocks_for(bytes.size())) blocks.push_back(change.free.index++);
+    while (blocks_.size() < db_blocks_for(bytes_.size())) blocks_.push_back(change.free.index++);
 
     // The block before the entry is written too: it may have to link to a new one.
     const std::size_t first_changed = position == 0 ? 0 : (position - 1) / DB_PAYLOAD_SIZE;
-    for (std::size_t i = first_changed; i < blocks.size(); ++i) {
-        const std::size_t link = i + 1 < blocks.size() ? blocks[i + 1] : DB_CHAIN_END;
-        change.index_writes.push_back({db_block_offset(blocks[i]), db_block(bytes, i, link)});
+    for (std::size_t i = first_changed; i < blocks_.size(); ++i) {
+        const std::size_t link = i + 1 < blocks_.size() ? blocks_[i + 1] : DB_CHAIN_END;
+        change.index_writes.push_back({db_block_offset(blocks_[i]), db_block(bytes_, i, link)});
     }
-    if (blocks_.empty()) {
-        change.index_writes.push_back({bucket_ * DB_WORD_SIZE, db_word(blocks.front())});
-    }
+    if (is_new) change.index_writes.push_back({bucket_ * DB_WORD_SIZE, db_word(blocks_.front())});
 }
 
-void Chain::mark_deleted(PairChange& change, const DbIndexEntry& entry) const {
+void Chain::mark_deleted(PairChange& change, const DbIndexEntry& entry) {
     const std::size_t mark = mark_position(entry);
     const std::size_t block = blocks_[mark / DB_PAYLOAD_SIZE];
     change.index_writes.push_back(
         {db_block_offset(block) + mark % DB_PAYLOAD_SIZE, std::string(1, DB_DELETED_MARK)});
+    bytes_[mark] = DB_DELETED_MARK;
+    std::erase(live_positions_, entry.position);
 }
 
 DbIndex& DbIndex::of(const std::string& index_path) {
@@ -134,6 +138,29 @@ std::optional<DbIndexEntry> DbIndex::first_after(LockedPair& pair, std::string_v
         key = {};
     }
     return std::nullopt;
+}
+
+bool DbIndex::add(LockedPair& pair, std::string_view key, std::string_view text) {
+    Chain& chain = chain_as_it_stands(pair, db_bucket_of(key));
+    if (const auto there = chain.first_entry(Chain::From::KEY, key); there && there->key == key) {
+        forget();
+        return false;
+    }
+    PairChange change = pair.new_change();
+    const std::size_t data_block = db_add_data(change, text);
+    chain.insert(change, key, data_block);
+    write(pair, change);
+    return true;
+}
+
+bool DbIndex::remove(LockedPair& pair, std::string_view key) {
+    Chain& chain = chain_as_it_stands(pair, db_bucket_of(key));
+    const std::optional<DbIndexEntry> entry = chain.first_entry(Chain::From::KEY, key);
+    if (!entry || entry->key != key) return false;
+    PairChange change = pair.new_change();
+    chain.mark_deleted(change, *entry);
+    write(pair, change);
+    return true;
 }
 
 std::optional<DbIndexEntry> DbIndex::search(LockedPair& pair, std::size_t bucket, Chain::From from,
@@ -155,9 +182,41 @@ std::optional<DbIndexEntry> DbIndex::search(LockedPair& pair, std::size_t bucket
     return entry;
 }
 
-// Whether the chains remembered, if any, were read from the file as it stands. Memory begins
-// afresh when they were not; the file kept open still serves while it is the one held.
+// Read afresh unless it was read or written under this hold, and kept among the memories, where the
+// change made of it is taken in, even for a file that is not remembered: that memory goes at the
+// next look.
+Chain& DbIndex::chain_as_it_stands(LockedPair& pair, std::size_t bucket) {
+    remembers_file_of(pair);
+    auto known = chains_.find(bucket);
+    if (known == chains_.end() || known->second.serial != pair.serial()) {
+        known =
+            chains_.insert_or_assign(bucket, KnownChain{Chain(pair, bucket), pair.serial()}).first;
+    }
+    return known->second.chain;
+}
+
+// A chain that has taken in writes that fail is forgotten with the rest.
+void DbIndex::write(LockedPair& pair, PairChange& change) {
+    try {
+        pair.write(change);
+    } catch (...) {
+        forget();
+        throw;
+    }
+    wrote_under_ = pair.serial();
+}
+
+// Whether the chains remembered, if any, were read from the file as it stands: under the hold that
+// last checked they were, as they have taken in all that it wrote. Memory begins afresh when they
+// were not; the file kept open still serves while it is the one held.
 bool DbIndex::remembers_file_of(LockedPair& pair) {
+    if (wrote_under_ && wrote_under_ != pair.serial()) {
+        chains_.clear();
+        wrote_under_.reset();
+    }
+    if (kept_open_ && checked_under_ == pair.serial()) return true;
+    checked_under_ = pair.serial();
+
     const FileState now{pair.index_identity(), pair.free_blocks()};
     if (kept_open_ && now == read_from_) return true;
 
@@ -184,6 +243,7 @@ bool DbIndex::remembers_file_of(LockedPair& pair) {
 
 void DbIndex::forget() {
     chains_.clear();
+    wrote_under_.reset();
     if (kept_open_) std::erase(indexes_kept_open(), this);
     kept_open_.reset();
 }

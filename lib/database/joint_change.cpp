@@ -68,10 +68,14 @@ struct JointJournal {
 };
 
 // As far as it goes, each of the first bytes is the opening's or the mark's: an opening may have
-// been cut short as it was written, and so may the mark as it was written over it.
+// been cut short as it was written, and so may the mark as it was written over it. Or it is zero,
+// where the power lost the bytes of a joint journal not yet synced, which no pair was written
+// under: such a one is over, and goes.
 bool opens_as_joint_journal(std::string_view bytes) {
     for (std::size_t at = 0; at < std::min(bytes.size(), OPENING.size()); ++at) {
-        if (bytes[at] != OPENING[at] && bytes[at] != DB_JOURNAL_MADE[at]) return false;
+        if (bytes[at] != OPENING[at] && bytes[at] != DB_JOURNAL_MADE[at] && bytes[at] != '\0') {
+            return false;
+        }
     }
     return true;
 }
@@ -94,8 +98,8 @@ std::optional<JointJournal> read_joint_journal(const std::string& pair_journal,
 bool still_names(const std::string& pair_journal, const JointJournal& journal) {
     const std::optional<platform::File> file = platform::File::open_as_spelt(pair_journal);
     if (!file) return false;
-    const std::optional<JournalText> text = db_parse_journal(file->read(0, file->size()));
-    return text && text->joint == seen_from(journal.name, pair_journal);
+    const JournalText text = db_parse_journal(file->read(0, file->size()));
+    return text.joint == seen_from(journal.name, pair_journal);
 }
 
 // When the journal that is being ended is the last to name it, the joint journal goes first, and
@@ -120,7 +124,7 @@ void JointChange::add(std::shared_ptr<LockedPair> pair) {
     pairs_.push_back(std::move(pair));
 }
 
-std::string JointChange::name_seen_from(const std::string& pair_journal) {
+std::string JointChange::journal_name_for(const std::string& pair_journal) {
     if (name_.empty()) name_ = beside(pair_journal, platform::sys_unique_name() + EXTENSION);
     return seen_from(name_, pair_journal);
 }
@@ -139,20 +143,20 @@ void JointChange::enlist(const std::string& pair_journal, const platform::File& 
 // that cannot be said, the opening is written back before the pairs are put back; when not even
 // that can be done, whether the change is made is for the next holder to read from the disk.
 void JointChange::make() {
+    if (!failed_in_.empty()) throw Failure("None of the change was made to", failed_in_);
     if (!journal_) {
         undo();
         return;
     }
     try {
         for (const std::shared_ptr<LockedPair>& pair : pairs_) pair->sync_change();
-        mark_made();
+        db_mark_made(*journal_, OPENING);
+    } catch (const ChangeInDoubt&) {
+        for (const std::shared_ptr<LockedPair>& pair : pairs_) pair->abandon_change();
+        journal_.reset();
+        throw;
     } catch (const Failure&) {
-        if (take_back_mark()) {
-            undo();
-        } else {
-            for (const std::shared_ptr<LockedPair>& pair : pairs_) pair->abandon_change();
-            journal_.reset();
-        }
+        undo();
         throw;
     }
     // The joint journal goes first: a pair's journal that outlives it undoes nothing.
@@ -163,21 +167,6 @@ void JointChange::make() {
     }
     for (const std::shared_ptr<LockedPair>& pair : pairs_) pair->forget_made_change();
     journal_.reset();
-}
-
-void JointChange::mark_made() {
-    journal_->write(0, DB_JOURNAL_MADE);
-    journal_->sync();
-}
-
-bool JointChange::take_back_mark() noexcept {
-    try {
-        journal_->write(0, OPENING);
-        journal_->sync();
-        return true;
-    } catch (const Failure&) {
-        return false;
-    }
 }
 
 void JointChange::undo() noexcept {
@@ -193,7 +182,8 @@ void JointChange::undo() noexcept {
     journal_.reset();
 }
 
-void JointChange::fail() noexcept {
+void JointChange::fail(const std::string& index_file) noexcept {
+    if (failed_in_.empty()) failed_in_ = index_file;
     undo();
     for (const std::shared_ptr<LockedPair>& pair : pairs_) pair->abandon_change();
 }

@@ -13,10 +13,11 @@
 // A pair's journal that names a joint journal is put back only when the joint journal is there,
 // unmade, and lists it: any other journal's change was made, or never reached the pair. The name
 // that a pair's journal gives must end in ".DBS", and a file of that name is read, or removed, as
-// a joint journal only when it opens as one. Whoever puts back the last of the listed journals
-// removes the joint journal, for good, before ending that journal. Two stations that put back the
-// last two at once, or a power cut as a joint journal is removed, can leave a joint journal that
-// no journal leads to: it undoes nothing and keeps nobody out.
+// a joint journal only when it opens as one (or with zeros, where the power lost its bytes).
+// Whoever puts back the last of the listed journals removes the joint journal, for good, before
+// ending that journal. Two stations that put back the last two at once, or a power cut as a joint
+// journal is removed, can leave a joint journal that no journal leads to: it undoes nothing and
+// keeps nobody out.
 #pragma once
 
 #include <memory>
@@ -37,34 +38,33 @@ public:
     JointChange(const JointChange&) = delete;
     JointChange& operator=(const JointChange&) = delete;
 
-    // Before anything is written to it. The pairs are locked in the order they are added.
+    // Before anything is written to it, and locked already: db_begin_together takes the locks, in
+    // the order of their index files' names.
     void add(std::shared_ptr<LockedPair> pair);
 
     // Either makes what every pair wrote theirs, on the disk, or, when it cannot, puts all of it
-    // back and throws.
+    // back and throws; or throws a ChangeInDoubt, when it can do neither. A change whose write
+    // failed throws here too, having made nothing.
     void make();
     // Or puts all of it back, when the holder leaves because of a failure.
     void undo() noexcept;
 
 private:
-    // For the pairs as they write. The joint journal's name, given the first time it is asked for,
-    // as a pair's journal is to give it.
-    std::string name_seen_from(const std::string& pair_journal);
+    // For the pairs as they write. The joint journal's name as the pair's journal is to give it.
+    // The first pair to ask, which is the first to write, places the joint journal beside its own
+    // journal.
+    std::string journal_name_for(const std::string& pair_journal);
     // Lists a pair's journal, on the disk, once that journal is on the disk and before the pair
     // is written.
     void enlist(const std::string& pair_journal, const platform::File& like);
-    // Once a write to any of the pairs has failed: all of it is put back, and nothing more is
-    // written to any of them under this hold.
-    void fail() noexcept;
+    // Once a write to any of the pairs has failed, the one whose index file is named: all of it is
+    // put back, and nothing more is written to any of them under this hold.
+    void fail(const std::string& index_file) noexcept;
 
-    // The opening written over with the mark that the change is made, on the disk; or written back.
-    void mark_made();
-    bool take_back_mark() noexcept;
-
-private:
     std::vector<std::shared_ptr<LockedPair>> pairs_;
     std::string name_;  // of the joint journal, once something is written
     std::optional<platform::File> journal_;
+    std::string failed_in_;  // the index file whose write failed, if any
 
     friend class LockedPair;
 };

@@ -1,7 +1,7 @@
 #include "lib/database/journal.hpp"
 
 #include <algorithm>
-#include <functional>
+#include <array>
 #include <iterator>
 #include <ranges>
 
@@ -9,20 +9,23 @@
 
 namespace {
 
-constexpr std::string_view OPENING = "DBJCHECK";
+constexpr std::string_view OPENING = "DBJBYTES";
+constexpr std::string_view CHECKED_OPENING = "DBJCHECK";
 constexpr std::string_view PARTS_OPENING = "DBJPARTS";
 constexpr std::string_view JOINT_PARTS_OPENING = "DBJJOINT";
 constexpr std::string_view EARLIEST_OPENING = "DBJOURNL";
 constexpr std::string_view CLOSING = "DBJWHOLE";
-// What a journal of the earliest kind's change may have grown the pair to.
-constexpr PairLengths ANY_LENGTHS{SIZE_MAX, SIZE_MAX};
+// Every opening that a journal of the suite has had, the mark that says its change is made among
+// them. Each is as long as the mark.
+constexpr std::array KNOWN_OPENINGS = {OPENING,          CHECKED_OPENING,
+                                       PARTS_OPENING,    JOINT_PARTS_OPENING,
+                                       EARLIEST_OPENING, DB_JOURNAL_MADE};
 constexpr std::string_view INDEX_PIECE = "I";
 constexpr std::string_view DATA_PIECE = "D";
-// A piece this short is told byte for byte, so that its bytes are known wherever a write was cut.
-// A longer one is told by a checksum of each of its stretches: cut where two stretches meet, as a
-// disk cuts a write where its sectors meet, it is known, but not when cut within one.
-constexpr std::size_t SHORT_PIECE = 16;
-constexpr std::size_t STRETCH = 64;
+// How a "DBJCHECK" journal told what a write put there: a write this short by its bytes, a longer
+// one by a checksum of each of its stretches that lie within one STRETCH of the file.
+constexpr std::size_t CHECKED_SHORT_PIECE = 16;
+constexpr std::size_t CHECKED_STRETCH = 64;
 // Further than any file of a pair reaches: a number beyond it is no offset nor length.
 constexpr std::size_t FURTHEST = std::size_t{1} << 40;
 
@@ -45,25 +48,10 @@ void put_lengths(std::string& bytes, PairLengths lengths) {
     db_put_journal_number(bytes, lengths.data);
 }
 
-struct Stretch {
-    std::size_t from;
-    std::size_t to;
-};
-
-// The stretches of the bytes from `offset` that lie each within one STRETCH of the file.
-std::vector<Stretch> stretches_of(std::size_t offset, std::size_t length) {
-    std::vector<Stretch> stretches;
-    for (std::size_t from = offset; from < offset + length;) {
-        const std::size_t to = std::min(offset + length, (from / STRETCH + 1) * STRETCH);
-        stretches.push_back({from, to});
-        from = to;
-    }
-    return stretches;
-}
-
-std::size_t told_size(std::size_t offset, std::size_t length) {
-    if (length <= SHORT_PIECE) return length;
-    return ((offset + length - 1) / STRETCH - offset / STRETCH + 1) * DB_JOURNAL_NUMBER_SIZE;
+std::size_t checked_told_size(std::size_t offset, std::size_t length) {
+    if (length <= CHECKED_SHORT_PIECE) return length;
+    return ((offset + length - 1) / CHECKED_STRETCH - offset / CHECKED_STRETCH + 1) *
+           DB_JOURNAL_NUMBER_SIZE;
 }
 
 // The old bytes that lie within a file's length before its change: those beyond go when it is cut
@@ -71,6 +59,15 @@ std::size_t told_size(std::size_t offset, std::size_t length) {
 std::string_view old_bytes_within(const JournalPiece& piece, std::size_t size) {
     if (piece.offset >= size) return {};
     return std::string_view(piece.old_bytes).substr(0, size - piece.offset);
+}
+
+// How far the file may reach once the writes are made.
+std::size_t reach_of(const FileWrites& writes) {
+    std::size_t reach = writes.size;
+    for (const JournalPiece& piece : writes.pieces) {
+        reach = std::max(reach, piece.offset + piece.length);
+    }
+    return reach;
 }
 
 // Reads a journal from the front, summing as it goes, and fails at the first thing out of place.
@@ -123,59 +120,80 @@ private:
     bool failed_ = false;
 };
 
-void put_pieces(std::string& bytes, std::string_view file, const FileBefore& pieces) {
-    for (const JournalPiece& piece : pieces.pieces) {
+void put_pieces(std::string& bytes, std::string_view file, const FileWrites& writes) {
+    for (const JournalPiece& piece : writes.pieces) {
         bytes += file;
         db_put_journal_number(bytes, piece.offset);
         db_put_journal_number(bytes, piece.length);
         db_put_journal_number(bytes, piece.old_bytes.size());
         bytes += piece.old_bytes;
-        bytes += piece.told;
+        bytes += piece.new_bytes;
     }
 }
 
-JournalPiece read_piece(JournalReader& reader, JournalKind kind) {
+// A piece of this build's journal covers, within the file's length before the change, no byte
+// whose old bytes it does not tell.
+JournalPiece read_piece(JournalReader& reader, JournalKind kind, std::size_t size_before) {
     JournalPiece piece{.offset = reader.extent(), .length = reader.extent()};
-    if (kind != JournalKind::CHECKED) {
+    if (kind == JournalKind::PARTS || kind == JournalKind::EARLIEST) {
         piece.old_bytes = reader.take(piece.length);
         return piece;
     }
     const std::size_t old_length = reader.extent();
     if (old_length > piece.length) reader.fail();
     piece.old_bytes = reader.take(old_length);
-    piece.told = reader.take(told_size(piece.offset, piece.length));
+    if (kind == JournalKind::CHECKED) {
+        reader.take(checked_told_size(piece.offset, piece.length));
+        return piece;
+    }
+    piece.new_bytes = reader.take(piece.length);
+    const std::size_t within = piece.offset < size_before ? size_before - piece.offset : 0;
+    if (old_length < std::min(piece.length, within)) reader.fail();
     return piece;
 }
 
 // A part's pieces, added to those before them, or nothing when the part is not whole.
 bool read_part(JournalReader& reader, JournalText& journal) {
-    const PairLengths after = journal.kind == JournalKind::PARTS ? reader.lengths() : ANY_LENGTHS;
-    PairBefore part;
+    const bool tells_lengths_after = journal.kind == JournalKind::PARTS;
+    const PairLengths after = tells_lengths_after ? reader.lengths() : PairLengths{};
+    PairWrites part = PairWrites::of_lengths(journal.before.lengths());
     for (std::uint64_t count = reader.number(); count > 0 && !reader.failed(); --count) {
         const std::string_view file = reader.take(1);
-        JournalPiece piece = read_piece(reader, journal.kind);
-        if (file != INDEX_PIECE && file != DATA_PIECE) return false;
-        (file == DATA_PIECE ? part.data : part.index).pieces.push_back(std::move(piece));
+        const bool is_data = file == DATA_PIECE;
+        if (!is_data && file != INDEX_PIECE) return false;
+        FileWrites& writes = is_data ? part.data : part.index;
+        writes.pieces.push_back(read_piece(reader, journal.kind, writes.size));
     }
     reader.expect_checksum();
     reader.expect(CLOSING);
     if (reader.failed()) return false;
-    for (auto [into, from] : {std::pair{&journal.before.index, &part.index},
-                              std::pair{&journal.before.data, &part.data}}) {
-        std::ranges::move(from->pieces, std::back_inserter(into->pieces));
-    }
-    if (journal.kind != JournalKind::CHECKED) journal.after = after;
+    journal.before.add(std::move(part));
+    if (tells_lengths_after) journal.after = after;
     return true;
 }
 
-// Nothing for a journal whose change is made, or was cut before it began.
-std::optional<JournalKind> kind_of(std::string_view bytes) {
-    if (bytes.starts_with(OPENING)) return JournalKind::CHECKED;
+// Cut short, its mark cut short as it was written over it, or with zeros where the power lost
+// its bytes, a journal of the suite was never whole on the disk, or its change is made: each of
+// its first bytes is zero or that of an opening that the suite has written.
+bool is_of_a_known_kind(std::string_view bytes) {
+    for (std::size_t at = 0; at < std::min(bytes.size(), DB_JOURNAL_MADE.size()); ++at) {
+        if (bytes[at] != '\0' && std::ranges::none_of(KNOWN_OPENINGS, [&](std::string_view known) {
+                return known[at] == bytes[at];
+            })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+JournalKind kind_of(std::string_view bytes) {
+    if (bytes.starts_with(OPENING)) return JournalKind::BYTES;
+    if (bytes.starts_with(CHECKED_OPENING)) return JournalKind::CHECKED;
     if (bytes.starts_with(PARTS_OPENING) || bytes.starts_with(JOINT_PARTS_OPENING)) {
         return JournalKind::PARTS;
     }
     if (bytes.starts_with(EARLIEST_OPENING)) return JournalKind::EARLIEST;
-    return std::nullopt;
+    return is_of_a_known_kind(bytes) ? JournalKind::UNDOES_NOTHING : JournalKind::UNKNOWN;
 }
 
 bool is_between(std::size_t length, std::size_t before, std::size_t after) {
@@ -194,168 +212,98 @@ JournalVerdict judged_by_lengths(const JournalText& journal, PairLengths pair) {
                : JournalVerdict::DOES_NOT_FIT;
 }
 
-// One file of the pair while a journal's pieces are checked against it, from the last back to the
-// first: its bytes as putting back the pieces after this one leaves them, and those of them that
-// no piece has told of yet. Each stretch of a piece, or each byte of a short one, must hold what
-// the piece wrote over, or what it wrote, which is then put back; or else, when the write was
-// lost, an earlier piece must tell what it holds. Beyond the file's length before the change, only
-// what a piece wrote may be found. Only the bytes that the pieces cover, and those beyond the
-// length before, are read: the check costs what the change wrote, whatever the file's size.
-class FileCheck {
+// The bytes of a file that a change's writes cover, and those that the file has grown by, read
+// span by span, where the spans are the writes run together: judging a journal costs what its
+// change wrote, whatever the file's size.
+class CoveredBytes {
 public:
-    FileCheck(const platform::File& file, const FileBefore& before) {
-        const std::size_t size = file.size();
-        std::size_t reach = before.size;
-        std::size_t most = before.size;  // no write of the change can go further
-        for (const JournalPiece& piece : before.pieces) {
-            reach = std::max(reach, piece.offset + piece.length);
-            most += piece.length;
+    CoveredBytes(const platform::File& file, const FileWrites& writes, std::size_t size) {
+        std::vector<Span> covered{{writes.size, size}};
+        for (const JournalPiece& piece : writes.pieces) {
+            covered.push_back({piece.offset, std::min(piece.offset + piece.length, size)});
         }
-        if (size < before.size || size > reach || reach > most) return;
-
-        read_spans(file, before, size);
-        const Stretch grown{before.size, size};
-        std::fill_n(untold_.begin() + slot(grown.from), grown.to - grown.from, true);
-        changes_ = size > before.size;
-        for (const JournalPiece& piece : std::views::reverse(before.pieces)) check(piece);
-        fits_ = std::ranges::none_of(untold_, std::identity{});
-    }
-
-    bool fits() const { return fits_; }
-    // Whether putting the pieces back changes anything.
-    bool changes() const { return changes_; }
-
-private:
-    // Bytes of the file that lie together, kept one after another from `first_slot` on.
-    struct Span {
-        std::size_t from;
-        std::size_t to;
-        std::size_t first_slot;
-    };
-
-    // The bytes that the pieces cover and those that the file has grown by, as far as they lie
-    // within the file, and whether each is there.
-    void read_spans(const platform::File& file, const FileBefore& before, std::size_t size) {
-        std::vector<Stretch> covered{{before.size, size}};
-        for (const JournalPiece& piece : before.pieces) {
-            covered.push_back({piece.offset, piece.offset + piece.length});
-        }
-        std::ranges::sort(covered, {}, &Stretch::from);
-        for (const Stretch stretch : covered) {
-            if (!spans_.empty() && stretch.from <= spans_.back().to) {
-                spans_.back().to = std::max(spans_.back().to, stretch.to);
+        std::erase_if(covered, [](const Span& span) { return span.from >= span.to; });
+        std::ranges::sort(covered, {}, &Span::from);
+        for (const Span span : covered) {
+            if (!spans_.empty() && span.from <= spans_.back().to) {
+                spans_.back().to = std::max(spans_.back().to, span.to);
             } else {
-                spans_.push_back({stretch.from, stretch.to, 0});
+                spans_.push_back(span);
             }
         }
         for (Span& span : spans_) {
-            span.first_slot = bytes_.size();
-            std::string bytes = file.read(span.from, span.to - span.from);
-            const std::size_t there = bytes.size();
-            bytes.resize(span.to - span.from);
-            bytes_ += bytes;
-            present_.insert(present_.end(), there, true);
-            present_.insert(present_.end(), bytes.size() - there, false);
-        }
-        untold_.assign(bytes_.size(), false);
-    }
-
-    // Where the byte at `at` of the file is kept: at a byte that a span holds.
-    std::size_t slot(std::size_t at) const {
-        const auto span = std::ranges::upper_bound(spans_, at, {}, &Span::from) - 1;
-        return span->first_slot + (at - span->from);
-    }
-
-    void check(const JournalPiece& piece) {
-        if (piece.length <= SHORT_PIECE) {
-            for (std::size_t at = piece.offset; at < piece.offset + piece.length; ++at) {
-                const char written = piece.told[at - piece.offset];
-                const std::size_t kept = slot(at);
-                check_stretch({at, at + 1}, piece,
-                              [&] { return present_[kept] && bytes_[kept] == written; });
-            }
-            return;
-        }
-        std::string_view sums = piece.told;
-        for (const Stretch stretch : stretches_of(piece.offset, piece.length)) {
-            const std::string_view sum = sums.substr(0, DB_JOURNAL_NUMBER_SIZE);
-            sums.remove_prefix(DB_JOURNAL_NUMBER_SIZE);
-            check_stretch(stretch, piece, [&] { return holds_sum(stretch, sum); });
+            span.first = held_.size();
+            held_ += file.read(span.from, span.to - span.from);
+            held_.resize(span.first + (span.to - span.from));
         }
     }
 
-    void check_stretch(Stretch stretch, const JournalPiece& piece, const auto& holds_written) {
-        if (holds_old(stretch, piece)) {
-            tell(stretch);
-        } else if (holds_written()) {
-            put_back(stretch, piece);
-            tell(stretch);
-            changes_ = true;
-        } else {
-            // The write was lost, or was not this journal's. A byte that holds what the piece
-            // wrote over is told; the others are for an earlier piece to tell, as when a short
-            // write that this one went over was lost with it.
-            const std::size_t first = slot(stretch.from);
-            for (std::size_t at = stretch.from; at < stretch.to; ++at) {
-                untold_[first + (at - stretch.from)] = !holds_old({at, at + 1}, piece);
-            }
-        }
+    // What the file holds there, byte by byte.
+    const std::string& held() const { return held_; }
+
+    // Calls `visit(kept, at)` for each byte from `from` up to `to`, which were covered, with where
+    // it is kept in held().
+    void for_each_byte(std::size_t from, std::size_t to, const auto& visit) const {
+        if (from >= to) return;
+        const auto span = std::ranges::upper_bound(spans_, from, {}, &Span::from) - 1;
+        for (std::size_t at = from; at < to; ++at) visit(span->first + (at - span->from), at);
     }
 
-    // The old bytes as far as the file reached, and nothing beyond. A stretch lies within one
-    // piece, and so within one span.
-    bool holds_old(Stretch stretch, const JournalPiece& piece) const {
-        const std::size_t first = slot(stretch.from);
-        for (std::size_t at = stretch.from; at < stretch.to; ++at) {
-            const std::size_t kept = first + (at - stretch.from);
-            const std::size_t in_piece = at - piece.offset;
-            const bool was_there = in_piece < piece.old_bytes.size();
-            if (present_[kept] != was_there) return false;
-            if (was_there && bytes_[kept] != piece.old_bytes[in_piece]) return false;
-        }
-        return true;
-    }
-
-    bool holds_sum(Stretch stretch, std::string_view sum) const {
-        const std::size_t first = slot(stretch.from);
-        const std::size_t length = stretch.to - stretch.from;
-        if (!std::all_of(present_.begin() + first, present_.begin() + first + length,
-                         std::identity{})) {
-            return false;
-        }
-        std::string expected;
-        db_put_journal_number(expected, checksum(std::string_view(bytes_).substr(first, length)));
-        return expected == sum;
-    }
-
-    void put_back(Stretch stretch, const JournalPiece& piece) {
-        const std::size_t first = slot(stretch.from);
-        for (std::size_t at = stretch.from; at < stretch.to; ++at) {
-            const std::size_t kept = first + (at - stretch.from);
-            const std::size_t in_piece = at - piece.offset;
-            present_[kept] = in_piece < piece.old_bytes.size();
-            if (present_[kept]) bytes_[kept] = piece.old_bytes[in_piece];
-        }
-    }
-
-    void tell(Stretch stretch) {
-        std::fill_n(untold_.begin() + slot(stretch.from), stretch.to - stretch.from, false);
-    }
+private:
+    struct Span {
+        std::size_t from;
+        std::size_t to;
+        std::size_t first = 0;  // where its bytes begin in held_
+    };
 
     std::vector<Span> spans_;
-    std::string bytes_;
-    std::vector<bool> present_;
-    std::vector<bool> untold_;
-    bool fits_ = false;
-    bool changes_ = false;
+    std::string held_;
 };
 
-void put_back_file(platform::File& file, const FileBefore& before) {
-    for (const JournalPiece& piece : std::views::reverse(before.pieces)) {
-        const std::string_view old_bytes = old_bytes_within(piece, before.size);
+struct FileJudgement {
+    bool fits = false;
+    bool changed = false;  // so that putting the writes back changes the file
+};
+
+// Each byte that the writes cover must hold what it held before them, which is what the first
+// of them wrote over, or what one of them put there. Beyond the length before, where the file
+// held nothing, a byte may also be zero, as a hole reads or a page that the power lost.
+FileJudgement judge_file(const platform::File& file, const FileWrites& writes) {
+    const std::size_t size = file.size();
+    if (size < writes.size || size > reach_of(writes)) return {};
+    const CoveredBytes covered(file, writes, size);
+    const std::string& held = covered.held();
+    enum : unsigned char { UNSEEN, SEEN, FITS };
+    std::vector<unsigned char> bytes(held.size(), UNSEEN);
+    covered.for_each_byte(writes.size, size, [&](std::size_t kept, std::size_t) {
+        bytes[kept] = held[kept] == '\0' ? FITS : SEEN;
+    });
+    bool changed = size > writes.size;
+    for (const JournalPiece& piece : writes.pieces) {
+        const std::size_t end = std::min(piece.offset + piece.length, size);
+        covered.for_each_byte(piece.offset, end, [&](std::size_t kept, std::size_t at) {
+            const std::size_t in_piece = at - piece.offset;
+            const bool was_there = in_piece < piece.old_bytes.size();
+            const bool holds_old = was_there && held[kept] == piece.old_bytes[in_piece];
+            // The first write to a byte within the length before found what it held before.
+            if (bytes[kept] == UNSEEN && !holds_old) changed = true;
+            if (holds_old || held[kept] == piece.new_bytes[in_piece]) {
+                bytes[kept] = FITS;
+            } else if (bytes[kept] == UNSEEN) {
+                bytes[kept] = SEEN;
+            }
+        });
+    }
+    return {.fits = std::ranges::all_of(bytes, [](unsigned char byte) { return byte == FITS; }),
+            .changed = changed};
+}
+
+void put_back_file(platform::File& file, const FileWrites& writes) {
+    for (const JournalPiece& piece : std::views::reverse(writes.pieces)) {
+        const std::string_view old_bytes = old_bytes_within(piece, writes.size);
         if (!old_bytes.empty()) file.write(piece.offset, old_bytes);
     }
-    file.truncate(before.size);
+    file.truncate(writes.size);
     file.sync();
 }
 
@@ -375,31 +323,9 @@ std::uint64_t db_journal_number_at(std::string_view bytes) {
     return number;
 }
 
-JournalPiece db_journal_piece(std::size_t offset, std::string_view new_bytes,
-                              std::string old_bytes) {
-    JournalPiece piece{
-        .offset = offset, .length = new_bytes.size(), .old_bytes = std::move(old_bytes)};
-    if (new_bytes.size() <= SHORT_PIECE) {
-        piece.told = new_bytes;
-        return piece;
-    }
-    for (const Stretch stretch : stretches_of(offset, new_bytes.size())) {
-        db_put_journal_number(piece.told, checksum(new_bytes.substr(stretch.from - offset,
-                                                                    stretch.to - stretch.from)));
-    }
-    return piece;
-}
-
-void db_add_pieces(PairBefore& before, const PairBefore& pieces) {
-    for (auto [into, from] :
-         {std::pair{&before.index, &pieces.index}, std::pair{&before.data, &pieces.data}}) {
-        for (const JournalPiece& piece : from->pieces) {
-            const std::string_view old_bytes = old_bytes_within(piece, into->size);
-            if (old_bytes.empty()) continue;
-            into->pieces.push_back({.offset = piece.offset,
-                                    .length = old_bytes.size(),
-                                    .old_bytes = std::string(old_bytes)});
-        }
+void PairWrites::add(PairWrites part) {
+    for (auto [into, from] : {std::pair{&index, &part.index}, std::pair{&data, &part.data}}) {
+        std::ranges::move(from->pieces, std::back_inserter(into->pieces));
     }
 }
 
@@ -417,48 +343,73 @@ JournalBytes::JournalBytes(PairLengths before, std::string_view joint) : opening
     put_checksum(opening_, sum_);
 }
 
-std::string JournalBytes::next_part(const PairBefore& pieces) {
-    std::string part;
-    db_put_journal_number(part, pieces.index.pieces.size() + pieces.data.pieces.size());
-    put_pieces(part, INDEX_PIECE, pieces.index);
-    put_pieces(part, DATA_PIECE, pieces.data);
-    sum_ = checksum(part, sum_);
-    put_checksum(part, sum_);
+std::string JournalBytes::next_part(const PairWrites& part) {
+    std::string bytes;
+    db_put_journal_number(bytes, part.index.pieces.size() + part.data.pieces.size());
+    put_pieces(bytes, INDEX_PIECE, part.index);
+    put_pieces(bytes, DATA_PIECE, part.data);
+    sum_ = checksum(bytes, sum_);
+    put_checksum(bytes, sum_);
     sum_ = checksum(CLOSING, sum_);
-    return part += CLOSING;
+    return bytes += CLOSING;
 }
 
-std::optional<JournalText> db_parse_journal(std::string_view bytes) {
-    const std::optional<JournalKind> kind = kind_of(bytes);
-    if (!kind) return std::nullopt;
+JournalText db_parse_journal(std::string_view bytes) {
+    const JournalKind kind = kind_of(bytes);
+    if (kind == JournalKind::UNDOES_NOTHING || kind == JournalKind::UNKNOWN) return {.kind = kind};
     JournalReader reader(bytes);
     reader.take(OPENING.size());
-    JournalText journal{.kind = *kind, .before = PairBefore::of_lengths(reader.lengths())};
-    if (*kind == JournalKind::EARLIEST) {
-        if (!read_part(reader, journal) || !reader.at_end()) return std::nullopt;
+    JournalText journal{.kind = kind, .before = PairWrites::of_lengths(reader.lengths())};
+    if (kind == JournalKind::EARLIEST) {
+        if (!read_part(reader, journal) || !reader.at_end()) return {};
+        // It was written whole before the pair was touched, which may then have grown any amount.
+        journal.after = PairLengths{SIZE_MAX, SIZE_MAX};
         return journal;
     }
-    if (*kind == JournalKind::CHECKED || bytes.starts_with(JOINT_PARTS_OPENING)) {
+    if (kind == JournalKind::BYTES || kind == JournalKind::CHECKED ||
+        bytes.starts_with(JOINT_PARTS_OPENING)) {
         journal.joint = reader.take(reader.number());
     }
     reader.expect_checksum();
-    if (reader.failed()) return std::nullopt;
-    while (!reader.at_end() && read_part(reader, journal)) {
+    if (reader.failed()) return {};
+    bool any_whole = false;
+    while (!reader.at_end() && read_part(reader, journal)) any_whole = true;
+    if (kind == JournalKind::CHECKED && any_whole) {
+        journal.after = {reach_of(journal.before.index), reach_of(journal.before.data)};
     }
     return journal;
 }
 
-JournalVerdict db_judge_journal(const std::optional<JournalText>& journal,
-                                const platform::File& index, const platform::File& data) {
-    if (!journal) return JournalVerdict::THROW_AWAY;
-    if (journal->kind != JournalKind::CHECKED) {
-        return judged_by_lengths(*journal, {index.size(), data.size()});
+JournalVerdict db_judge_journal(const JournalText& journal, const platform::File& index,
+                                const platform::File& data) {
+    switch (journal.kind) {
+        case JournalKind::UNDOES_NOTHING: return JournalVerdict::THROW_AWAY;
+        case JournalKind::UNKNOWN: return JournalVerdict::UNKNOWN_KIND;
+        case JournalKind::BYTES: break;
+        case JournalKind::CHECKED:
+        case JournalKind::PARTS:
+        case JournalKind::EARLIEST: return judged_by_lengths(journal, {index.size(), data.size()});
     }
-    const FileCheck index_check(index, journal->before.index);
-    const FileCheck data_check(data, journal->before.data);
-    if (!index_check.fits() || !data_check.fits()) return JournalVerdict::DOES_NOT_FIT;
-    return index_check.changes() || data_check.changes() ? JournalVerdict::PUT_BACK
-                                                         : JournalVerdict::THROW_AWAY;
+    const FileJudgement index_judged = judge_file(index, journal.before.index);
+    const FileJudgement data_judged = judge_file(data, journal.before.data);
+    if (!index_judged.fits || !data_judged.fits) return JournalVerdict::DOES_NOT_FIT;
+    return index_judged.changed || data_judged.changed ? JournalVerdict::PUT_BACK
+                                                       : JournalVerdict::THROW_AWAY;
+}
+
+void db_mark_made(platform::File& journal, std::string_view opening) {
+    try {
+        journal.write(0, DB_JOURNAL_MADE);
+        journal.sync();
+    } catch (const Failure& failure) {
+        try {
+            journal.write(0, opening);
+            journal.sync();
+        } catch (const Failure&) {
+            throw ChangeInDoubt(failure.what());
+        }
+        throw;
+    }
 }
 
 JournalFile::JournalFile(std::string name, const platform::File& pair_file, PairLengths before,
@@ -469,37 +420,28 @@ JournalFile::JournalFile(std::string name, const platform::File& pair_file, Pair
 
 // The first part is whole before the journal has its name, and on the disk with the name before
 // the pair is touched: until then the journal could be lost with the pair half changed.
-void JournalFile::add_part(const PairBefore& pieces) {
-    const std::string part = bytes_.next_part(pieces);
-    if (end_ > 0) {
-        file_.write(end_, part);
+void JournalFile::add_part(const PairWrites& part) {
+    const std::string bytes = bytes_.next_part(part);
+    if (has_its_name()) {
+        file_.write(end_, bytes);
         file_.sync();
-        end_ += part.size();
+        end_ += bytes.size();
         return;
     }
     try {
-        file_.write(0, bytes_.opening() + part);
+        file_.write(0, bytes_.opening() + bytes);
         file_.take_name(name_);
     } catch (const Failure&) {
         remove();
         throw;
     }
-    end_ = bytes_.opening().size() + part.size();
+    end_ = bytes_.opening().size() + bytes.size();
     file_.sync();
     platform::sync_folder_of(name_);
 }
 
 void JournalFile::mark_made() {
-    marked_ = true;
-    file_.write(0, DB_JOURNAL_MADE);
-    file_.sync();
-}
-
-void JournalFile::unmark_made() {
-    if (!marked_) return;
-    file_.write(0, OPENING);
-    file_.sync();
-    marked_ = false;
+    db_mark_made(file_, OPENING);
 }
 
 void JournalFile::remove() noexcept {
@@ -513,7 +455,7 @@ void JournalFile::remove_on_disk() {
     platform::remove_file_on_disk(file_.name());
 }
 
-void db_put_back(platform::File& index, platform::File& data, const PairBefore& before) {
-    put_back_file(data, before.data);
-    put_back_file(index, before.index);
+void db_put_back(platform::File& index, platform::File& data, const PairWrites& writes) {
+    put_back_file(data, writes.data);
+    put_back_file(index, writes.index);
 }

@@ -3,48 +3,49 @@
 // A change is everything that one hold of a pair writes, from its first write until the last
 // holder lets go: a ledger's item and its month's total, or an index entry and its record. Before
 // any of it reaches the pair, each write goes into a journal file beside the pair, on the disk:
-// where it goes, the bytes that it writes over and a check of the bytes that it puts there. The
-// pair is put on the disk when the hold ends; then the journal's opening is overwritten with
-// "DBJMADE!", on the disk, which is the moment the change is made, and the journal is removed. A
-// station that dies before that leaves the journal behind, and whoever next holds the pair puts
-// the old bytes back before anything else, so that the change is undone rather than half made.
+// where it goes, the bytes that it writes over and the bytes that it puts there. The pair is put
+// on the disk when the hold ends; then the journal's opening is overwritten with "DBJMADE!", on
+// the disk, which is the moment the change is made, and the journal is removed. A station that
+// dies before that leaves the journal behind, and whoever next holds the pair puts the old bytes
+// back before anything else, so that the change is undone rather than half made.
 //
 // The journal is the index file's name with a J for the last letter of its extension. It is made
 // under that name with ".NEW" added (in place of any that a station left there, dying), with the
 // index file's permissions and group, and takes the journal's name once its first part is
-// written; it and its folder are synced after that, in one go where the disk allows, and before
-// the pair is touched. So no station finds it at its name with other permissions, and one that the
-// power left there empty or cut short undoes nothing.
+// written; then it is synced, and its folder, before the pair is touched. So no station finds it
+// at its name with other permissions, and one that the power left there empty, cut short or with
+// zeros for its bytes undoes nothing.
 //
 // Numbers are 64 bits, low byte first, and each checksum is FNV-1a of all the journal's bytes
-// before it. The journal opens with "DBJCHECK", both files' lengths before the change, the length
+// before it. The journal opens with "DBJBYTES", both files' lengths before the change, the length
 // and the name of the journal of the joint change that this one is a part of, as seen from this
 // journal's folder (lib/database/joint_change.hpp), or a length of 0 alone, and a checksum. Then
 // comes a part for each operation's writes, on the disk before any of them reaches the pair: the
 // number of its pieces, one for each write; each piece 'I' or 'D' for its file, its offset, its
 // length, the length of the bytes that it writes over (as far as the file reached then), those
-// bytes, and what it writes: a piece of at most 16 bytes gives its bytes themselves, a longer one a
-// checksum of each of its stretches that lie within one 64 bytes of the file; then a checksum and
-// "DBJWHOLE".
+// bytes, and the bytes that it writes; then a checksum and "DBJWHOLE".
 //
 // What a journal says is trusted only as far as the pair agrees with it. A part that is not whole
 // was being written when its station died, before its writes reached the pair, and is passed over.
 // A journal without a whole opening undoes nothing: it was cut before its change began, or the
 // change is made. Otherwise, before anything is put back, every byte of the pair that the change
-// wrote must hold either what a write put there or what it wrote over, and every byte beyond the
-// pair's lengths before must be one that a write put there: a station that died half way through
-// a write left some of the write's bytes new and the others old, and the power, failing, may have
-// kept a file as it was before any number of its writes. Since later writes go over earlier ones
-// (every store rewrites the header's counters), the pieces are checked from the last back to the
-// first, against the pair as putting back the later ones leaves it. A journal that does not fit
-// its pair so, such as one left beside a pair restored from a copy, or another office's, is never
-// put back: it is for the office to remove.
+// wrote must hold what it held before the change or what one of the change's writes put there,
+// or else, beyond the file's length before, zero; and each file's length must lie between its
+// length before and the furthest that a write reached. That is every state that a crash of the
+// change leaves: a station that died half way through a write left some of its bytes new and the
+// others old, and the power, failing, may have kept of the writes since the last sync any of
+// them, or any of their sectors or pages, each as at any moment, with zeros wherever a file grew
+// and its bytes were lost. Putting back cuts all of that off. A journal that does not fit its pair
+// so, such as one left beside a pair restored from a copy, or another office's, is never put
+// back: it is for the office to remove. Nor is one whose opening is none that this build knows,
+// such as a later build's.
 //
 // The journals that the suite wrote before are still put back where the pair's lengths fit them,
-// as they tell no more: "DBJPARTS", whose parts also give both files' lengths after them and no
-// check of what was written, "DBJJOINT", the same with a joint change's journal in its opening,
-// and "DBJOURNL", whose opening has no checksum and whose one part, without the lengths after,
-// was written whole before the pair was touched, which may then have grown any amount.
+// between the lengths before and after the change: "DBJCHECK", which told what a write put there
+// by its bytes or by checksums, "DBJPARTS", whose parts also give both files' lengths after them,
+// "DBJJOINT", the same with a joint change's journal in its opening, and "DBJOURNL", whose
+// opening has no checksum and whose one part, without the lengths after, was written whole before
+// the pair was touched, which may then have grown any amount.
 #pragma once
 
 #include <cstddef>
@@ -71,15 +72,12 @@ struct JournalPiece {
     std::size_t offset = 0;
     std::size_t length = 0;
     std::string old_bytes;  // from the offset, as far as the file reached before the write
-    std::string told;       // what the write puts there: its bytes, or a checksum of each stretch
+    std::string new_bytes;  // what the write puts there, where the journal tells it
 };
 
-// A piece that is about to be written over `old_bytes`.
-JournalPiece db_journal_piece(std::size_t offset, std::string_view new_bytes,
-                              std::string old_bytes);
-
-// One file as a change found it: its length, and the change's writes to it, in order.
-struct FileBefore {
+// The writes of a change, or of one part of it, to one file, in order, and the file's length
+// before them.
+struct FileWrites {
     std::size_t size = 0;
     std::vector<JournalPiece> pieces;
 };
@@ -91,33 +89,36 @@ struct PairLengths {
     bool operator==(const PairLengths&) const = default;
 };
 
-struct PairBefore {
-    FileBefore index;
-    FileBefore data;
+struct PairWrites {
+    FileWrites index;
+    FileWrites data;
 
     // Before anything is written.
-    static PairBefore of_lengths(PairLengths lengths) {
+    static PairWrites of_lengths(PairLengths lengths) {
         return {.index = {.size = lengths.index}, .data = {.size = lengths.data}};
     }
     PairLengths lengths() const { return {.index = index.size, .data = data.size}; }
+
+    // The writes of a later part, after those already there.
+    void add(PairWrites part);
 };
 
-// Adds the pieces of a later write, which are put back before those already there, as far as the
-// files reached before the change: what lies beyond goes when they are cut back to their lengths.
-void db_add_pieces(PairBefore& before, const PairBefore& pieces);
-
 enum class JournalKind {
-    CHECKED,  // tells what its writes put there
-    PARTS,    // "DBJPARTS" and "DBJJOINT"
-    EARLIEST  // "DBJOURNL"
+    UNDOES_NOTHING,  // its change is made, or was cut before it began
+    UNKNOWN,         // its opening is none that this build knows
+    BYTES,           // tells what its writes put there, byte for byte
+    CHECKED,         // "DBJCHECK"
+    PARTS,           // "DBJPARTS" and "DBJJOINT"
+    EARLIEST         // "DBJOURNL"
 };
 
 // What a journal says of its change.
 struct JournalText {
-    JournalKind kind = JournalKind::CHECKED;
-    PairBefore before;  // the lengths, and the pieces of every whole part
+    JournalKind kind = JournalKind::UNDOES_NOTHING;
+    PairWrites before;  // the lengths, and the pieces of every whole part
     std::string joint;  // the joint change's journal, if the change is one of those
-    // Told by the earlier kinds alone, of the last whole part; nothing when none is whole.
+    // Told by the earlier kinds alone: how long the files may have grown, or nothing when no part
+    // is whole.
     std::optional<PairLengths> after;
 };
 
@@ -125,30 +126,36 @@ enum class JournalVerdict {
     THROW_AWAY,  // nothing of its change is left in the pair
     PUT_BACK,
     DOES_NOT_FIT,  // the pair is not as the journal's change could have left it
+    UNKNOWN_KIND,
 };
 
 std::string db_journal_name(std::string_view index_file);
 
-// The bytes of a journal as its change goes on: its opening, then a part for each write. Each
-// part's checksum goes on from where the one before ended, so that a part costs its own bytes
-// alone.
+// The bytes of a journal as its change goes on: its opening, then a part for each operation's
+// writes. Each part's checksum goes on from where the one before ended, so that a part costs its
+// own bytes alone.
 class JournalBytes {
 public:
     explicit JournalBytes(PairLengths before, std::string_view joint = {});
 
     const std::string& opening() const { return opening_; }
-    std::string next_part(const PairBefore& pieces);
+    std::string next_part(const PairWrites& part);
 
 private:
     std::string opening_;
     std::uint64_t sum_;
 };
 
-// Nothing when the bytes hold no whole opening.
-std::optional<JournalText> db_parse_journal(std::string_view bytes);
+JournalText db_parse_journal(std::string_view bytes);
 
-JournalVerdict db_judge_journal(const std::optional<JournalText>& journal,
-                                const platform::File& index, const platform::File& data);
+JournalVerdict db_judge_journal(const JournalText& journal, const platform::File& index,
+                                const platform::File& data);
+
+// Writes `DB_JOURNAL_MADE` over a journal's opening, on the disk: the moment its change is made.
+// When that cannot be put on the disk, the opening is written back, on the disk, and the failure
+// thrown, so that the change is put back; when not even that can be done, whether the change is
+// made is for the next holder to read from the disk, and a ChangeInDoubt is thrown.
+void db_mark_made(platform::File& journal, std::string_view opening);
 
 // The journal of one change while it is being made. A part that a failure leaves half written is
 // never read: the journal says what it said before that part.
@@ -160,26 +167,26 @@ public:
 
     // Whole and on the disk when it returns. The first gives the journal its name, which nothing
     // else may have.
-    void add_part(const PairBefore& pieces);
+    void add_part(const PairWrites& part);
 
-    // The moment the change is made: from then on the journal undoes nothing.
+    // See db_mark_made.
     void mark_made();
-    // Unmade again, on the disk, after a marking that failed, before the change is put back.
-    void unmark_made();
 
-    // Never fails: what a failure leaves behind is a made journal, or one whose change is put back
-    // already and which the next holder ends.
+    // Never fails. What a failure leaves behind is a made journal, or one whose change is put back
+    // already and which the next holder ends, or a draft that never had the journal's name, which
+    // the next journal made beside the pair replaces.
     void remove() noexcept;
     // Once its change is put back.
     void remove_on_disk();
 
 private:
+    bool has_its_name() const { return end_ > 0; }
+
     std::string name_;
     platform::File file_;  // under a name of its own until the first part is whole
     JournalBytes bytes_;
     std::size_t end_ = 0;  // where the next part goes, once the journal has its name
-    bool marked_ = false;
 };
 
-// The files as they were, on the disk.
-void db_put_back(platform::File& index, platform::File& data, const PairBefore& before);
+// The files as they were before the writes, on the disk.
+void db_put_back(platform::File& index, platform::File& data, const PairWrites& writes);

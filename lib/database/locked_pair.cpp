@@ -38,14 +38,16 @@ void write_in_place(platform::File& file, std::size_t size,
 
 // The writes as the journal tells them, each with the old bytes that it covers as far as the file
 // reaches now.
-FileBefore journal_pieces(const platform::File& file, std::size_t size,
+FileWrites journal_pieces(const platform::File& file, std::size_t size,
                           const std::vector<PairChange::Write>& writes) {
-    FileBefore pieces{.size = size};
+    FileWrites pieces{.size = size};
     for (const PairChange::Write& write : writes) {
         const std::size_t covered =
             write.offset < size ? std::min(write.bytes.size(), size - write.offset) : 0;
-        pieces.pieces.push_back(db_journal_piece(
-            write.offset, write.bytes, covered > 0 ? file.read(write.offset, covered) : ""));
+        pieces.pieces.push_back({.offset = write.offset,
+                                 .length = write.bytes.size(),
+                                 .old_bytes = covered > 0 ? file.read(write.offset, covered) : "",
+                                 .new_bytes = write.bytes});
     }
     return pieces;
 }
@@ -70,6 +72,7 @@ std::string_view BlockFile::read_block(std::size_t block) {
         offset + DB_BLOCK_SIZE > read_ahead_offset_ + read_ahead_.size()) {
         read_ahead_ = file_.read(offset, READ_AHEAD);
         read_ahead_offset_ = offset;
+        ++reads_;
         if (read_ahead_.size() < DB_BLOCK_SIZE) throw damaged();
     }
     return std::string_view(read_ahead_).substr(offset - read_ahead_offset_, DB_BLOCK_SIZE);
@@ -109,6 +112,7 @@ LockedPair::LockedPair(OpenedPair files, std::string journal)
     }
     put_back_unfinished_change();
     read_front();
+    serial_ = next_serial();
 }
 
 LockedPair::~LockedPair() {
@@ -123,35 +127,36 @@ bool LockedPair::may_write() const {
 
 // Only a holder that may write the pair puts it right and ends the journal. Any other leaves the
 // journal to the next one: it fails rather than read a pair that a journal says is half changed,
-// and reads on past a journal whose change is not in the pair. A journal of a joint change that
-// was made, or that never listed it, undoes nothing. A journal found is removed by its name, never
+// and reads on past a journal whose change is not in the pair. A journal of a joint change that is
+// over, made or never listed, undoes nothing. A journal found is removed by its name, never
 // emptied through it, and its removal is on the disk before anything else is written, so that it
 // never comes back.
 void LockedPair::put_back_unfinished_change() {
     const std::optional<std::string> bytes = platform::read_file_as_spelt(journal_);
     if (!bytes) return;
-    const std::optional<JournalText> text = db_parse_journal(*bytes);
-    const std::string joint = text ? text->joint : "";
-    const bool made_jointly = !joint.empty() && !db_joint_change_unmade(journal_, joint);
-    switch (made_jointly ? JournalVerdict::THROW_AWAY
-                         : db_judge_journal(text, index_.file(), data_.file())) {
+    const JournalText text = db_parse_journal(*bytes);
+    const bool joint_change_is_over =
+        !text.joint.empty() && !db_joint_change_unmade(journal_, text.joint);
+    switch (joint_change_is_over ? JournalVerdict::THROW_AWAY
+                                 : db_judge_journal(text, index_.file(), data_.file())) {
         case JournalVerdict::DOES_NOT_FIT:
             throw Failure("Not put back, since it does not fit its database:", journal_);
+        case JournalVerdict::UNKNOWN_KIND:
+            throw Failure("Not put back, since this program does not know its kind:", journal_);
         case JournalVerdict::PUT_BACK:
             if (!may_write()) throw Failure("Cannot put back the unfinished change to", journal_);
-            db_put_back(index_.file(), data_.file(), text->before);
+            db_put_back(index_.file(), data_.file(), text.before);
             break;
         case JournalVerdict::THROW_AWAY: break;
     }
     if (!may_write()) return;
-    if (!joint.empty()) db_forget_joint_change_if_done(journal_, joint);
+    if (!text.joint.empty()) db_forget_joint_change_if_done(journal_, text.joint);
     platform::remove_file_on_disk(journal_);
 }
 
 void LockedPair::read_front() {
     front_ = index_.file().read(0, DB_FRONT_SIZE);
     if (!db_front_is_whole(front_)) throw index_.damaged();
-    serial_ = next_serial();
     index_identity_ = index_.file().identity();
 }
 
@@ -164,20 +169,8 @@ std::size_t LockedPair::first_chain_block(std::size_t bucket) const {
     return db_word_at(front_, bucket * DB_WORD_SIZE);
 }
 
-// The files grow first, so that a full disk is met before anything is overwritten; and new blocks
-// are counted before anything links to them, so that they are never given out twice.
-// The journal lets the next holder undo all of the hold's writes when this station dies.
 void LockedPair::write(const PairChange& change) {
     if (change_failed_) throw Failure("Nothing more is written after a failed change to", journal_);
-    std::vector<PairChange::Write> counters;
-    if (change.free != free_blocks()) {
-        counters.push_back({DbHeader::FREE_INDEX_BLOCK.offset,
-                            db_word(change.free.index) + db_word(change.free.data)});
-    }
-    std::vector<PairChange::Write> index_in_place = counters;
-    index_in_place.insert(index_in_place.end(), change.index_writes.begin(),
-                          change.index_writes.end());
-
     if (!signal_hold_) signal_hold_.emplace();
     index_.forget_what_was_read();
     data_.forget_what_was_read();
@@ -185,41 +178,74 @@ void LockedPair::write(const PairChange& change) {
         const PairLengths now{index_.file().size(), data_.file().size()};
         check_room(index_, now.index, free_blocks().index, change.free.index);
         check_room(data_, now.data, free_blocks().data, change.free.data);
-        const bool first_write = !unmade_;
-        if (first_write) {
-            const std::string joint = joint_ ? joint_->name_seen_from(journal_) : "";
-            unmade_.emplace(
-                UnmadeChange{.journal = JournalFile(journal_, index_.file(), now, joint),
-                             .before = PairBefore::of_lengths(now)});
-        }
-        const PairBefore pieces{.index = journal_pieces(index_.file(), now.index, index_in_place),
-                                .data = journal_pieces(data_.file(), now.data, change.data_writes)};
-        unmade_->journal.add_part(pieces);
-        db_add_pieces(unmade_->before, pieces);
-        if (first_write && joint_) joint_->enlist(journal_, index_.file());
-        unmade_->index_written |= !index_in_place.empty();
-        unmade_->data_written |= !change.data_writes.empty();
-
-        write_beyond_end(data_.file(), now.data, change.data_writes);
-        write_beyond_end(index_.file(), now.index, change.index_writes);
-        write_in_place(index_.file(), now.index, counters);
-        write_in_place(data_.file(), now.data, change.data_writes);
-        write_in_place(index_.file(), now.index, change.index_writes);
+        const std::vector<PairChange::Write> counters = counters_of(change);
+        journal_writes(now, counters, change);
+        write_to_pair(now, counters, change);
     } catch (const Failure&) {
-        if (joint_) joint_->fail();
-        change_failed_ = true;
-        undo_change();
+        fail_change();
         throw;
     }
     read_front();
 }
 
-// The pair on the disk first: only then may the journal say that the change is made.
+// The header's counters of free blocks, where the change moves them.
+std::vector<PairChange::Write> LockedPair::counters_of(const PairChange& change) const {
+    if (change.free == free_blocks()) return {};
+    return {{DbHeader::FREE_INDEX_BLOCK.offset,
+             db_word(change.free.index) + db_word(change.free.data)}};
+}
+
+// On the disk before the pair is touched, so that the next holder can undo all of the hold's
+// writes when this station dies. The first write of the hold begins the journal, and lists it in
+// the joint change's journal, if there is one.
+void LockedPair::journal_writes(PairLengths now, const std::vector<PairChange::Write>& counters,
+                                const PairChange& change) {
+    std::vector<PairChange::Write> index_writes = counters;
+    index_writes.insert(index_writes.end(), change.index_writes.begin(), change.index_writes.end());
+    PairWrites part{.index = journal_pieces(index_.file(), now.index, index_writes),
+                    .data = journal_pieces(data_.file(), now.data, change.data_writes)};
+    const bool first_write = !unmade_;
+    if (first_write) {
+        const std::string joint = joint_ ? joint_->journal_name_for(journal_) : "";
+        unmade_.emplace(UnmadeChange{.journal = JournalFile(journal_, index_.file(), now, joint),
+                                     .writes = PairWrites::of_lengths(now)});
+    }
+    unmade_->journal.add_part(part);
+    unmade_->writes.add(std::move(part));
+    unmade_->index_written |= !index_writes.empty();
+    unmade_->data_written |= !change.data_writes.empty();
+    if (first_write && joint_) joint_->enlist(journal_, index_.file());
+}
+
+// The files grow first, so that a full disk is met before anything is overwritten; and new blocks
+// are counted before anything links to them, so that they are never given out twice.
+void LockedPair::write_to_pair(PairLengths now, const std::vector<PairChange::Write>& counters,
+                               const PairChange& change) {
+    write_beyond_end(data_.file(), now.data, change.data_writes);
+    write_beyond_end(index_.file(), now.index, change.index_writes);
+    write_in_place(index_.file(), now.index, counters);
+    write_in_place(data_.file(), now.data, change.data_writes);
+    write_in_place(index_.file(), now.index, change.index_writes);
+}
+
+// All of the hold's writes are put back, and those of the joint change that it is a part of.
+void LockedPair::fail_change() noexcept {
+    if (joint_) joint_->fail(index_.file().name());
+    change_failed_ = true;
+    undo_change();
+}
+
+// The pair on the disk first: only then may the journal say that the change is made. A change in
+// doubt is left as it stands, for the next holder to read from the disk.
 void LockedPair::make_change() {
+    if (change_failed_) throw Failure("None of the change was made to", index_.file().name());
     if (!unmade_) return;
     try {
         sync_change();
         unmade_->journal.mark_made();
+    } catch (const ChangeInDoubt&) {
+        abandon_change();
+        throw;
     } catch (const Failure&) {
         undo_change();
         throw;
@@ -250,19 +276,17 @@ void LockedPair::abandon_change() noexcept {
     change_failed_ = true;
 }
 
-// What cannot be put back now is put back by the next holder, from the journal. A journal that
-// may say that the change is made and cannot be unmarked is left as it is, with the pair: whether
-// the change is made is then for the next holder to read from the disk.
+// What cannot be put back now is put back by the next holder, from the journal.
 void LockedPair::undo_change() noexcept {
     joint_ = nullptr;
     if (!unmade_) return;
     try {
-        unmade_->journal.unmark_made();
-        db_put_back(index_.file(), data_.file(), unmade_->before);
+        db_put_back(index_.file(), data_.file(), unmade_->writes);
         unmade_->journal.remove_on_disk();
     } catch (const Failure&) {
     }
     unmade_.reset();
+    serial_ = next_serial();
     try {
         read_front();
     } catch (const Failure&) {

@@ -61,8 +61,12 @@ public:
     std::string_view read_block(std::size_t block);
     void forget_what_was_read() { read_ahead_.clear(); }
 
+    // How often it has gone to the file for blocks, which a measure may count.
+    std::size_t reads() const { return reads_; }
+
 private:
     platform::File file_;
+    std::size_t reads_ = 0;
     std::size_t read_ahead_offset_ = 0;
     std::string read_ahead_;
 };
@@ -81,7 +85,8 @@ public:
     LockedPair(const LockedPair&) = delete;
     LockedPair& operator=(const LockedPair&) = delete;
 
-    // Different for every hold and after every write: what was read under one serial is still so.
+    // Different for every hold, and once what the hold wrote is put back: what was read under one
+    // serial is still so, but for what the hold has written since, which its writer knows.
     std::size_t serial() const { return serial_; }
 
     // The index file as it stood when the header was last read.
@@ -101,7 +106,8 @@ public:
     void write(const PairChange& change);
 
     // What the last holder does as it lets go. Either makes all that the hold wrote the pair's,
-    // on the disk, or, when it cannot, puts all of it back and throws.
+    // on the disk, or, when it cannot, puts all of it back and throws; or throws a ChangeInDoubt,
+    // when it can do neither. A hold whose write failed throws here too, having made nothing.
     void make_change();
     // Or puts all of it back, when the holder leaves because of a failure.
     void undo_change() noexcept;
@@ -112,21 +118,28 @@ public:
     void sync_change();
     // Once the joint change is made: the journal goes.
     void forget_made_change() noexcept;
-    // Once the joint change can neither be made nor undone here: the journal stays for the next
-    // holder to judge, and nothing more is written under this hold.
+    // Once the joint change has failed, or can neither be made nor undone here: what is left of it
+    // stays for the next holder to judge, and nothing more is written under this hold.
     void abandon_change() noexcept;
 
 private:
     // The writes of the hold so far, and how to undo them.
     struct UnmadeChange {
         JournalFile journal;
-        PairBefore before;
+        PairWrites writes;
         bool index_written = false;
         bool data_written = false;
     };
 
     void put_back_unfinished_change();
     void read_front();
+
+    std::vector<PairChange::Write> counters_of(const PairChange& change) const;
+    void journal_writes(PairLengths now, const std::vector<PairChange::Write>& counters,
+                        const PairChange& change);
+    void write_to_pair(PairLengths now, const std::vector<PairChange::Write>& counters,
+                       const PairChange& change);
+    void fail_change() noexcept;
 
     // From the first write on, so that all the writes of one hold are made together.
     std::optional<platform::SignalHold> signal_hold_;

@@ -5,6 +5,7 @@
 
 #include "lib/config/config.hpp"
 #include "lib/console/scoped_value.hpp"
+#include "lib/console/window.hpp"
 #include "lib/forms/frames.hpp"
 #include "lib/forms/menus.hpp"
 #include "lib/printing/print_device.hpp"
@@ -55,6 +56,8 @@ const PrinterChoice& pick_printer(const std::vector<PrinterChoice>& printers) {
         menu.items.push_back(" " + sys_pad(printer.name, NAME_WIDTH));
     }
 
+    // F4 may be pressed in any window; the menu keeps its own place on the screen.
+    const ScreenWindow whole_screen;
     const SavedArea under(UNDER_MENU);
     const SavedCursor cursor;
     const TextColour colour(con_get_attr());

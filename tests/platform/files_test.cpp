@@ -11,6 +11,7 @@
 #include "platform/programs.hpp"
 #include "platform/signal_hold.hpp"
 #include "tests/support/scratch_office.hpp"
+#include "tests/support/station.hpp"
 
 namespace {
 
@@ -144,6 +145,36 @@ TEST_F(Files, FaultsThatLiveTogetherEachCountForThemselves) {
     EXPECT_THROW(file.write(3, "two"), Failure);
     EXPECT_THROW(file.sync(), Failure);
     EXPECT_TRUE(full_disk.has_struck() && failing_sync.has_struck());
+}
+
+// However short the write, the tear falls inside it, keeping its first bytes.
+TEST_F(Files, AStationKilledInAWriteLeavesTheBytesOfItThatTheTearSays) {
+    std::string written;
+    for (int byte = 0; byte < 200; ++byte) written += static_cast<char>('A' + byte % 26);
+    struct Case {
+        WriteFault::Tear tear;
+        std::size_t length;
+        std::size_t made;
+    };
+    const WriteFault::Tear one_short{.share = 1, .bytes = -1};
+    const Case cases[] = {
+        {{.bytes = 1}, 200, 1},       {{.bytes = 7}, 200, 7},  {{.bytes = 7}, 4, 3},
+        {{.bytes = 65}, 200, 65},     {{.bytes = 65}, 64, 63}, {WriteFault::HALF_WAY, 200, 100},
+        {WriteFault::HALF_WAY, 3, 1}, {one_short, 200, 199},   {one_short, 2, 1},
+        {WriteFault::HALF_WAY, 1, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::to_string(test.length) + " bytes torn after " +
+                     std::to_string(test.made));
+        office.write("A.DAT", "");
+        EXPECT_TRUE(killed_in_another_station([&] {
+            File file = File::open("A.DAT").value();
+            const WriteFault dying("A.DAT", 1, WriteFault::DEATH_TORN, test.tear);
+            file.write(0, "whole ");
+            file.write(6, written.substr(0, test.length));
+        }));
+        EXPECT_EQ(office.read("A.DAT"), "whole " + written.substr(0, test.made));
+    }
 }
 
 TEST_F(Files, UniqueNamesDifferAndLeaveNoFile) {

@@ -56,6 +56,28 @@ TEST_F(Results, FromTheEngineThroughABreakdownAndAChangeOfCoverToTheMenu) {
     EXPECT_FALSE(office.has("QDETS.DDD") || office.has("BREAKDWN.DDD"));
 }
 
+// F4 may be pressed in any window, and the printer menu keeps its own place on the screen.
+TEST_F(Results, ThePrinterMenuOverABreakdownIsWholeAndLeavesTheBreakdownAsItWas) {
+    office.write("MULTPRN.DAT", "02F Print file\r\n");
+    EngineOutput output;
+    output.rows = {{.premium = 150, .scheme_no = 12}};
+    output.breakdowns[12].add({BD_BASE_PREMIUM, 0, 150});
+    TerminalSession session(office, "QENT2", {.arguments = arguments_of(output.write())});
+    ASSERT_TRUE(session.wait_for("P=Tpo"));
+    session.type("S{Enter}B");
+    ASSERT_TRUE(session.wait_for("Premium breakdown"));
+    const std::string breakdown = session.text();
+
+    session.type("{F4}");
+    ASSERT_TRUE(session.wait_for("Print file"));
+    EXPECT_EQ(session.text_at(30, 9, 20), " Print file         ");
+    EXPECT_EQ(session.text_at(30, 15, 20), " Not Available      ");
+    EXPECT_EQ(session.text_at(29, 16, 22), "╚════════════════════╝");
+
+    session.type("{Enter}");
+    EXPECT_TRUE(session.wait_until([&] { return session.text() == breakdown; }));
+}
+
 TEST_F(Results, ADamagedQuotesFileLeadsBackToTheMenu) {
     const ResultsProgramArgs args = EngineOutput{}.write();
     office.write(args.quotes_file, office.read(args.quotes_file).substr(0, 500));

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "tests/support/busy_core.hpp"
 #include "tests/support/installation.hpp"
 #include "tests/support/terminal_session.hpp"
 
@@ -89,6 +90,26 @@ TEST_F(Terminal, HandsOverWithTheScreenAndTheKeysTypedAhead) {
     session.send_signal(SIGTERM);
     EXPECT_EQ(session.wait_for_exit(), 128 + SIGTERM);
     EXPECT_TRUE(session.is_restored());
+}
+
+// Typed before the first program has the terminal, and across forty starts while the machine is
+// too busy to keep up. A start after Esc and "O" comes with the next key's byte read and not yet
+// made into a key, as an Esc sequence may still be under way.
+TEST_F(Terminal, KeysTypedAheadReachEachProgramInTurnOnABusyMachine) {
+    std::string script;
+    std::string typed;
+    for (int start = 1; start <= 40; ++start) {
+        script += start % 4 == 0 ? "{Esc}O4" : "x4";
+        typed += start % 4 == 0 ? " 27 79 52" : " 88 52";
+    }
+    script += "xK";
+    typed += " 88 75";
+
+    const BusyCore busy;
+    TerminalSession session(office, "QENT");
+    session.type(script);
+    ASSERT_TRUE(session.wait_until([&] { return office.has("TYPED"); }));
+    EXPECT_EQ(office.read("TYPED"), typed);
 }
 
 TEST_F(Terminal, GivesAnotherProgramTheTerminalAsItWasFound) {

@@ -29,7 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AnyOf;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 using Records = std::map<std::string, std::string>;
 using Files = std::map<std::string, std::string>;
 
@@ -270,14 +272,12 @@ protected:
 };
 
 TEST_F(JointChangeTest, AStationKilledAtAnyWriteLeavesEveryPairChangedOrNone) {
-    for (const auto death :
-         {platform::WriteFault::DEATH_HALF_WAY, platform::WriteFault::DEATH_AFTER}) {
-        SCOPED_TRACE(death == platform::WriteFault::DEATH_AFTER ? "dying after a write"
-                                                                : "dying half way through a write");
+    for (const WriteDeath& death : write_deaths()) {
+        SCOPED_TRACE(death.name());
         bool made = false;
         int writes = 0;
         for (start_again(); killed_in_another_station([&] {
-                 const platform::WriteFault fault(FOLDER, writes, death);
+                 const platform::WriteFault fault(FOLDER, writes, death.kind, death.tear);
                  make_the_change();
              });
              start_again(), ++writes) {
@@ -299,13 +299,11 @@ TEST_F(JointChangeTest, AStationKilledAtAnyWriteLeavesEveryPairChangedOrNone) {
 // change is made, that stays, and a later change of one pair is whole or undone on its own.
 TEST_F(JointChangeTest, APowerCutAtAnyMomentLeavesEveryPairChangedOrNone) {
     const std::string changed_then_later = "M065 changed, LEGL changed, then later, CLIENT changed";
-    for (const auto survivor :
-         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-          platform::PowerCut::BYTES_NOT_NAMES}) {
+    for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
         bool made = false;
         for (int events = 0;; ++events) {
-            SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
-                         std::to_string(survivor));
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) + ", " +
+                         survivor.name());
             start_again();
             const bool died = killed_in_another_station([&] {
                 const platform::PowerCut cut(FOLDER, events, survivor);
@@ -343,6 +341,62 @@ TEST_F(JointChangeTest, AFailingDiskFailsTheChangeExactlyWhenItIsNotMade) {
 
 // A failure that leaves the lock undoes every pair, and so does one that the holder catches: what
 // it stores after that is refused.
+// The joint journal's syncs are its first listing's, its folder's, the two later listings' and
+// then its mark's; its writes, its opening with the first listing, the two later listings and then
+// its mark.
+constexpr int MARK_SYNC = 4;
+constexpr int OPENING_WRITTEN_BACK = 4;
+
+// A disk that fails to sync the mark that makes the change: the opening is written back before
+// anything is put back, so that a station killed as it puts the pairs back leaves the rest to the
+// next ones, and the change is undone.
+TEST_F(JointChangeTest, AChangeWhoseMarkCannotBeSyncedIsPutBackWhole) {
+    int writes = 0;
+    for (start_again(); killed_in_another_station([&] {
+             const platform::WriteFault failing(".DBS", MARK_SYNC,
+                                                platform::WriteFault::FAILED_SYNC);
+             const platform::WriteFault dying(FOLDER, writes, platform::WriteFault::DEATH_TORN);
+             EXPECT_THROW(make_the_change(), Failure);
+         });
+         start_again(), ++writes) {
+        SCOPED_TRACE("killed at write " + std::to_string(writes));
+        EXPECT_THAT(outcome_in_every_order(),
+                    AnyOf(every_pair("as before"), every_pair("changed")));
+        if (HasFailure()) return;
+    }
+    EXPECT_EQ(how_they_stand(read_office()), every_pair("as before"));
+    EXPECT_THAT(journals_left(), IsEmpty());
+}
+
+// When not even the opening can be written back, whether the change is made is not known: the lock
+// says so, and nothing more is written, so that a station killed after that leaves the change as
+// the disk tells it, never half put back.
+TEST_F(JointChangeTest, AChangeWhoseMarkCanBeNeitherSyncedNorTakenBackIsLeftInDoubt) {
+    for (const auto fault : {platform::WriteFault::FULL_DISK, platform::WriteFault::FAILED_SYNC}) {
+        SCOPED_TRACE(fault == platform::WriteFault::FULL_DISK ? "the opening not written back"
+                                                              : "the opening not synced");
+        const int taken_back =
+            fault == platform::WriteFault::FULL_DISK ? OPENING_WRITTEN_BACK : MARK_SYNC + 1;
+        int writes = 0;
+        for (start_again(); killed_in_another_station([&] {
+                 const platform::WriteFault failing(".DBS", MARK_SYNC,
+                                                    platform::WriteFault::FAILED_SYNC);
+                 const platform::WriteFault not_taken_back(".DBS", taken_back, fault);
+                 const platform::WriteFault dying(FOLDER, writes, platform::WriteFault::DEATH_TORN);
+                 EXPECT_THROW(make_the_change(), ChangeInDoubt);
+             });
+             start_again(), ++writes) {
+            SCOPED_TRACE("killed at write " + std::to_string(writes));
+            EXPECT_THAT(outcome_in_every_order(),
+                        AnyOf(every_pair("as before"), every_pair("changed")));
+            if (HasFailure()) return;
+        }
+        // The mark, cut short or whole, is what the disk holds.
+        EXPECT_EQ(outcome_in_every_order(),
+                  every_pair(fault == platform::WriteFault::FULL_DISK ? "changed" : "as before"));
+    }
+}
+
 TEST_F(JointChangeTest, AFailureUnderTheLockUndoesEveryPair) {
     try {
         Database insurer = open(INSURER_LEDGER);
@@ -356,24 +410,28 @@ TEST_F(JointChangeTest, AFailureUnderTheLockUndoesEveryPair) {
     EXPECT_EQ(how_they_stand(read_office()), every_pair("as before"));
     EXPECT_THAT(journals_left(), IsEmpty());
 
+    // A caller that catches the failure and goes on is refused every later write, and told as the
+    // lock goes that nothing was made.
     bool later_refused = false;
-    {
-        Database insurer = open(INSURER_LEDGER);
-        Database legal_expenses = open(LEGAL_EXPENSES_LEDGER);
-        Database clients = open(CLIENTS);
-        const DbLock together = db_begin_together({&insurer, &legal_expenses, &clients});
-        legal_expenses.db_store("D0000002", LEGAL_EXPENSES_ITEM);
-        try {
-            const platform::WriteFault full_disk("CLIENT", 0);
-            clients.db_store("ADAMS", ACCEPTED);
-        } catch (const Failure&) {
-        }
-        try {
-            insurer.db_store("P0000002", SECOND_ITEM);
-        } catch (const Failure&) {
-            later_refused = true;
-        }
-    }
+    EXPECT_THAT(
+        [&] {
+            Database insurer = open(INSURER_LEDGER);
+            Database legal_expenses = open(LEGAL_EXPENSES_LEDGER);
+            Database clients = open(CLIENTS);
+            const DbLock together = db_begin_together({&insurer, &legal_expenses, &clients});
+            legal_expenses.db_store("D0000002", LEGAL_EXPENSES_ITEM);
+            try {
+                const platform::WriteFault full_disk("CLIENT", 0);
+                clients.db_store("ADAMS", ACCEPTED);
+            } catch (const Failure&) {
+            }
+            try {
+                insurer.db_store("P0000002", SECOND_ITEM);
+            } catch (const Failure&) {
+                later_refused = true;
+            }
+        },
+        ThrowsMessage<Failure>(HasSubstr("None of the change was made to DATA/CLIENT.DB1")));
     EXPECT_TRUE(later_refused);
     EXPECT_EQ(how_they_stand(read_office()), every_pair("as before"));
     EXPECT_THAT(journals_left(), IsEmpty());
@@ -457,12 +515,10 @@ TEST_F(JointChangeTest, AJournalThatNamesNoJointJournalLeavesThatFileAlone) {
 // ended, the stations after it put back the rest, and leave no journal behind.
 TEST_F(JointChangeTest, APowerCutWhileTheChangeIsPutBackLeavesTheRestToTheNext) {
     const Files unmade = killed_before_the_change_is_made();
-    for (const auto survivor :
-         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-          platform::PowerCut::BYTES_NOT_NAMES}) {
+    for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
         for (int events = 0;; ++events) {
-            SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
-                         std::to_string(survivor));
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) + ", " +
+                         survivor.name());
             lay_out(unmade);
             const bool died = killed_in_another_station([&] {
                 const platform::PowerCut cut(FOLDER, events, survivor);
@@ -525,7 +581,7 @@ TEST_F(JointChangeTest, PairsInTwoFoldersAreOneChange) {
 
 // Two stations hold overlapping pairs together, handed in opposite orders, many times over, each
 // adding an item to each pair and counting it in the pair's total.
-TEST_F(JointChangeTest, TwoStationsHoldingTheSamePairsNeverWaitForEachOther) {
+TEST_F(JointChangeTest, TwoStationsHoldingTheSamePairsInAnyOrderNeverDeadlock) {
     constexpr int ROUNDS = 40;
     const auto station = [&](const std::string& name, const std::vector<Pair>& pairs) {
         return start_station([&] {
@@ -561,7 +617,7 @@ TEST_F(JointChangeTest, TwoStationsHoldingTheSamePairsNeverWaitForEachOther) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (!running.empty()) {
-        ADD_FAILURE() << "the stations wait for each other";
+        ADD_FAILURE() << "the stations wait for each other for ever";
         for (const pid_t waiting : running) kill(waiting, SIGKILL);
         for (const pid_t waiting : running) waitpid(waiting, nullptr, 0);
         return;

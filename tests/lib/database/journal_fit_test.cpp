@@ -15,6 +15,7 @@
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
 #include "tests/lib/database/journal_office.hpp"
+#include "tests/support/disk_faults.hpp"
 #include "tests/support/scratch_office.hpp"
 #include "tests/support/station.hpp"
 
@@ -263,6 +264,22 @@ TEST_F(JournalTest, AJournalIsPutBackOnlyBesideThePairItsChangeLeft) {
     }
 }
 
+// A journal of a later build's kind, beside the pair that its change left half made, is never
+// taken for one that undoes nothing: it is refused, named, and left for the office.
+TEST_F(JournalTest, AJournalOfAKindThatThisBuildDoesNotKnowIsRefused) {
+    const Change three_stores = changes()[5];
+    ASSERT_TRUE(dies_making(three_stores, 5, platform::WriteFault::DEATH_AFTER));
+    std::string journal = office.read(JOURNAL);
+    ASSERT_TRUE(journal.starts_with("DBJBYTES"));
+    journal.replace(0, 8, "DBJLATER");
+    office.write(JOURNAL, journal);
+    expect_refused(office, "");
+    EXPECT_THAT(
+        [] { open_clients().db_find("BROWN"); },
+        ThrowsMessage<Failure>(HasSubstr(
+            "Not put back, since this program does not know its kind: " + std::string(JOURNAL))));
+}
+
 // Nothing is read, written or emptied through a name that stands for another file of the office,
 // or for something that is no file.
 TEST_F(JournalTest, AJournalThatIsNotAFileOfItsOwnIsRefused) {
@@ -300,12 +317,10 @@ TEST_F(JournalTest, AJournalThatSaysNothingKeepsNobodyOut) {
     };
 
     // The journal's first events: made aside, written, given its name, synced, its folder synced.
-    for (const auto survivor :
-         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-          platform::PowerCut::BYTES_NOT_NAMES}) {
+    for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
         for (int events = 0; events < 5; ++events) {
-            SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
-                         std::to_string(survivor));
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) + ", " +
+                         survivor.name());
             start_again();
             EXPECT_TRUE(killed_in_another_station([&] {
                 umask(077);
@@ -347,6 +362,13 @@ TEST_F(JournalTest, AJournalOfAnEarlierKindIsPutBackWhereThePairsLengthsFitIt) {
         {"DBJOURNL", with_checksum("DBJOURNL" + lengths + number(1) + piece) + "DBJWHOLE", false},
         {"DBJPARTS", parts_journal("DBJPARTS" + lengths), false},
         {"DBJJOINT", parts_journal("DBJJOINT" + lengths + number(joint.size()) + joint), true},
+        {"DBJCHECK",
+         with_checksum(with_checksum("DBJCHECK" + lengths + number(0)) + number(2) + "I" +
+                       number(DATA_FREE_COUNTER) + number(2) + number(2) +
+                       index.substr(DATA_FREE_COUNTER, 2) + "\xff\x7f" + "D" + number(data.size()) +
+                       number(128) + number(0) + std::string(16, 's')) +
+             "DBJWHOLE",
+         false},
     };
     std::string grown_index = index;
     grown_index.replace(DATA_FREE_COUNTER, 2, "\xff\x7f");

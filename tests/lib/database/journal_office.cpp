@@ -66,9 +66,10 @@ std::vector<Change> changes() {
     };
 }
 
-bool dies_making(const Change& change, int writes_allowed, platform::WriteFault::Kind death) {
+bool dies_making(const Change& change, int writes_allowed, platform::WriteFault::Kind death,
+                 platform::WriteFault::Tear tear) {
     return killed_in_another_station([&] {
-        const platform::WriteFault fault("CLIENT", writes_allowed, death);
+        const platform::WriteFault fault("CLIENT", writes_allowed, death, tear);
         Database db = open_clients();
         change.make(db);
     });

@@ -37,7 +37,8 @@ struct Change {
 std::vector<Change> changes();
 
 // Runs the change in another station that dies at the given write. True when it died.
-bool dies_making(const Change& change, int writes_allowed, platform::WriteFault::Kind death);
+bool dies_making(const Change& change, int writes_allowed, platform::WriteFault::Kind death,
+                 platform::WriteFault::Tear tear = platform::WriteFault::HALF_WAY);
 
 class JournalTest : public testing::Test {
 protected:

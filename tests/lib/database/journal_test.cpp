@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "lib/database/database.hpp"
 #include "lib/text/dates.hpp"
@@ -52,13 +53,11 @@ std::vector<std::string> files_in(const ScratchOffice& office) {
 
 TEST_F(JournalTest, AStationThatDiesAtAnyWriteLeavesItsChangeWholeOrUndone) {
     for (const Change& change : changes()) {
-        for (const auto death :
-             {platform::WriteFault::DEATH_HALF_WAY, platform::WriteFault::DEATH_AFTER}) {
-            SCOPED_TRACE(change.name + (death == platform::WriteFault::DEATH_AFTER
-                                            ? ", dying after a write"
-                                            : ", dying half way through a write"));
+        for (const WriteDeath& death : write_deaths()) {
+            SCOPED_TRACE(change.name + ", " + death.name());
             int writes = 0;
-            for (start_again(); dies_making(change, writes, death); start_again(), ++writes) {
+            for (start_again(); dies_making(change, writes, death.kind, death.tear);
+                 start_again(), ++writes) {
                 SCOPED_TRACE("at write " + std::to_string(writes));
                 expect_whole(change);
                 if (HasFailure()) return;
@@ -103,14 +102,13 @@ TEST_F(JournalTest, AChangeIsMadeWhenItSaysSoAndOnlyThen) {
 
 TEST_F(JournalTest, TheDateOfTheLastCloseIsNeverHalfWritten) {
     const Change close = {"a close", [](Database& db) { db.db_close(); }, {}};
-    for (const auto death :
-         {platform::WriteFault::DEATH_HALF_WAY, platform::WriteFault::DEATH_AFTER}) {
+    for (const WriteDeath& death : write_deaths()) {
         for (int writes = 0;; ++writes) {
-            SCOPED_TRACE("at write " + std::to_string(writes));
+            SCOPED_TRACE(death.name() + " at write " + std::to_string(writes));
             start_again();
             office.write(
                 INDEX, index.substr(0, UPDATED_DATE) + "31/12/25" + index.substr(UPDATED_DATE + 8));
-            const bool died = dies_making(close, writes, death);
+            const bool died = dies_making(close, writes, death.kind, death.tear);
             EXPECT_THAT(open_clients().db_updated(), testing::AnyOf("31/12/25", today()));
             EXPECT_EQ(all_records(), before);
             if (!died || HasFailure()) break;
@@ -161,12 +159,10 @@ TEST_F(JournalTest, APowerCutAtAnyMomentLeavesEachChangeWholeOrUndone) {
         change.expected(made);
         Records both = made;
         later.expected(both);
-        for (const auto survivor :
-             {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-              platform::PowerCut::BYTES_NOT_NAMES}) {
+        for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
             for (int events = 0;; ++events) {
                 SCOPED_TRACE(change.name + ", the power failing at event " +
-                             std::to_string(events) + " of kind " + std::to_string(survivor));
+                             std::to_string(events) + ", " + survivor.name());
                 start_again();
                 // The station says when its first change is made: from then on it must stay.
                 std::array<int, 2> made_told{};
@@ -196,12 +192,10 @@ TEST_F(JournalTest, APowerCutAtAnyMomentLeavesEachChangeWholeOrUndone) {
 }
 
 TEST_F(JournalTest, APowerCutWhileAPairIsFirstMadeLeavesItWholeOrAbsent) {
-    for (const auto survivor :
-         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-          platform::PowerCut::BYTES_NOT_NAMES}) {
+    for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
         for (int events = 0;; ++events) {
-            SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
-                         std::to_string(survivor));
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) + ", " +
+                         survivor.name());
             const bool died = dies_making_a_pair([&] {
                 const platform::PowerCut cut("NEW.DB", events, survivor);
                 db_open_or_create({"NEW"}, "New").db_store("SMITH", "first");
@@ -242,6 +236,38 @@ TEST_F(JournalTest, AChangeThatCannotBeMarkedMadeIsPutBackWhole) {
     }
 }
 
+// When not even the opening can be written back over the mark, whether the change is made is not
+// known: the lock says so, and nothing more is written, so that a station killed after that leaves
+// the change as the disk tells it, never half put back.
+TEST_F(JournalTest, AChangeWhoseMarkCanBeNeitherSyncedNorTakenBackIsLeftInDoubt) {
+    const Change grows = changes()[1];
+    Records changed = before;
+    grows.expected(changed);
+    // The journal's writes are its first part's, its mark's and the opening's written back; its
+    // syncs its part's, its folder's, its mark's and the opening's.
+    for (const auto& [fault, taken_back, made] :
+         {std::tuple{platform::WriteFault::FULL_DISK, 2, true},
+          std::tuple{platform::WriteFault::FAILED_SYNC, 3, false}}) {
+        SCOPED_TRACE(made ? "the opening not written back" : "the opening not synced");
+        int writes = 0;
+        for (start_again(); killed_in_another_station([&] {
+                 const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);
+                 const platform::WriteFault not_taken_back(JOURNAL, taken_back, fault);
+                 const platform::WriteFault dying("CLIENT", writes,
+                                                  platform::WriteFault::DEATH_TORN);
+                 Database db = open_clients();
+                 EXPECT_THROW(grows.make(db), ChangeInDoubt);
+             });
+             start_again(), ++writes) {
+            SCOPED_TRACE("killed at write " + std::to_string(writes));
+            expect_whole(grows);
+            if (HasFailure()) return;
+        }
+        EXPECT_EQ(all_records(), made ? changed : before);
+        EXPECT_FALSE(office.has(JOURNAL));
+    }
+}
+
 // Its pair is on the disk before the mark is tried, so that a station that dies unmarking the
 // journal, half way, or whose power fails then, leaves the change whole or undone.
 TEST_F(JournalTest, AStationThatDiesUnmarkingAChangeLeavesItWholeOrUndone) {
@@ -254,24 +280,24 @@ TEST_F(JournalTest, AStationThatDiesUnmarkingAChangeLeavesItWholeOrUndone) {
         EXPECT_TRUE(found == before || found == changed);
         EXPECT_FALSE(office.has(JOURNAL));
     };
-    for (int writes = 0;; ++writes) {
-        SCOPED_TRACE("dying half way through write " + std::to_string(writes) + " of the journal");
-        start_again();
-        const bool died = killed_in_another_station([&] {
-            const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);
-            const platform::WriteFault dying(JOURNAL, writes, platform::WriteFault::DEATH_HALF_WAY);
-            Database db = open_clients();
-            EXPECT_THROW(grows.make(db), Failure);
-        });
-        expect_whole_or_undone();
-        if (!died || HasFailure()) break;
+    for (const WriteDeath& tear : write_tears()) {
+        for (int writes = 0;; ++writes) {
+            SCOPED_TRACE(tear.name() + " at write " + std::to_string(writes) + " of the journal");
+            start_again();
+            const bool died = killed_in_another_station([&] {
+                const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);
+                const platform::WriteFault dying(JOURNAL, writes, tear.kind, tear.tear);
+                Database db = open_clients();
+                EXPECT_THROW(grows.make(db), Failure);
+            });
+            expect_whole_or_undone();
+            if (!died || HasFailure()) break;
+        }
     }
-    for (const auto survivor :
-         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-          platform::PowerCut::BYTES_NOT_NAMES}) {
+    for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
         for (int events = 0;; ++events) {
             SCOPED_TRACE("the power failing at event " + std::to_string(events) +
-                         " of the journal, of kind " + std::to_string(survivor));
+                         " of the journal, " + survivor.name());
             start_again();
             const bool died = killed_in_another_station([&] {
                 const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);
@@ -288,20 +314,22 @@ TEST_F(JournalTest, AStationThatDiesUnmarkingAChangeLeavesItWholeOrUndone) {
 TEST_F(JournalTest, AFailureCaughtUnderALockLeavesNoneOfItsChange) {
     Database db = open_clients();
     bool later_refused = false;
-    {
-        const DbLock lock = db.db_begin();
-        db.db_store("ADAMS", "item");
-        try {
-            const platform::WriteFault full_disk("CLIENT", 0);
-            db.db_store("JONES", "refused");
-        } catch (const Failure&) {
-        }
-        try {
-            db.db_store("TOTAL0126", "total");
-        } catch (const Failure&) {
-            later_refused = true;
-        }
-    }
+    EXPECT_THAT(
+        [&] {
+            const DbLock lock = db.db_begin();
+            db.db_store("ADAMS", "item");
+            try {
+                const platform::WriteFault full_disk("CLIENT", 0);
+                db.db_store("JONES", "refused");
+            } catch (const Failure&) {
+            }
+            try {
+                db.db_store("TOTAL0126", "total");
+            } catch (const Failure&) {
+                later_refused = true;
+            }
+        },
+        testing::ThrowsMessage<Failure>(testing::HasSubstr("None of the change was made to")));
     EXPECT_TRUE(later_refused);
     EXPECT_EQ(all_records(), before);
     EXPECT_FALSE(office.has(JOURNAL));
@@ -315,27 +343,28 @@ TEST_F(JournalTest, AStationThatDiesPuttingBackAChangeLeavesItForTheNext) {
         ++last_write;
     }
     const Change look = {"a look", [](Database& db) { db.db_find("BROWN"); }, {}};
-    for (int writes = 0;; ++writes) {
-        SCOPED_TRACE("at write " + std::to_string(writes));
-        // Every write of the change is made but the last, which marks it made.
-        start_again();
-        ASSERT_TRUE(dies_making(grows, last_write - 1, platform::WriteFault::DEATH_AFTER));
-        ASSERT_TRUE(office.has(JOURNAL));
-        if (!dies_making(look, writes, platform::WriteFault::DEATH_HALF_WAY)) break;
-        expect_whole(grows);
-        if (HasFailure()) return;
+    for (const WriteDeath& tear : write_tears()) {
+        for (int writes = 0;; ++writes) {
+            SCOPED_TRACE(tear.name() + " at write " + std::to_string(writes));
+            // Every write of the change is made but the last, which marks it made.
+            start_again();
+            ASSERT_TRUE(dies_making(grows, last_write - 1, platform::WriteFault::DEATH_AFTER));
+            ASSERT_TRUE(office.has(JOURNAL));
+            if (!dies_making(look, writes, tear.kind, tear.tear)) break;
+            expect_whole(grows);
+            if (HasFailure()) return;
+        }
+        EXPECT_EQ(all_records(), before);
+        EXPECT_FALSE(office.has(JOURNAL));
     }
-    EXPECT_EQ(all_records(), before);
-    EXPECT_FALSE(office.has(JOURNAL));
 }
 
 TEST_F(JournalTest, AStationThatDiesCreatingAPairLeavesItToTheNext) {
-    for (const auto death :
-         {platform::WriteFault::DEATH_HALF_WAY, platform::WriteFault::DEATH_AFTER}) {
+    for (const WriteDeath& death : write_deaths()) {
         for (int writes = 0;; ++writes) {
-            SCOPED_TRACE("at write " + std::to_string(writes));
+            SCOPED_TRACE(death.name() + " at write " + std::to_string(writes));
             const bool died = dies_making_a_pair([&] {
-                const platform::WriteFault fault("NEW.DB", writes, death);
+                const platform::WriteFault fault("NEW.DB", writes, death.kind, death.tear);
                 db_open_or_create({"NEW"}, "New");
             });
             if (!died) break;
@@ -343,41 +372,49 @@ TEST_F(JournalTest, AStationThatDiesCreatingAPairLeavesItToTheNext) {
     }
 }
 
+JournalPiece piece(std::size_t offset, std::string new_bytes, std::string old_bytes) {
+    return {.offset = offset,
+            .length = new_bytes.size(),
+            .old_bytes = std::move(old_bytes),
+            .new_bytes = std::move(new_bytes)};
+}
+
 TEST(Journal, OnlyWholePartsAreRead) {
     const PairLengths before{.index = 1664, .data = 384};
     const std::string chain(128, 'c');
-    const PairBefore first{
-        .index = {.pieces = {db_journal_piece(1532, "\x0e\x00\x04\x00"s, "\x0e\x00\x03\x00"s),
-                             db_journal_piece(1536, std::string(128, 'n'), chain)}},
-        .data = {.pieces = {db_journal_piece(384, std::string(128, 'd'), "")}}};
-    const PairBefore second{.index = {.pieces = {db_journal_piece(1536, std::string(128, 'l'),
-                                                                  std::string(128, 'n'))}}};
+    const PairWrites first{
+        .index = {.size = 1664,
+                  .pieces = {piece(1532, "\x0e\x00\x04\x00"s, "\x0e\x00\x03\x00"s),
+                             piece(1536, std::string(128, 'n'), chain)}},
+        .data = {.size = 384, .pieces = {piece(384, std::string(128, 'd'), "")}}};
+    const PairWrites second{
+        .index = {.size = 1664,
+                  .pieces = {piece(1536, std::string(128, 'l'), std::string(128, 'n'))}}};
     JournalBytes bytes(before);
     const std::string opening = bytes.opening();
     const std::string one = opening + bytes.next_part(first);
     const std::string two = one + bytes.next_part(second);
 
-    const std::optional<JournalText> read = db_parse_journal(two);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->kind, JournalKind::CHECKED);
-    EXPECT_EQ(read->before.lengths(), before);
-    ASSERT_EQ(read->before.index.pieces.size(), 3);
-    const JournalPiece& counters = read->before.index.pieces[0];
+    const JournalText read = db_parse_journal(two);
+    EXPECT_EQ(read.kind, JournalKind::BYTES);
+    EXPECT_EQ(read.before.lengths(), before);
+    ASSERT_EQ(read.before.index.pieces.size(), 3);
+    const JournalPiece& counters = read.before.index.pieces[0];
     EXPECT_EQ(counters.offset, 1532);
     EXPECT_EQ(counters.old_bytes, "\x0e\x00\x03\x00"s);
-    EXPECT_EQ(counters.told, "\x0e\x00\x04\x00"s) << "a short write is told byte for byte";
-    EXPECT_EQ(read->before.index.pieces[1].old_bytes, chain);
-    EXPECT_EQ(read->before.index.pieces[1].told.size(), 16) << "a sum of each half";
-    EXPECT_EQ(read->before.index.pieces[2].old_bytes, std::string(128, 'n'));
-    ASSERT_EQ(read->before.data.pieces.size(), 1);
-    EXPECT_EQ(read->before.data.pieces[0].length, 128);
-    EXPECT_EQ(read->before.data.pieces[0].old_bytes, "");
+    EXPECT_EQ(counters.new_bytes, "\x0e\x00\x04\x00"s);
+    EXPECT_EQ(read.before.index.pieces[1].old_bytes, chain);
+    EXPECT_EQ(read.before.index.pieces[1].new_bytes, std::string(128, 'n'));
+    EXPECT_EQ(read.before.index.pieces[2].old_bytes, std::string(128, 'n'));
+    ASSERT_EQ(read.before.data.pieces.size(), 1);
+    EXPECT_EQ(read.before.data.pieces[0].length, 128);
+    EXPECT_EQ(read.before.data.pieces[0].old_bytes, "");
 
     // Cut or garbled, the journal says only what its whole parts say, and without a whole
     // opening nothing at all.
-    const auto whole_parts = [](const std::optional<JournalText>& journal) {
-        if (!journal) return -1;
-        return static_cast<int>(journal->before.index.pieces.size() + 1) / 2;
+    const auto whole_parts = [](const JournalText& journal) {
+        if (journal.kind != JournalKind::BYTES) return -1;
+        return static_cast<int>(journal.before.index.pieces.size() + 1) / 2;
     };
     for (std::size_t length = 0; length < two.size(); ++length) {
         const int expected = length < opening.size() ? -1 : length < one.size() ? 0 : 1;
@@ -394,6 +431,38 @@ TEST(Journal, OnlyWholePartsAreRead) {
     EXPECT_EQ(whole_parts(db_parse_journal(opening + other.next_part(first))), 0);
 }
 
+// A journal whose opening is cut short, or lost to zeros, or its mark cut short over it, undoes
+// nothing; one whose opening this build does not know is never taken for one that undoes nothing.
+TEST(Journal, AnOpeningThatThisBuildDoesNotKnowIsNeverPassedOver) {
+    const std::string whole = JournalBytes({1664, 384}).opening();
+    struct Case {
+        std::string bytes;
+        JournalKind kind;
+    };
+    const Case cases[] = {
+        {"", JournalKind::UNDOES_NOTHING},
+        {"DBJB", JournalKind::UNDOES_NOTHING},
+        {std::string(8, '\0') + whole.substr(8), JournalKind::UNDOES_NOTHING},
+        {"DBJM" + whole.substr(4), JournalKind::UNDOES_NOTHING},
+        {"DBJMADE!" + whole.substr(8), JournalKind::UNDOES_NOTHING},
+        {"DBJBY\0\0\0"s + whole.substr(8), JournalKind::UNDOES_NOTHING},
+        {whole.substr(0, whole.size() - 1), JournalKind::UNDOES_NOTHING},
+        {"DBJLATER" + whole.substr(8), JournalKind::UNKNOWN},
+        {"DBJMORE1" + whole.substr(8), JournalKind::UNKNOWN},
+        {"A letter", JournalKind::UNKNOWN},
+        {"X", JournalKind::UNKNOWN},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(db_parse_journal(test.bytes).kind, test.kind) << test.bytes;
+    }
+    const ScratchOffice office;
+    office.write("T.DB1", std::string(1664, 'h'));
+    office.write("T.DB2", std::string(384, 'r'));
+    EXPECT_EQ(db_judge_journal(db_parse_journal("DBJLATER"), platform::File::open("T.DB1").value(),
+                               platform::File::open("T.DB2").value()),
+              JournalVerdict::UNKNOWN_KIND);
+}
+
 // The journal of a change of two parts, both of which write the header's counters and an index
 // block, while the first also adds a block to the data file; and the pairs beside which it is put
 // back or not.
@@ -408,15 +477,16 @@ TEST(Journal, IsPutBackOnlyOverThePairThatItTellsOf) {
     const std::string added(128, 'd');
     JournalBytes bytes({1664, 384});
     std::string journal = bytes.opening();
-    journal += bytes.next_part(
-        {.index = {.pieces = {db_journal_piece(1532, counters_first, counters_before),
-                              db_journal_piece(1536, block_first, block_before)}},
-         .data = {.pieces = {db_journal_piece(384, added, "")}}});
-    journal += bytes.next_part(
-        {.index = {.pieces = {db_journal_piece(1532, counters_second, counters_first),
-                              db_journal_piece(1536, block_second, block_first)}}});
-    const std::optional<JournalText> text = db_parse_journal(journal);
-    ASSERT_TRUE(text);
+    journal += bytes.next_part({.index = {.size = 1664,
+                                          .pieces = {piece(1532, counters_first, counters_before),
+                                                     piece(1536, block_first, block_before)}},
+                                .data = {.size = 384, .pieces = {piece(384, added, "")}}});
+    journal += bytes.next_part({.index = {.size = 1664,
+                                          .pieces = {piece(1532, counters_second, counters_first),
+                                                     piece(1536, block_second, block_first)}},
+                                .data = {.size = 512}});
+    const JournalText text = db_parse_journal(journal);
+    ASSERT_EQ(text.kind, JournalKind::BYTES);
 
     const auto index_of = [](std::string_view counters, std::string_view block) {
         return std::string(1532, 'h') + std::string(counters) + std::string(block);
@@ -443,17 +513,24 @@ TEST(Journal, IsPutBackOnlyOverThePairThatItTellsOf) {
          index_of(counters_before, block_first), data_before, JournalVerdict::PUT_BACK},
         {"with the counters cut half way", index_of("\x0e\x00\x05\x00"s, block_second),
          data_before + added, JournalVerdict::PUT_BACK},
-        {"with the block cut half way",
-         index_of(counters_second, std::string(64, 'l') + std::string(64, 'n')),
+        {"with the counters of both parts mixed", index_of("\x0e\x00\x04\x01"s, block_before),
+         data_before, JournalVerdict::PUT_BACK},
+        {"with the block cut at any byte",
+         index_of(counters_second, std::string(10, 'l') + std::string(118, 'n')),
+         data_before + added, JournalVerdict::PUT_BACK},
+        {"with the block of each part and the one before in its sectors",
+         index_of(counters_second,
+                  std::string(3, 'o') + std::string(61, 'l') + std::string(64, 'n')),
          data_before + added, JournalVerdict::PUT_BACK},
         {"with the added block cut half way", index_of(counters_first, block_first),
          data_before + added.substr(0, 64), JournalVerdict::PUT_BACK},
+        {"with the added block lost to zeros", index_of(counters_first, block_first),
+         data_before + std::string(100, '\0') + added.substr(100), JournalVerdict::PUT_BACK},
         {"with other counters", index_of("\x0e\x00\x06\x00"s, block_second), data_before + added,
          JournalVerdict::DOES_NOT_FIT},
         {"with another block", index_of(counters_second, std::string(128, 'x')),
          data_before + added, JournalVerdict::DOES_NOT_FIT},
-        {"with a block cut where the disk never cuts one",
-         index_of(counters_second, std::string(10, 'l') + std::string(118, 'n')),
+        {"with one other byte in the block", index_of(counters_second, std::string(127, 'l') + "x"),
          data_before + added, JournalVerdict::DOES_NOT_FIT},
         {"with another block added", index_of(counters_first, block_first),
          data_before + std::string(128, 'x'), JournalVerdict::DOES_NOT_FIT},
@@ -461,19 +538,24 @@ TEST(Journal, IsPutBackOnlyOverThePairThatItTellsOf) {
          data_before + added + added, JournalVerdict::DOES_NOT_FIT},
         {"with a shorter data file", index_of(counters_before, block_before),
          data_before.substr(0, 256), JournalVerdict::DOES_NOT_FIT},
-        {"with another byte before the change",
+        {"with another byte where the change wrote nothing",
          "H" + index_of(counters_second, block_second).substr(1), data_before + added,
          JournalVerdict::PUT_BACK},
     };
     for (const Case& test : cases) {
         office.write("T.DB1", test.index);
         office.write("T.DB2", test.data);
-        EXPECT_EQ(db_judge_journal(text, platform::File::open("T.DB1").value(),
-                                   platform::File::open("T.DB2").value()),
-                  test.verdict)
+        platform::File index = platform::File::open("T.DB1").value();
+        platform::File data = platform::File::open("T.DB2").value();
+        const JournalVerdict verdict = db_judge_journal(text, index, data);
+        EXPECT_EQ(verdict, test.verdict) << test.name;
+        if (verdict != JournalVerdict::PUT_BACK) continue;
+        db_put_back(index, data, text.before);
+        EXPECT_EQ(office.read("T.DB1"), test.index.substr(0, 1532) + counters_before + block_before)
             << test.name;
+        EXPECT_EQ(office.read("T.DB2"), data_before) << test.name;
     }
-    EXPECT_EQ(db_judge_journal(std::nullopt, platform::File::open("T.DB1").value(),
+    EXPECT_EQ(db_judge_journal({}, platform::File::open("T.DB1").value(),
                                platform::File::open("T.DB2").value()),
               JournalVerdict::THROW_AWAY)
         << "a journal whose change is made";

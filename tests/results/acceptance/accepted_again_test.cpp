@@ -7,9 +7,11 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "lib/text/dates.hpp"
 #include "platform/failure.hpp"
@@ -82,6 +84,14 @@ Files office_files() {
     return files;
 }
 
+std::size_t hash_of(const Files& files) {
+    std::string all;
+    for (const auto& [name, bytes] : files) {
+        all += name + '/' + std::to_string(bytes.size()) + bytes;
+    }
+    return std::hash<std::string>{}(all);
+}
+
 void restore(const Files& files) {
     for (const auto& [name, bytes] : office_files()) {
         if (!files.contains(name)) fs::remove(name);
@@ -93,10 +103,10 @@ class AcceptedAgain : public AcceptanceTest {
 protected:
     // In another station, which the fault kills at the given write, or event of a power cut, of
     // the files whose names hold `name_part`. True when it died.
-    template <typename Fault, typename Kind>
-    bool dies_accepting(const char* name_part, int allowed, Kind kind) {
+    template <typename Fault, typename... How>
+    bool dies_accepting(const char* name_part, int allowed, const How&... how) {
         return killed_in_another_station([&] {
-            const Fault fault(name_part, allowed, kind);
+            const Fault fault(name_part, allowed, how...);
             accept(FORM + CONFIRMATION);
         });
     }
@@ -221,12 +231,11 @@ TEST_F(AcceptedAgain, AStationKilledAtAnyWriteOfTheAcceptanceLeavesItsPostingsTo
     expect_posted_as_confirmed();
     const Records whole = postings();
 
-    for (const auto death :
-         {platform::WriteFault::DEATH_HALF_WAY, platform::WriteFault::DEATH_AFTER}) {
-        SCOPED_TRACE(death == platform::WriteFault::DEATH_AFTER ? "dying after a write"
-                                                                : "dying half way through a write");
+    for (const WriteDeath& death : write_deaths()) {
+        SCOPED_TRACE(death.name());
         int writes = 0;
-        for (restore(before); dies_accepting<platform::WriteFault>("", writes, death);
+        for (restore(before);
+             dies_accepting<platform::WriteFault>("", writes, death.kind, death.tear);
              restore(before), ++writes) {
             SCOPED_TRACE("at write " + std::to_string(writes));
             expect_posted_once_when_accepted_again(whole);
@@ -241,14 +250,16 @@ TEST_F(AcceptedAgain, APowerCutAtAnyMomentOfTheAcceptanceLeavesEveryLedgerPosted
     accept(FORM + CONFIRMATION);
     const Records whole = postings();
 
-    for (const auto survivor :
-         {platform::PowerCut::NOTHING_UNSYNCED, platform::PowerCut::NAMES_NOT_BYTES,
-          platform::PowerCut::BYTES_NOT_NAMES}) {
+    // Many survivors leave the office alike at an event, where nothing was unsynced: each office
+    // that the power leaves is accepted again once.
+    std::set<std::size_t> tried;
+    for (const platform::PowerCut::Survivor& survivor : power_cut_survivors()) {
         int events = 0;
         for (restore(before); dies_accepting<platform::PowerCut>(".DB", events, survivor);
              restore(before), ++events) {
-            SCOPED_TRACE("the power failing at event " + std::to_string(events) + " of kind " +
-                         std::to_string(survivor));
+            SCOPED_TRACE("the power failing at event " + std::to_string(events) + ", " +
+                         survivor.name());
+            if (!tried.insert(hash_of(office_files())).second) continue;
             expect_posted_once_when_accepted_again(whole);
             if (HasFailure()) return;
         }
