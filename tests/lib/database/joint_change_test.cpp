@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -339,8 +340,6 @@ TEST_F(JointChangeTest, AFailingDiskFailsTheChangeExactlyWhenItIsNotMade) {
         });
 }
 
-// A failure that leaves the lock undoes every pair, and so does one that the holder catches: what
-// it stores after that is refused.
 // The joint journal's syncs are its first listing's, its folder's, the two later listings' and
 // then its mark's; its writes, its opening with the first listing, the two later listings and then
 // its mark.
@@ -372,16 +371,12 @@ TEST_F(JointChangeTest, AChangeWhoseMarkCannotBeSyncedIsPutBackWhole) {
 // says so, and nothing more is written, so that a station killed after that leaves the change as
 // the disk tells it, never half put back.
 TEST_F(JointChangeTest, AChangeWhoseMarkCanBeNeitherSyncedNorTakenBackIsLeftInDoubt) {
-    for (const auto fault : {platform::WriteFault::FULL_DISK, platform::WriteFault::FAILED_SYNC}) {
-        SCOPED_TRACE(fault == platform::WriteFault::FULL_DISK ? "the opening not written back"
-                                                              : "the opening not synced");
-        const int taken_back =
-            fault == platform::WriteFault::FULL_DISK ? OPENING_WRITTEN_BACK : MARK_SYNC + 1;
+    for (const std::optional<int> opening_write :
+         {std::optional(OPENING_WRITTEN_BACK), std::optional<int>()}) {
+        SCOPED_TRACE(opening_write ? "the opening not written back" : "the opening not synced");
         int writes = 0;
         for (start_again(); killed_in_another_station([&] {
-                 const platform::WriteFault failing(".DBS", MARK_SYNC,
-                                                    platform::WriteFault::FAILED_SYNC);
-                 const platform::WriteFault not_taken_back(".DBS", taken_back, fault);
+                 const FailingMark failing(".DBS", MARK_SYNC, opening_write);
                  const platform::WriteFault dying(FOLDER, writes, platform::WriteFault::DEATH_TORN);
                  EXPECT_THROW(make_the_change(), ChangeInDoubt);
              });
@@ -392,11 +387,12 @@ TEST_F(JointChangeTest, AChangeWhoseMarkCanBeNeitherSyncedNorTakenBackIsLeftInDo
             if (HasFailure()) return;
         }
         // The mark, cut short or whole, is what the disk holds.
-        EXPECT_EQ(outcome_in_every_order(),
-                  every_pair(fault == platform::WriteFault::FULL_DISK ? "changed" : "as before"));
+        EXPECT_EQ(outcome_in_every_order(), every_pair(opening_write ? "changed" : "as before"));
     }
 }
 
+// A failure that leaves the lock undoes every pair, and so does one that the holder catches: what
+// it stores after that is refused.
 TEST_F(JointChangeTest, AFailureUnderTheLockUndoesEveryPair) {
     try {
         Database insurer = open(INSURER_LEDGER);

@@ -11,7 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <tuple>
+#include <optional>
 
 #include "lib/database/database.hpp"
 #include "lib/text/dates.hpp"
@@ -245,14 +245,11 @@ TEST_F(JournalTest, AChangeWhoseMarkCanBeNeitherSyncedNorTakenBackIsLeftInDoubt)
     grows.expected(changed);
     // The journal's writes are its first part's, its mark's and the opening's written back; its
     // syncs its part's, its folder's, its mark's and the opening's.
-    for (const auto& [fault, taken_back, made] :
-         {std::tuple{platform::WriteFault::FULL_DISK, 2, true},
-          std::tuple{platform::WriteFault::FAILED_SYNC, 3, false}}) {
-        SCOPED_TRACE(made ? "the opening not written back" : "the opening not synced");
+    for (const std::optional<int> opening_write : {std::optional(2), std::optional<int>()}) {
+        SCOPED_TRACE(opening_write ? "the opening not written back" : "the opening not synced");
         int writes = 0;
         for (start_again(); killed_in_another_station([&] {
-                 const platform::WriteFault failing(JOURNAL, 2, platform::WriteFault::FAILED_SYNC);
-                 const platform::WriteFault not_taken_back(JOURNAL, taken_back, fault);
+                 const FailingMark failing(JOURNAL, 2, opening_write);
                  const platform::WriteFault dying("CLIENT", writes,
                                                   platform::WriteFault::DEATH_TORN);
                  Database db = open_clients();
@@ -263,7 +260,8 @@ TEST_F(JournalTest, AChangeWhoseMarkCanBeNeitherSyncedNorTakenBackIsLeftInDoubt)
             expect_whole(grows);
             if (HasFailure()) return;
         }
-        EXPECT_EQ(all_records(), made ? changed : before);
+        // The mark, cut short or whole, is what the disk holds.
+        EXPECT_EQ(all_records(), opening_write ? changed : before);
         EXPECT_FALSE(office.has(JOURNAL));
     }
 }
