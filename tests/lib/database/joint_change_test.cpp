@@ -265,6 +265,23 @@ protected:
         }
     }
 
+    // A station that makes the change, and its faults, killed at each of its writes in turn, torn:
+    // each death leaves every pair changed or none, whatever order the next stations open them
+    // in. It ends when the station is killed no more, with the office as that station left it.
+    void killed_at_each_write_of(const std::function<void()>& make) const {
+        int writes = 0;
+        for (start_again(); killed_in_another_station([&] {
+                 const platform::WriteFault dying(FOLDER, writes, platform::WriteFault::DEATH_TORN);
+                 make();
+             });
+             start_again(), ++writes) {
+            SCOPED_TRACE("killed at write " + std::to_string(writes));
+            EXPECT_THAT(outcome_in_every_order(),
+                        AnyOf(every_pair("as before"), every_pair("changed")));
+            if (HasFailure()) return;
+        }
+    }
+
     ScratchOffice office;
     Files as_laid_out;
     Office before;
@@ -350,19 +367,10 @@ constexpr int OPENING_WRITTEN_BACK = 4;
 // anything is put back, so that a station killed as it puts the pairs back leaves the rest to the
 // next ones, and the change is undone.
 TEST_F(JointChangeTest, AChangeWhoseMarkCannotBeSyncedIsPutBackWhole) {
-    int writes = 0;
-    for (start_again(); killed_in_another_station([&] {
-             const platform::WriteFault failing(".DBS", MARK_SYNC,
-                                                platform::WriteFault::FAILED_SYNC);
-             const platform::WriteFault dying(FOLDER, writes, platform::WriteFault::DEATH_TORN);
-             EXPECT_THROW(make_the_change(), Failure);
-         });
-         start_again(), ++writes) {
-        SCOPED_TRACE("killed at write " + std::to_string(writes));
-        EXPECT_THAT(outcome_in_every_order(),
-                    AnyOf(every_pair("as before"), every_pair("changed")));
-        if (HasFailure()) return;
-    }
+    killed_at_each_write_of([] {
+        const platform::WriteFault failing(".DBS", MARK_SYNC, platform::WriteFault::FAILED_SYNC);
+        EXPECT_THROW(make_the_change(), Failure);
+    });
     EXPECT_EQ(how_they_stand(read_office()), every_pair("as before"));
     EXPECT_THAT(journals_left(), IsEmpty());
 }
@@ -374,18 +382,11 @@ TEST_F(JointChangeTest, AChangeWhoseMarkCanBeNeitherSyncedNorTakenBackIsLeftInDo
     for (const std::optional<int> opening_write :
          {std::optional(OPENING_WRITTEN_BACK), std::optional<int>()}) {
         SCOPED_TRACE(opening_write ? "the opening not written back" : "the opening not synced");
-        int writes = 0;
-        for (start_again(); killed_in_another_station([&] {
-                 const FailingMark failing(".DBS", MARK_SYNC, opening_write);
-                 const platform::WriteFault dying(FOLDER, writes, platform::WriteFault::DEATH_TORN);
-                 EXPECT_THROW(make_the_change(), ChangeInDoubt);
-             });
-             start_again(), ++writes) {
-            SCOPED_TRACE("killed at write " + std::to_string(writes));
-            EXPECT_THAT(outcome_in_every_order(),
-                        AnyOf(every_pair("as before"), every_pair("changed")));
-            if (HasFailure()) return;
-        }
+        killed_at_each_write_of([&] {
+            const FailingMark failing(".DBS", MARK_SYNC, opening_write);
+            EXPECT_THROW(make_the_change(), ChangeInDoubt);
+        });
+        if (HasFailure()) return;
         // The mark, cut short or whole, is what the disk holds.
         EXPECT_EQ(outcome_in_every_order(), every_pair(opening_write ? "changed" : "as before"));
     }
