@@ -59,8 +59,6 @@ const PrinterChoice& pick_printer(const std::vector<PrinterChoice>& printers) {
     // F4 may be pressed in any window; the menu keeps its own place on the screen.
     const ScreenWindow whole_screen;
     const SavedArea under(UNDER_MENU);
-    const SavedCursor cursor;
-    const TextColour colour(con_get_attr());
     std::optional<MenuColours> colours;
     if (suite_config().is_colour()) colours.emplace(BLACK_ON_CYAN, WHITE_ON_BLACK);
     sys_shadow(MENU_WITH_SHADOW);
