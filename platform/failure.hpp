@@ -3,8 +3,10 @@
 // It is thrown where it happens and travels up to the one place in each program that shows it.
 #pragma once
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class Failure : public std::runtime_error {
 public:
@@ -14,6 +16,12 @@ public:
     Failure(const std::string& what_failed, const std::string& file)
         : std::runtime_error(what_failed + " " + file) {}
 };
+
+// "Cannot open CLIENT.DB1 - Permission denied": a file, with what the system said of it by the
+// number of its error.
+inline Failure system_failure(const std::string& what_failed, std::string_view file, int error) {
+    return Failure(what_failed, std::string(file) + " - " + std::strerror(error));
+}
 
 // A change that failed at its very last step, when it could not be undone either: whether it was
 // made is on the disk, for the next station that holds its files to find out. Its message says so;

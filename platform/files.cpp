@@ -32,7 +32,7 @@ constexpr mode_t PERMISSION_BITS = 0777;
 WriteFault* write_fault = nullptr;  // the innermost of those that live
 
 [[noreturn]] void fail(const std::string& what_failed, std::string_view name, int error = errno) {
-    throw Failure(what_failed, std::string(name) + " - " + std::strerror(error));
+    throw system_failure(what_failed, name, error);
 }
 
 [[noreturn]] void fail(const std::string& what_failed, std::string_view name,

@@ -42,7 +42,7 @@ std::string folder_of(const std::string& path) {
 }
 
 [[noreturn]] void cannot_follow(const std::string& path) {
-    throw Failure("Cannot follow", path + " - " + std::strerror(errno));
+    throw system_failure("Cannot follow", path, errno);
 }
 
 // What goes wrong while the power fails is not met in a test that could go on.
@@ -183,12 +183,11 @@ std::string unit_by_unit(const Unsynced& file, const PowerCut::Survivor& survivo
                                                                            : 0;
         units_at[moment].push_back(touched.units[order]);
     }
-    std::string bytes = file.synced;
-    for (const Change& change : file.changes) change.make_on(bytes);
-    std::string on_disk = bytes;
+    // A unit that no change touched holds its synced bytes, or zeros beyond the synced end.
+    std::string on_disk = file.synced;
     on_disk.resize(touched.lengths[at_random ? moment_at_random(count) : last]);
 
-    bytes = file.synced;
+    std::string bytes = file.synced;
     for (std::size_t moment = 0; moment <= last; ++moment) {
         if (moment > 0) file.changes[moment - 1].make_on(bytes);
         for (const std::size_t at : units_at[moment]) {

@@ -110,7 +110,7 @@ public:
     StationBequest() {
         if (station_lock < 0) return;
         fcntl(station_lock, F_SETFD, 0);
-        setenv(STATION_LOCK_VARIABLE, std::to_string(station_lock).c_str(), 1);
+        hand_down(STATION_LOCK_VARIABLE, std::to_string(station_lock));
     }
     ~StationBequest() {
         if (station_lock < 0) return;
@@ -145,17 +145,13 @@ void accept_station_lock(const std::string& path) {
     }
 }
 
-[[noreturn]] void fail(const std::string& what_failed, const std::string& name, int error) {
-    throw Failure(what_failed, name + " - " + std::strerror(error));
-}
-
 // A station that may only read the file can still share the office. Without O_NONBLOCK a pipe at
 // the file's name would be waited for.
 int open_station_lock(const std::string& path, const std::string& name) {
     constexpr int FLAGS = O_CLOEXEC | O_NONBLOCK;
     int descriptor = open(path.c_str(), O_RDWR | O_CREAT | FLAGS, ANYONE_MAY_WRITE);
     if (descriptor < 0 && errno == EACCES) descriptor = open(path.c_str(), O_RDONLY | FLAGS);
-    if (descriptor < 0) fail("Cannot open", name, errno);
+    if (descriptor < 0) throw system_failure("Cannot open", name, errno);
     return descriptor;
 }
 
@@ -235,6 +231,7 @@ void replace_program(const std::string& name, const std::vector<std::string>& ar
         execv(path->c_str(), argument_vector(name, arguments).data());
         sigprocmask(SIG_SETMASK, &mask_now, nullptr);
     };
+    // Before the bequest, which keeps the station's lock open across the start.
     sys_close_files();
     if (belongs_to_suite(name, *path)) {
         const TerminalBequest terminal;
@@ -275,7 +272,7 @@ bool hold_station_lock(const std::string& lock_file, StationLock kind) {
     if (fcntl(station_lock, F_OFD_SETLK, &byte) == 0) return true;
     if (errno == EAGAIN || errno == EACCES) return false;
     // A file that may only be read cannot be held alone.
-    fail("Cannot lock", lock_file, errno == EBADF ? EACCES : errno);
+    throw system_failure("Cannot lock", lock_file, errno == EBADF ? EACCES : errno);
 }
 
 bool can_run(const Command& command) {

@@ -1,7 +1,8 @@
 // Starting other programs, never through a shell.
 //
 // "QENT.EXE", "qent.exe" and "QENT" all find QENT or QENT.EXE in the install directory. A started
-// program inherits no open file but the station's lock, and gets the keys that were typed ahead.
+// program inherits no open file, but for a program of the suite that replaces this one, which
+// inherits the station's lock; and it gets the keys that were typed ahead.
 #pragma once
 
 #include <cstdint>
