@@ -13,8 +13,6 @@
 
 namespace {
 
-using testing::HasSubstr;
-
 constexpr char IN_USE[] =
     "Another station is using this office: several need network mode (CCONF.DAT)";
 constexpr char IN_USE_ALONE[] = "Another station is using this office in single-station mode";

@@ -19,7 +19,8 @@ constexpr unsigned LONGEST_SECONDS = 600;
 
 }  // namespace
 
-// The core that this process is on, and not the first, so that tests at once crowd different ones.
+// The core that this process is on now, rather than a fixed one, so that tests run at once crowd
+// different ones.
 BusyCore::BusyCore(int busy_processes) {
     sched_getaffinity(0, sizeof previous_cores_, &previous_cores_);
     cpu_set_t one{};

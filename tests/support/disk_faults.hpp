@@ -39,9 +39,10 @@ const std::vector<WriteDeath>& write_deaths();
 const std::vector<platform::PowerCut::Survivor>& power_cut_survivors();
 
 // While it lives, the disk fails as a change is made and again as it is undone, so that whether the
-// change is made is in doubt: the sync of the mark that makes it fails, the `mark_sync`th of the
-// files whose names hold `name_part`, and so does the opening written back over the mark, by the
-// sync after that or else, given `opening_write`, by that write.
+// change is made is in doubt: the sync of the mark that makes it fails, the one after `mark_sync`
+// syncs of the files whose names hold `name_part`, and so does the opening written back over the
+// mark, by the sync after that or else, given `opening_write`, by the write after that many
+// writes.
 class FailingMark {
 public:
     FailingMark(const std::string& name_part, int mark_sync,
