@@ -145,7 +145,7 @@ void LockedPair::put_back_unfinished_change() {
             throw Failure("Not put back, since this program does not know its kind:", journal_);
         case JournalVerdict::PUT_BACK:
             if (!may_write()) throw Failure("Cannot put back the unfinished change to", journal_);
-            db_put_back(index_.file(), data_.file(), text.before);
+            db_put_back(index_.file(), data_.file(), text.writes);
             break;
         case JournalVerdict::THROW_AWAY: break;
     }
@@ -212,8 +212,6 @@ void LockedPair::journal_writes(PairLengths now, const std::vector<PairChange::W
     }
     unmade_->journal.add_part(part);
     unmade_->writes.add(std::move(part));
-    unmade_->index_written |= !index_writes.empty();
-    unmade_->data_written |= !change.data_writes.empty();
     if (first_write && joint_) joint_->enlist(journal_, index_.file());
 }
 
@@ -260,8 +258,8 @@ void LockedPair::join(JointChange& joint) {
 
 void LockedPair::sync_change() {
     if (!unmade_) return;
-    if (unmade_->data_written) data_.file().sync();
-    if (unmade_->index_written) index_.file().sync();
+    if (!unmade_->writes.data.pieces.empty()) data_.file().sync();
+    if (!unmade_->writes.index.pieces.empty()) index_.file().sync();
 }
 
 void LockedPair::forget_made_change() noexcept {

@@ -127,8 +127,6 @@ private:
     struct UnmadeChange {
         JournalFile journal;
         PairWrites writes;
-        bool index_written = false;
-        bool data_written = false;
     };
 
     void put_back_unfinished_change();
