@@ -65,8 +65,8 @@ public:
     std::optional<DbIndexEntry> first_after(LockedPair& pair, std::string_view key);
 
     // For a key just looked for in vain: adds it with a new record of the text. False, with nothing
-    // written, when the chain read afresh holds the key after all, which a remembered chain should
-    // never hide.
+    // written, when the chain holds the key after all: read afresh, unless this hold has read or
+    // written it, since a chain remembered from before should never hide a key.
     bool add(LockedPair& pair, std::string_view key, std::string_view text);
 
     // Marks deleted the entry of just this key. False, with nothing written, when there is none.

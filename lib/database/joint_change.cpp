@@ -1,6 +1,7 @@
 #include "lib/database/joint_change.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <ranges>
@@ -67,19 +68,6 @@ struct JointJournal {
     bool is_unmade() const { return bytes.starts_with(OPENING); }
 };
 
-// As far as it goes, each of the first bytes is the opening's or the mark's: an opening may have
-// been cut short as it was written, and so may the mark as it was written over it. Or it is zero,
-// where the power lost the bytes of a joint journal not yet synced, which no pair was written
-// under: such a one is over, and goes.
-bool opens_as_joint_journal(std::string_view bytes) {
-    for (std::size_t at = 0; at < std::min(bytes.size(), OPENING.size()); ++at) {
-        if (bytes[at] != OPENING[at] && bytes[at] != DB_JOURNAL_MADE[at] && bytes[at] != '\0') {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Nothing when it is missing, or is no joint journal: a file that a journal names by mistake is
 // never read as one, nor removed.
 std::optional<JointJournal> read_joint_journal(const std::string& pair_journal,
@@ -89,7 +77,11 @@ std::optional<JointJournal> read_joint_journal(const std::string& pair_journal,
     const std::optional<platform::File> file = platform::File::open_as_spelt(journal.name);
     if (!file) return std::nullopt;
     journal.bytes = file->read(0, file->size());
-    if (!opens_as_joint_journal(journal.bytes)) return std::nullopt;
+    // One whose bytes the power lost before it was synced, which no pair was written under, is
+    // over, and goes.
+    if (!db_opens_as_one_of(journal.bytes, std::array{OPENING, DB_JOURNAL_MADE})) {
+        return std::nullopt;
+    }
     return journal;
 }
 

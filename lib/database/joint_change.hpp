@@ -38,8 +38,7 @@ public:
     JointChange(const JointChange&) = delete;
     JointChange& operator=(const JointChange&) = delete;
 
-    // Before anything is written to it, and locked already: db_begin_together takes the locks, in
-    // the order of their index files' names.
+    // Before anything is written to it, and locked already, by db_begin_together.
     void add(std::shared_ptr<LockedPair> pair);
 
     // Either makes what every pair wrote theirs, on the disk, or, when it cannot, puts all of it

@@ -156,7 +156,7 @@ JournalPiece read_piece(JournalReader& reader, JournalKind kind, std::size_t siz
 bool read_part(JournalReader& reader, JournalText& journal) {
     const bool tells_lengths_after = journal.kind == JournalKind::PARTS;
     const PairLengths after = tells_lengths_after ? reader.lengths() : PairLengths{};
-    PairWrites part = PairWrites::of_lengths(journal.before.lengths());
+    PairWrites part = PairWrites::of_lengths(journal.writes.lengths());
     for (std::uint64_t count = reader.number(); count > 0 && !reader.failed(); --count) {
         const std::string_view file = reader.take(1);
         const bool is_data = file == DATA_PIECE;
@@ -167,22 +167,8 @@ bool read_part(JournalReader& reader, JournalText& journal) {
     reader.expect_checksum();
     reader.expect(CLOSING);
     if (reader.failed()) return false;
-    journal.before.add(std::move(part));
+    journal.writes.add(std::move(part));
     if (tells_lengths_after) journal.after = after;
-    return true;
-}
-
-// Cut short, its mark cut short as it was written over it, or with zeros where the power lost
-// its bytes, a journal of the suite was never whole on the disk, or its change is made: each of
-// its first bytes is zero or that of an opening that the suite has written.
-bool is_of_a_known_kind(std::string_view bytes) {
-    for (std::size_t at = 0; at < std::min(bytes.size(), DB_JOURNAL_MADE.size()); ++at) {
-        if (bytes[at] != '\0' && std::ranges::none_of(KNOWN_OPENINGS, [&](std::string_view known) {
-                return known[at] == bytes[at];
-            })) {
-            return false;
-        }
-    }
     return true;
 }
 
@@ -193,7 +179,10 @@ JournalKind kind_of(std::string_view bytes) {
         return JournalKind::PARTS;
     }
     if (bytes.starts_with(EARLIEST_OPENING)) return JournalKind::EARLIEST;
-    return is_of_a_known_kind(bytes) ? JournalKind::UNDOES_NOTHING : JournalKind::UNKNOWN;
+    // Cut short, its mark cut short as it was written over it, or with zeros where the power lost
+    // its bytes, a journal of the suite was never whole on the disk, or its change is made.
+    return db_opens_as_one_of(bytes, KNOWN_OPENINGS) ? JournalKind::UNDOES_NOTHING
+                                                     : JournalKind::UNKNOWN;
 }
 
 bool is_between(std::size_t length, std::size_t before, std::size_t after) {
@@ -202,7 +191,7 @@ bool is_between(std::size_t length, std::size_t before, std::size_t after) {
 
 // All that an earlier kind of journal tells of the pair.
 JournalVerdict judged_by_lengths(const JournalText& journal, PairLengths pair) {
-    const PairLengths before = journal.before.lengths();
+    const PairLengths before = journal.writes.lengths();
     if (!journal.after) {
         return pair == before ? JournalVerdict::THROW_AWAY : JournalVerdict::DOES_NOT_FIT;
     }
@@ -324,15 +313,25 @@ std::uint64_t db_journal_number_at(std::string_view bytes) {
 }
 
 void PairWrites::add(PairWrites part) {
-    for (auto [into, from] : {std::pair{&index, &part.index}, std::pair{&data, &part.data}}) {
-        std::ranges::move(from->pieces, std::back_inserter(into->pieces));
-    }
+    std::ranges::move(part.index.pieces, std::back_inserter(index.pieces));
+    std::ranges::move(part.data.pieces, std::back_inserter(data.pieces));
 }
 
 std::string db_journal_name(std::string_view index_file) {
     std::string name(index_file);
     if (!name.empty()) name.back() = 'J';
     return name;
+}
+
+bool db_opens_as_one_of(std::string_view bytes, std::span<const std::string_view> openings) {
+    for (std::size_t at = 0; at < std::min(bytes.size(), DB_JOURNAL_MADE.size()); ++at) {
+        if (bytes[at] != '\0' && std::ranges::none_of(openings, [&](std::string_view opening) {
+                return opening[at] == bytes[at];
+            })) {
+            return false;
+        }
+    }
+    return true;
 }
 
 JournalBytes::JournalBytes(PairLengths before, std::string_view joint) : opening_(OPENING) {
@@ -359,7 +358,7 @@ JournalText db_parse_journal(std::string_view bytes) {
     if (kind == JournalKind::UNDOES_NOTHING || kind == JournalKind::UNKNOWN) return {.kind = kind};
     JournalReader reader(bytes);
     reader.take(OPENING.size());
-    JournalText journal{.kind = kind, .before = PairWrites::of_lengths(reader.lengths())};
+    JournalText journal{.kind = kind, .writes = PairWrites::of_lengths(reader.lengths())};
     if (kind == JournalKind::EARLIEST) {
         if (!read_part(reader, journal) || !reader.at_end()) return {};
         // It was written whole before the pair was touched, which may then have grown any amount.
@@ -375,7 +374,7 @@ JournalText db_parse_journal(std::string_view bytes) {
     bool any_whole = false;
     while (!reader.at_end() && read_part(reader, journal)) any_whole = true;
     if (kind == JournalKind::CHECKED && any_whole) {
-        journal.after = {reach_of(journal.before.index), reach_of(journal.before.data)};
+        journal.after = {reach_of(journal.writes.index), reach_of(journal.writes.data)};
     }
     return journal;
 }
@@ -390,8 +389,8 @@ JournalVerdict db_judge_journal(const JournalText& journal, const platform::File
         case JournalKind::PARTS:
         case JournalKind::EARLIEST: return judged_by_lengths(journal, {index.size(), data.size()});
     }
-    const FileJudgement index_judged = judge_file(index, journal.before.index);
-    const FileJudgement data_judged = judge_file(data, journal.before.data);
+    const FileJudgement index_judged = judge_file(index, journal.writes.index);
+    const FileJudgement data_judged = judge_file(data, journal.writes.data);
     if (!index_judged.fits || !data_judged.fits) return JournalVerdict::DOES_NOT_FIT;
     return index_judged.changed || data_judged.changed ? JournalVerdict::PUT_BACK
                                                        : JournalVerdict::THROW_AWAY;

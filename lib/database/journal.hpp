@@ -51,6 +51,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,12 @@ std::uint64_t db_journal_number_at(std::string_view bytes);
 // What a journal's opening is written over with at the moment its change is made, here and in
 // the journal of a joint change.
 inline constexpr std::string_view DB_JOURNAL_MADE = "DBJMADE!";
+
+// Whether, as far as the bytes go, each of the first DB_JOURNAL_MADE.size() is zero or that of one
+// of the openings there, each as long as the mark: a journal whose opening was cut short as it was
+// written, or the mark as it was written over it, or whose bytes the power lost before they were
+// on the disk.
+bool db_opens_as_one_of(std::string_view bytes, std::span<const std::string_view> openings);
 
 // One write of a change to one file.
 struct JournalPiece {
@@ -115,7 +122,7 @@ enum class JournalKind {
 // What a journal says of its change.
 struct JournalText {
     JournalKind kind = JournalKind::UNDOES_NOTHING;
-    PairWrites before;  // the lengths, and the pieces of every whole part
+    PairWrites writes;  // the lengths before, and the pieces of every whole part
     std::string joint;  // the joint change's journal, if the change is one of those
     // Told by the earlier kinds alone: how long the files may have grown, or nothing when no part
     // is whole.

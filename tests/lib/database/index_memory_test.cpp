@@ -127,7 +127,7 @@ TEST_F(IndexMemoryTest, WhatAnUndoneChangeWroteIsNotRemembered) {
         }
         keys_under_the_lock = all_keys(db);
     } catch (const Failure&) {
-        // The lock's end may tell of the failure again.
+        // The lock's end tells of the failure again.
     }
     EXPECT_THAT(keys_under_the_lock, ElementsAre("SMITH", "SMYTH"));
 }

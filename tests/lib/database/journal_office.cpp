@@ -92,6 +92,16 @@ void JournalTest::start_again() const {
     std::filesystem::remove_all(JOURNAL);
 }
 
+int JournalTest::last_write_of(const Change& change) const {
+    int last_write = 0;
+    for (start_again(); dies_making(change, last_write + 1, platform::WriteFault::DEATH_AFTER);
+         start_again()) {
+        ++last_write;
+    }
+    start_again();
+    return last_write;
+}
+
 void JournalTest::expect_whole(const Change& change) const {
     open_clients().db_store("ZEBRA", "second station");
     EXPECT_FALSE(office.has(JOURNAL));

@@ -47,6 +47,10 @@ protected:
     // The pair as the test began, with no journal beside it.
     void start_again() const;
 
+    // The number of the change's last write, the one that marks it made, counted by stations that
+    // die after each write in turn; the pair is then as the test began.
+    int last_write_of(const Change& change) const;
+
     // A second station writes, and then finds every record whole: the dead station's change is
     // all there or not there at all.
     void expect_whole(const Change& change) const;

@@ -117,13 +117,8 @@ protected:
     // A station that makes the change and dies once every write of it has reached the pair, just
     // before it would be made: the journal tells all of it.
     JournalText journal_of_whole_change(const Change& change) {
-        int last_write = 0;
-        while (dies_making(change, last_write + 1, platform::WriteFault::DEATH_AFTER)) {
-            ++last_write;
-            start_again();
-        }
-        start_again();
-        EXPECT_TRUE(dies_making(change, last_write - 1, platform::WriteFault::DEATH_AFTER));
+        EXPECT_TRUE(
+            dies_making(change, last_write_of(change) - 1, platform::WriteFault::DEATH_AFTER));
         return db_parse_journal(office.read(JOURNAL));
     }
 };
@@ -134,8 +129,8 @@ TEST_F(JournalStatesTest, EveryStateThatACrashOfTheChangeLeavesIsPutBack) {
         start_again();
         const JournalText journal = journal_of_whole_change(change);
         ASSERT_EQ(journal.kind, JournalKind::BYTES);
-        const FileHistory index_history{index, journal.before.index.pieces};
-        const FileHistory data_history{data, journal.before.data.pieces};
+        const FileHistory index_history{index, journal.writes.index.pieces};
+        const FileHistory data_history{data, journal.writes.data.pieces};
         ASSERT_EQ(index_history.after(index_history.writes.size()), office.read(INDEX));
         ASSERT_EQ(data_history.after(data_history.writes.size()), office.read(DATA));
 
@@ -161,7 +156,7 @@ TEST_F(JournalStatesTest, EveryStateThatACrashOfTheChangeLeavesIsPutBack) {
             }
             // Putting back is the same for every state: a few show that it leaves the pair whole.
             if (at % 97 == 0) {
-                db_put_back(index_file, data_file, journal.before);
+                db_put_back(index_file, data_file, journal.writes);
                 EXPECT_EQ(office.read(INDEX), index) << index_state.what;
                 EXPECT_EQ(office.read(DATA), data) << data_state.what;
             }

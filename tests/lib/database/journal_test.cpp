@@ -206,7 +206,8 @@ TEST_F(JournalTest, APowerCutWhileAPairIsFirstMadeLeavesItWholeOrAbsent) {
 }
 
 // A disk that fails to sync the mark that the change is made: the change is put back, and the
-// journal is unmarked first, so that a station that dies putting it back leaves it to the next.
+// opening is written back over the mark first, so that a station that dies putting it back leaves
+// it to the next.
 TEST_F(JournalTest, AChangeThatCannotBeMarkedMadeIsPutBackWhole) {
     const Change grows = changes()[1];
     for (int events = 0;; ++events) {
@@ -266,9 +267,9 @@ TEST_F(JournalTest, AChangeWhoseMarkCanBeNeitherSyncedNorTakenBackIsLeftInDoubt)
     }
 }
 
-// Its pair is on the disk before the mark is tried, so that a station that dies unmarking the
-// journal, half way, or whose power fails then, leaves the change whole or undone.
-TEST_F(JournalTest, AStationThatDiesUnmarkingAChangeLeavesItWholeOrUndone) {
+// Its pair is on the disk before the mark is tried, so that a station that dies writing the opening
+// back over the mark, half way, or whose power fails then, leaves the change whole or undone.
+TEST_F(JournalTest, AStationThatDiesWritingTheOpeningBackLeavesTheChangeWholeOrUndone) {
     const Change grows = changes()[1];
     Records changed = before;
     grows.expected(changed);
@@ -335,11 +336,7 @@ TEST_F(JournalTest, AFailureCaughtUnderALockLeavesNoneOfItsChange) {
 
 TEST_F(JournalTest, AStationThatDiesPuttingBackAChangeLeavesItForTheNext) {
     const Change grows = changes()[2];
-    int last_write = 0;
-    for (start_again(); dies_making(grows, last_write + 1, platform::WriteFault::DEATH_AFTER);
-         start_again()) {
-        ++last_write;
-    }
+    const int last_write = last_write_of(grows);
     const Change look = {"a look", [](Database& db) { db.db_find("BROWN"); }, {}};
     for (const WriteDeath& tear : write_tears()) {
         for (int writes = 0;; ++writes) {
@@ -395,24 +392,24 @@ TEST(Journal, OnlyWholePartsAreRead) {
 
     const JournalText read = db_parse_journal(two);
     EXPECT_EQ(read.kind, JournalKind::BYTES);
-    EXPECT_EQ(read.before.lengths(), before);
-    ASSERT_EQ(read.before.index.pieces.size(), 3);
-    const JournalPiece& counters = read.before.index.pieces[0];
+    EXPECT_EQ(read.writes.lengths(), before);
+    ASSERT_EQ(read.writes.index.pieces.size(), 3);
+    const JournalPiece& counters = read.writes.index.pieces[0];
     EXPECT_EQ(counters.offset, 1532);
     EXPECT_EQ(counters.old_bytes, "\x0e\x00\x03\x00"s);
     EXPECT_EQ(counters.new_bytes, "\x0e\x00\x04\x00"s);
-    EXPECT_EQ(read.before.index.pieces[1].old_bytes, chain);
-    EXPECT_EQ(read.before.index.pieces[1].new_bytes, std::string(128, 'n'));
-    EXPECT_EQ(read.before.index.pieces[2].old_bytes, std::string(128, 'n'));
-    ASSERT_EQ(read.before.data.pieces.size(), 1);
-    EXPECT_EQ(read.before.data.pieces[0].length, 128);
-    EXPECT_EQ(read.before.data.pieces[0].old_bytes, "");
+    EXPECT_EQ(read.writes.index.pieces[1].old_bytes, chain);
+    EXPECT_EQ(read.writes.index.pieces[1].new_bytes, std::string(128, 'n'));
+    EXPECT_EQ(read.writes.index.pieces[2].old_bytes, std::string(128, 'n'));
+    ASSERT_EQ(read.writes.data.pieces.size(), 1);
+    EXPECT_EQ(read.writes.data.pieces[0].length, 128);
+    EXPECT_EQ(read.writes.data.pieces[0].old_bytes, "");
 
     // Cut or garbled, the journal says only what its whole parts say, and without a whole
     // opening nothing at all.
     const auto whole_parts = [](const JournalText& journal) {
         if (journal.kind != JournalKind::BYTES) return -1;
-        return static_cast<int>(journal.before.index.pieces.size() + 1) / 2;
+        return static_cast<int>(journal.writes.index.pieces.size() + 1) / 2;
     };
     for (std::size_t length = 0; length < two.size(); ++length) {
         const int expected = length < opening.size() ? -1 : length < one.size() ? 0 : 1;
@@ -548,7 +545,7 @@ TEST(Journal, IsPutBackOnlyOverThePairThatItTellsOf) {
         const JournalVerdict verdict = db_judge_journal(text, index, data);
         EXPECT_EQ(verdict, test.verdict) << test.name;
         if (verdict != JournalVerdict::PUT_BACK) continue;
-        db_put_back(index, data, text.before);
+        db_put_back(index, data, text.writes);
         EXPECT_EQ(office.read("T.DB1"), test.index.substr(0, 1532) + counters_before + block_before)
             << test.name;
         EXPECT_EQ(office.read("T.DB2"), data_before) << test.name;
