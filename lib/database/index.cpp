@@ -74,15 +74,24 @@ std::string_view Chain::key_at(std::size_t position) const {
                                            db_word_at(bytes_, position) - DB_WORD_SIZE);
 }
 
+std::size_t Chain::first_live(From from, std::string_view key) const {
+    return std::ranges::partition_point(live_positions_,
+                                        [&](std::size_t position) {
+                                            return from == From::KEY ? key_at(position) < key
+                                                                     : key_at(position) <= key;
+                                        }) -
+           live_positions_.begin();
+}
+
 std::optional<DbIndexEntry> Chain::first_entry(From from, std::string_view key) const {
-    const auto found = std::ranges::partition_point(live_positions_, [&](std::size_t position) {
-        return from == From::KEY ? key_at(position) < key : key_at(position) <= key;
-    });
-    if (found == live_positions_.end()) return std::nullopt;
-    const std::string_view found_key = key_at(*found);
-    return DbIndexEntry{.key = std::string(found_key),
-                        .data_block = db_word_at(bytes_, *found + DB_WORD_SIZE + found_key.size()),
-                        .position = *found};
+    const std::size_t found = first_live(from, key);
+    if (found == live_positions_.size()) return std::nullopt;
+    const std::size_t position = live_positions_[found];
+    const std::string_view found_key = key_at(position);
+    return DbIndexEntry{
+        .key = std::string(found_key),
+        .data_block = db_word_at(bytes_, position + DB_WORD_SIZE + found_key.size()),
+        .position = position};
 }
 
 bool Chain::still_holds(LockedPair& pair, const DbIndexEntry& entry) const {
@@ -92,8 +101,8 @@ bool Chain::still_holds(LockedPair& pair, const DbIndexEntry& entry) const {
 }
 
 void Chain::insert(PairChange& change, std::string_view key, std::size_t data_block) {
-    const auto following = std::ranges::partition_point(
-        live_positions_, [&](std::size_t position) { return key_at(position) <= key; });
+    const auto following =
+        live_positions_.begin() + static_cast<std::ptrdiff_t>(first_live(From::AFTER_KEY, key));
     const std::size_t position = following == live_positions_.end() ? bytes_.size() : *following;
     const std::string entry = entry_bytes(key, data_block);
     bytes_.insert(position, entry);

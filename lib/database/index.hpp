@@ -35,6 +35,8 @@ private:
     void read_blocks(LockedPair& pair);
     void find_entries(LockedPair& pair);
     std::string_view key_at(std::size_t position) const;
+    // Where among the live entries the first from `key`, or after it, is: their count when none is.
+    std::size_t first_live(From from, std::string_view key) const;
 
     std::size_t bucket_;
     std::vector<std::size_t> blocks_;
