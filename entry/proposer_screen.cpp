@@ -81,7 +81,7 @@ Form proposer_form(EntryState& state) {
              {&answers.years_since_company_car, {72, 12}, HELP_YEARS_SINCE_COMPANY_CAR},
              {&answers.family_cars, {72, 13}, HELP_FAMILY_CARS}},
             suite_config().colours.bright,
-            help_line_on(23)};
+            help_line_on(MENU_BAR_ROW)};
 }
 
 void show_driver_summary(const DriverEntry& driver, int row) {

@@ -83,26 +83,27 @@ void show_posting_notice(PostingStage stage) {
     }
 }
 
+// A change that the disk leaves in doubt is told as one that may be made, in these words, rather
+// than in the database's own, which the error box cuts short.
+void telling_a_doubt_as(const std::string& may_be_made, const std::function<void()>& change) {
+    try {
+        change();
+    } catch (const ChangeInDoubt& doubt) {
+        throw Failure(may_be_made, doubt.cause());
+    }
+}
+
 // A policy that the disk leaves in doubt is stored once by accepting it again, which finds it
 // stored or still new.
 void store(Acceptance& acceptance) {
-    try {
-        store_acceptance(acceptance);
-    } catch (const ChangeInDoubt& doubt) {
-        throw Failure("Policy may be stored:", doubt.cause());
-    }
+    telling_a_doubt_as("Policy may be stored:", [&] { store_acceptance(acceptance); });
 }
 
 // The reminders that the diary lacks are added by the next acceptance, so those that the disk
 // leaves in doubt are put right by accepting the policy again.
 void post_reminders(const Acceptance& acceptance) {
-    run_menu_action([&] {
-        try {
-            post_diary(acceptance);
-        } catch (const ChangeInDoubt& doubt) {
-            throw Failure("Diary may be written:", doubt.cause());
-        }
-    });
+    run_menu_action(
+        [&] { telling_a_doubt_as("Diary may be written:", [&] { post_diary(acceptance); }); });
 }
 
 // What is to be posted, and the policy's record in its insurer's ledger as it stood before the

@@ -15,8 +15,8 @@ struct Reminder {
     std::string line;
 };
 
-// Without a cover note date they count from `now`. The cover note's names what the policy is booked
-// under, so that the policy accepted again words it as its first acceptance did.
+// Without a cover note date they count from `now`. The cover note's reminder names what the
+// policy is booked under, so that the policy accepted again words it as its first acceptance did.
 std::vector<Reminder> diary_reminders(const Acceptance& acceptance, Date now = current_date());
 
 // Throws Failure.

@@ -177,9 +177,6 @@ bool told_as(std::string_view not_made, Work work) {
 
 }  // namespace
 
-// A failure while posting undoes all of it as the lock goes, and so does one as the change is
-// made, unless even undoing that fails: then whether it is made is on the disk, for the next
-// holder of the ledgers to find out, and the ChangeInDoubt says so.
 bool post_policy(const Posting& posting, const std::optional<std::string>& record_seen,
                  const std::function<void(PostingStage)>& shown) {
     shown(PostingStage::COMPANY_ACCOUNT);
