@@ -81,6 +81,21 @@ TEST_F(Stations, NoneGetsInBetweenTwoProgramsOfAStation) {
     EXPECT_EQ(got_in, 0);
 }
 
+// A lock on a file that has lost its name keeps nobody out, so the next program locks the file that
+// has it now.
+TEST_F(Stations, AStationWhoseLockFileIsRemovedTakesItAgainWithItsNextProgram) {
+    const std::unique_ptr<TerminalSession> first = start_station();
+    ASSERT_TRUE(std::filesystem::remove("STATION.LOK"));
+
+    first->type("21");
+    ASSERT_TRUE(first->wait_for("Create new database Y/N"));
+    EXPECT_TRUE(office.has("STATION.LOK"));
+    EXPECT_TRUE(is_refused("OBUREX", IN_USE)) << "in the entry";
+    first->type("N");
+    ASSERT_TRUE(first->wait_for("Quotation Options"));
+    EXPECT_TRUE(is_refused("OBUREX", IN_USE)) << "back at the menu";
+}
+
 // Nothing is left behind that would keep the next station out.
 TEST_F(Stations, AStationThatEndsDiesOrGivesWayToAnotherProgramLetsTheNextIn) {
     office.write("GJOURN", "#!/bin/sh\necho Diary open\nread line\n");
