@@ -4,6 +4,7 @@
 
 #include "lib/text/text.hpp"
 #include "raters/insurers.hpp"
+#include "rating/drivers.hpp"
 #include "rating/scheme.hpp"
 
 namespace {
@@ -59,14 +60,20 @@ void rate_all_schemes(RatingContext& rating, RatingScope scope) {
     rating.results = {};
     for (Breakdown& breakdown : rating.breakdowns) breakdown.clear();
 
+    // A rater takes the main driver's age as it finds it, and a blank one reads as 0. Whoever
+    // wrote the proposal, the entry or the renewals or anything else, no scheme quotes it so.
+    const bool has_main_driver_age = main_driver_of(rating).present;
+
     // Scheme 0 is the odd one: only an outright "N" switches it off, and then it is not even
     // listed.
     const int first = rating.scheme_switches.starts_with('N') ? 1 : 0;
     for (int scheme_no = first; scheme_no < SCHEME_COUNT; ++scheme_no) {
-        if (is_to_be_rated(rating, scheme_no, scope)) {
-            complete_scheme_row(rating, scheme_no, dispatch_scheme(rating, scheme_no));
-        } else {
+        if (!is_to_be_rated(rating, scheme_no, scope)) {
             rating.results[scheme_no] = {.scheme_no = scheme_no, .status = STATUS_COMPANY_NOT_ON};
+        } else if (!has_main_driver_age) {
+            rating.results[scheme_no] = {.scheme_no = scheme_no, .status = STATUS_REFER_DRIVER_AGE};
+        } else {
+            complete_scheme_row(rating, scheme_no, dispatch_scheme(rating, scheme_no));
         }
     }
 }

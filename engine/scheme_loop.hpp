@@ -5,6 +5,7 @@
 #include "records/run_mode.hpp"
 
 // In order of scheme number: some schemes read the premium or the codes that an earlier one left.
+// When the main driver has no age, every scheme that would be rated refers the proposal instead.
 void rate_all_schemes(RatingContext& rating, RatingScope scope);
 
 bool has_rater(int scheme_no);

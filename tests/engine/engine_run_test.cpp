@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/scheme_loop.hpp"
 #include "lib/config/config.hpp"
 #include "lib/database/database.hpp"
@@ -89,6 +91,38 @@ TEST_F(EngineRun, OnANetworkEachRunHasItsOwnFiles) {
     EXPECT_EQ(load_quotes_file(quotes)[ANSVAR].premium, 137 + 15);
     EXPECT_FALSE(load_breakdown_file(breakdown)[ANSVAR].empty());
     EXPECT_FALSE(office.has("QUOTES.DDD") || office.has("BREAKDWN.DDD"));
+}
+
+// However the engine is started, and whoever wrote the file: here the main driver is the second,
+// whose age is missing, behind a first driver who has one.
+TEST_F(EngineRun, NoSchemeQuotesAProposalWhoseMainDriverHasNoAge) {
+    ProposalFile proposal = ordinary_proposal();
+    proposal.drivers_allowed = "2";
+    proposal.drivers[0].relation = "W";
+    proposal.drivers[1] = {.sex = "MF", .age = "  ", .licence = "F ", .relation = "M"};
+    save_proposal_file("QDETS.DDD", proposal);
+
+    for (const Arguments& words :
+         {Arguments{"qent-QA", "QDETS.DDD", "_", "_"},
+          Arguments{"qent-QA", "QDETS.DDD", "000C", "A"}, Arguments{"Vent-QA", "QDETS.DDD", "250T"},
+          Arguments{"qent-R12", "QDETS.DDD"}}) {
+        run(words);
+        const ResultsTable rows = load_quotes_file("QUOTES.DDD");
+        EXPECT_EQ(rows[ANSVAR],
+                  (ResultsRow{.scheme_no = ANSVAR, .status = STATUS_REFER_DRIVER_AGE}))
+            << words[0];
+        for (const ResultsRow& row : rows) {
+            EXPECT_EQ(row.premium + row.protected_premium, 0) << words[0];
+            EXPECT_TRUE(row.status == STATUS_REFER_DRIVER_AGE ||
+                        row.status == STATUS_COMPANY_NOT_ON)
+                << words[0] << ", scheme " << row.scheme_no;
+        }
+        if (has_rater(BISHOPSGATE) && words.back() == "A") {
+            EXPECT_EQ(rows[BISHOPSGATE].status, STATUS_REFER_DRIVER_AGE);
+        }
+        EXPECT_TRUE(std::ranges::all_of(load_breakdown_file("BREAKDWN.DDD"),
+                                        [](const auto& steps) { return steps.empty(); }));
+    }
 }
 
 TEST_F(EngineRun, WithoutASwitchFileOnlyTheFirstSchemeIsRatedAndNoChargeAdded) {
