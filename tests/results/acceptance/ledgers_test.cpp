@@ -1,8 +1,14 @@
 #include "results/acceptance/ledgers.hpp"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
 #include <map>
 #include <set>
 
+#include "platform/clock.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
 #include "results/acceptance/diary.hpp"
@@ -14,11 +20,38 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 using testing::ThrowsMessage;
+using namespace std::chrono_literals;
 
 constexpr char CLIENT[] = "SMITH\tJ\t000";
 constexpr char POLICY[] = "SMITH\tJ\t00004";
+
+// Long enough for a station to do what it would do next, unless a lock keeps it waiting.
+constexpr std::chrono::milliseconds A_MOMENT = 300ms;
+
+// A word that one station gives another, through a pipe that both have from before the fork.
+class Word {
+public:
+    Word() { EXPECT_EQ(pipe(ends_.data()), 0); }
+    ~Word() {
+        for (const int end : ends_) close(end);
+    }
+    Word(const Word&) = delete;
+    Word& operator=(const Word&) = delete;
+
+    void give() const { EXPECT_EQ(write(ends_[1], "!", 1), 1); }
+
+    // False when it has not come within the wait.
+    bool comes_within(std::chrono::milliseconds wait) const {
+        pollfd end{.fd = ends_[0], .events = POLLIN, .revents = 0};
+        return poll(&end, 1, static_cast<int>(wait.count())) == 1;
+    }
+
+private:
+    std::array<int, 2> ends_{};
+};
 
 class Books : public SavedClientTest {
 protected:
@@ -253,6 +286,66 @@ TEST_F(Books, StationsPostingAtOnceShareNoNumberAndLoseNoLine) {
     EXPECT_THAT(lines_in("DIARY", "081226"), SizeIs(160));
     EXPECT_THAT(lines_in("HB", "TOTAL1126"),
                 ElementsAre("  32000.00   6000.00  32000.00  42000.00"));
+}
+
+// Another station posts the policy while this one waits for the ledgers' locks: asked under them
+// whether the policy is posted, this one posts nothing. The other holds the day book, the first of
+// this posting's ledgers to be locked, and meanwhile posts the policy, taken without takings, to
+// its insurer's ledger alone.
+TEST_F(Books, AStationWaitingForTheLedgersPostsNothingThatAnotherPostedMeanwhile) {
+    const std::optional<std::string> unposted = policy_record(posting);
+    Posting without_takings = posting;
+    without_takings.payments.premium.collected = 0;
+    const Word holding;
+    const pid_t other = start_station([&] {
+        Database day_book = db_open_or_create({"DAYBOOK"}, "Day Book Values");
+        const DbLock lock = day_book.db_begin();
+        holding.give();
+        platform::sleep_for(A_MOMENT);
+        EXPECT_TRUE(post_policy(without_takings, unposted));
+    });
+    ASSERT_TRUE(holding.comes_within(30s));
+
+    EXPECT_FALSE(post_policy(posting, unposted));
+    EXPECT_EQ(status_of(other), 0);
+    EXPECT_THAT(lines_in("HB", "TOTAL1126"),
+                ElementsAre("    300.00     37.50    300.00    262.50"));
+    EXPECT_THAT(lines_in("DAYBOOK", "301126"), IsEmpty());
+}
+
+// A new policy that is stored as it is posted is asked under the locks, of the ledgers and of the
+// clients, whether another station has stored it: a second station that tries while the first is
+// between its look and its store waits for it, and then posts nothing.
+TEST_F(Books, OfTwoStationsStoringANewPolicyAsTheyPostItOnlyOnePostsIt) {
+    // A look at the client's record and a store there, with something done between them.
+    const auto stored_in = [&](Database& clients, const std::function<void()>& between) {
+        return [&clients, between, this]() -> std::optional<Posting> {
+            if (clients.db_find_exact(POLICY)) return std::nullopt;
+            between();
+            clients.db_store(POLICY, "stored");
+            return posting;
+        };
+    };
+    const Word go;
+    const Word done;
+    const pid_t other = start_station([&] {
+        ASSERT_TRUE(go.comes_within(30s));
+        Database clients = open_client_database();
+        EXPECT_FALSE(post_policy_storing_it(posting, clients, stored_in(clients, [] {})));
+        done.give();
+    });
+    const auto letting_the_other_try = [&] {
+        go.give();
+        EXPECT_FALSE(done.comes_within(A_MOMENT)) << "the other station was not kept out";
+    };
+
+    Database clients = open_client_database();
+    EXPECT_TRUE(
+        post_policy_storing_it(posting, clients, stored_in(clients, letting_the_other_try)));
+    EXPECT_EQ(status_of(other), 0);
+    EXPECT_THAT(lines_in("HB", "TOTAL1126"),
+                ElementsAre("    200.00     37.50    200.00    262.50"));
+    EXPECT_THAT(lines_in("DAYBOOK", "301126"), SizeIs(1));
 }
 
 }  // namespace
