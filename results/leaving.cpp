@@ -61,10 +61,12 @@ RenewalQuote premiums_of(const Quotation& quotation) {
 void rerate_every_scheme(const ResultsState& state) {
     clear_prompt_line();
     show_busy_message(29, "Calculating Full List");
-    start_engine(state, {{.rate_set = state.mode.rate_set},
-                         state.proposal_file_name,
-                         state.rated_with(),
-                         RatingScope::ALL_SCHEMES});
+    // A renewal comes back as one, so that its answer can still be sent.
+    const RunMode mode{.kind = state.mode.kind,
+                       .rate_set = state.mode.rate_set,
+                       .insurer_index = state.mode.insurer_index};
+    start_engine(state,
+                 {mode, state.proposal_file_name, state.rated_with(), RatingScope::ALL_SCHEMES});
 }
 
 void rerate_with_cover(const ResultsState& state, char cover_letter) {

@@ -40,7 +40,16 @@ ListItem select_quotation(ResultsState& state) {
     return NEW_OR_NEXT;
 }
 
+// A renewal's answer holds premiums for the policy's own cover and excess, which its letter states.
+bool changes_the_cover(ListItem item) {
+    return item == COMP || item == TPFT || item == TPO;
+}
+
 ListItem run_item(ResultsState& state, ListItem item) {
+    if (state.is_renewal() && changes_the_cover(item)) {
+        show_not_in_renewal_box();
+        return SELECT;
+    }
     switch (item) {
         case NEW_OR_NEXT:
             if (state.is_renewal()) return_to_renewals(state);

@@ -85,6 +85,7 @@ TEST_F(ResultsProgramTest, EachWayOutStartsItsProgramAndLeavesOnlyTheFilesThatIt
         {{}, "C{Enter}", "RATEA.EXE Vent-QA QDETS.DDD 000C +QDETS.DDD"},
         {last_month, "P", "RATEB.EXE Vent-QB QDETS.DDD 000P +QDETS.DDD"},
         {last_month, "{F1}", "RATEB.EXE qent-QB QDETS.DDD 100C A +QDETS.DDD"},
+        {renewal, "{F1}", "RATEA.EXE qent-R155 QDETS.DDD 100C A +QDETS.DDD"},
         {renewal, "V", "QENT.EXE qent2-R QDETS.DDD SMITH?J?001/0 +QDETS.DDD"},
         {renewal, "N", "QENTR.EXE qent-R312.50=0.00/== +BREAKDWN.DDD"},
         {renewal, "S{Enter}SS{Down}{Esc}{Enter}",
@@ -178,11 +179,12 @@ TEST_F(ResultsProgramTest, WarnsOfAReferredGroupAndThenOfAReferredRisk) {
     EXPECT_THAT(console.row(15), HasSubstr("REFER quotation to company - Area"));
 }
 
-TEST_F(ResultsProgramTest, ARenewalCannotBeAcceptedNotedOrPrinted) {
+TEST_F(ResultsProgramTest, ARenewalCannotBeAcceptedNotedPrintedOrRatedOnAnotherCover) {
     engine.mode = parse_mode("qent-R2");
-    for (const char* keys : {"S{Enter}A", "S{Enter}N", "S{Enter}P"}) {
+    for (const char* keys : {"C", "T", "P", "S{Enter}A", "S{Enter}N", "S{Enter}P"}) {
         run(keys);
         EXPECT_TRUE(console.shows("THE RENEWAL SEQUENCE")) << keys;
+        EXPECT_EQ(hand_over(), "nothing") << keys;
     }
     // A renewal is rated with this month's rates, whatever the digit after the kind.
     EXPECT_EQ(inside_frame(3), "                           BISHOPSGATE~ - Apl 94");

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "lib/config/config.hpp"
+#include "lib/text/numbers.hpp"
+#include "lib/text/text.hpp"
 #include "records/client_database.hpp"
 #include "records/scheme_switches.hpp"
 #include "tests/support/installation.hpp"
@@ -83,6 +85,44 @@ TEST_F(Renewals, FromTheMenuToAnAdviceLetterAndBack) {
                                   HasSubstr("Refer renewal to current insurer"),
                                   HasSubstr("Alternative Company      Ansvar"),
                                   HasSubstr("137.00         Protected      154.00"))));
+}
+
+// Every scheme rated, the list is still the renewal's; only a change of cover is refused.
+TEST_F(Renewals, RatingEverySchemeKeepsTheRunAndAChangeOfCoverIsRefused) {
+    lay_out("S1");
+    TerminalSession session(office, "OBUREX", IN_MARCH);
+    ASSERT_TRUE(select_april(session, "N{Enter*2}"));
+    ASSERT_TRUE(session.wait_for("Next"));
+    const auto lists_a_second_scheme = [&] { return to_real(session.text_at(47, 11, 7)) > 0; };
+    ASSERT_FALSE(lists_a_second_scheme());
+
+    session.type("{F1}");
+    ASSERT_TRUE(
+        session.wait_until([&] { return lists_a_second_scheme() && session.shows("Next"); }));
+    const std::string cheapest = trimmed(session.text_at(47, 10, 7));
+    for (const char* keys : {"P", "T", "S{Enter}A"}) {
+        session.type(keys);
+        ASSERT_TRUE(session.wait_for("THE RENEWAL SEQUENCE")) << keys;
+        session.type(" ");
+        ASSERT_TRUE(session.wait_until_gone("THE RENEWAL SEQUENCE")) << keys;
+    }
+    session.type("SN");
+    ASSERT_TRUE(session.wait_for("Alter renewal information"));
+    session.type("{Esc}P");
+
+    // The run goes on with the next policy due, and ends as ever.
+    ASSERT_TRUE(session.wait_for("Next"));
+    EXPECT_FALSE(lists_a_second_scheme());
+    ASSERT_TRUE(advise(session));
+    ASSERT_TRUE(advise(session));
+    ASSERT_TRUE(session.wait_for("Renewals Sequence"));
+
+    const std::vector<std::string> letters = printouts(office);
+    ASSERT_EQ(letters.size(), 3U);
+    EXPECT_THAT(letters[0], AllOf(HasSubstr("Renewal Date             01/04/26"),
+                                  HasSubstr("Premium                  137.00"),
+                                  HasSubstr("Alternative Company"),
+                                  HasSubstr("Premium                  " + cheapest)));
 }
 
 TEST_F(Renewals, AnAutomaticListingPrintsEveryPolicyDueAndLeavesNoWorkFile) {
