@@ -79,7 +79,7 @@ std::optional<JointJournal> read_joint_journal(const std::string& pair_journal,
     journal.bytes = file->read(0, file->size());
     // One whose bytes the power lost before it was synced, which no pair was written under, is
     // over, and goes.
-    if (!db_opens_as_one_of(journal.bytes, std::array{OPENING, DB_JOURNAL_MADE})) {
+    if (!db_opens_as_one_of(journal.bytes, std::array{OPENING})) {
         return std::nullopt;
     }
     return journal;

@@ -15,11 +15,9 @@ constexpr std::string_view PARTS_OPENING = "DBJPARTS";
 constexpr std::string_view JOINT_PARTS_OPENING = "DBJJOINT";
 constexpr std::string_view EARLIEST_OPENING = "DBJOURNL";
 constexpr std::string_view CLOSING = "DBJWHOLE";
-// Every opening that a journal of the suite has had, the mark that says its change is made among
-// them. Each is as long as the mark.
-constexpr std::array KNOWN_OPENINGS = {OPENING,          CHECKED_OPENING,
-                                       PARTS_OPENING,    JOINT_PARTS_OPENING,
-                                       EARLIEST_OPENING, DB_JOURNAL_MADE};
+// Every opening that a journal of the suite has had. Each is as long as the mark.
+constexpr std::array KNOWN_OPENINGS = {OPENING, CHECKED_OPENING, PARTS_OPENING, JOINT_PARTS_OPENING,
+                                       EARLIEST_OPENING};
 constexpr std::string_view INDEX_PIECE = "I";
 constexpr std::string_view DATA_PIECE = "D";
 // How a "DBJCHECK" journal told what a write put there: a write this short by its bytes, a longer
@@ -324,14 +322,15 @@ std::string db_journal_name(std::string_view index_file) {
 }
 
 bool db_opens_as_one_of(std::string_view bytes, std::span<const std::string_view> openings) {
-    for (std::size_t at = 0; at < std::min(bytes.size(), DB_JOURNAL_MADE.size()); ++at) {
-        if (bytes[at] != '\0' && std::ranges::none_of(openings, [&](std::string_view opening) {
-                return opening[at] == bytes[at];
-            })) {
-            return false;
+    const std::string_view head = bytes.substr(0, DB_JOURNAL_MADE.size());
+    return std::ranges::any_of(openings, [&](std::string_view opening) {
+        for (std::size_t at = 0; at < head.size(); ++at) {
+            if (head[at] != '\0' && head[at] != opening[at] && head[at] != DB_JOURNAL_MADE[at]) {
+                return false;
+            }
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 JournalBytes::JournalBytes(PairLengths before, std::string_view joint) : opening_(OPENING) {

@@ -38,7 +38,10 @@
 // and its bytes were lost. Putting back cuts all of that off. A journal that does not fit its pair
 // so, such as one left beside a pair restored from a copy, or another office's, is never put
 // back: it is for the office to remove. Nor is one whose opening is none that this build knows,
-// such as a later build's.
+// such as a later build's. A later kind's opening must therefore be as long as the mark and, for
+// each opening here, hold at some place a byte that is neither that opening's, nor the mark's, nor
+// zero: any other opening this build takes for one of its own, cut short or marked, and removes
+// the journal.
 //
 // The journals that the suite wrote before are still put back where the pair's lengths fit them,
 // between the lengths before and after the change: "DBJCHECK", which told what a write put there
@@ -68,10 +71,11 @@ std::uint64_t db_journal_number_at(std::string_view bytes);
 // the journal of a joint change.
 inline constexpr std::string_view DB_JOURNAL_MADE = "DBJMADE!";
 
-// Whether, as far as the bytes go, each of the first DB_JOURNAL_MADE.size() is zero or that of one
-// of the openings there, each as long as the mark: a journal whose opening was cut short as it was
-// written, or the mark as it was written over it, or whose bytes the power lost before they were
-// on the disk.
+// Whether the bytes, as far as they go, open as one of the openings, each as long as the mark, cut
+// short as it was written, or marked in whole or in part, or lost to zeros before it was on the
+// disk: place by place, each of the first DB_JOURNAL_MADE.size() is that opening's, the mark's or
+// zero. Letters of two openings mixed are neither, as a journal is of one kind and only the mark
+// is written over it.
 bool db_opens_as_one_of(std::string_view bytes, std::span<const std::string_view> openings);
 
 // One write of a change to one file.

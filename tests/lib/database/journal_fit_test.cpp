@@ -265,19 +265,24 @@ TEST_F(JournalTest, AJournalIsPutBackOnlyBesideThePairItsChangeLeft) {
 }
 
 // A journal of a later build's kind, beside the pair that its change left half made, is never
-// taken for one that undoes nothing: it is refused, named, and left for the office.
+// taken for one that undoes nothing: it is refused, named, and left for the office. So is one
+// whose opening takes its letters from two kinds that this build knows.
 TEST_F(JournalTest, AJournalOfAKindThatThisBuildDoesNotKnowIsRefused) {
     const Change three_stores = changes()[5];
-    ASSERT_TRUE(dies_making(three_stores, 5, platform::WriteFault::DEATH_AFTER));
-    std::string journal = office.read(JOURNAL);
-    ASSERT_TRUE(journal.starts_with("DBJBYTES"));
-    journal.replace(0, 8, "DBJLATER");
-    office.write(JOURNAL, journal);
-    expect_refused(office, "");
-    EXPECT_THAT(
-        [] { open_clients().db_find("BROWN"); },
-        ThrowsMessage<Failure>(HasSubstr(
-            "Not put back, since this program does not know its kind: " + std::string(JOURNAL))));
+    for (const char* opening : {"DBJLATER", "DBJPOINT"}) {
+        SCOPED_TRACE(opening);
+        start_again();
+        ASSERT_TRUE(dies_making(three_stores, 5, platform::WriteFault::DEATH_AFTER));
+        std::string journal = office.read(JOURNAL);
+        ASSERT_TRUE(journal.starts_with("DBJBYTES"));
+        journal.replace(0, 8, opening);
+        office.write(JOURNAL, journal);
+        expect_refused(office, "");
+        EXPECT_THAT([] { open_clients().db_find("BROWN"); },
+                    ThrowsMessage<Failure>(
+                        HasSubstr("Not put back, since this program does not know its kind: " +
+                                  std::string(JOURNAL))));
+    }
 }
 
 // Nothing is read, written or emptied through a name that stands for another file of the office,

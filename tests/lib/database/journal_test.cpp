@@ -427,14 +427,15 @@ TEST(Journal, OnlyWholePartsAreRead) {
 }
 
 // A journal whose opening is cut short, or lost to zeros, or its mark cut short over it, undoes
-// nothing; one whose opening this build does not know is never taken for one that undoes nothing.
+// nothing; one whose opening this build does not know is never taken for one that undoes nothing,
+// even where each of its letters is that of some known opening.
 TEST(Journal, AnOpeningThatThisBuildDoesNotKnowIsNeverPassedOver) {
     const std::string whole = JournalBytes({1664, 384}).opening();
     struct Case {
         std::string bytes;
         JournalKind kind;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"", JournalKind::UNDOES_NOTHING},
         {"DBJB", JournalKind::UNDOES_NOTHING},
         {std::string(8, '\0') + whole.substr(8), JournalKind::UNDOES_NOTHING},
@@ -446,7 +447,20 @@ TEST(Journal, AnOpeningThatThisBuildDoesNotKnowIsNeverPassedOver) {
         {"DBJMORE1" + whole.substr(8), JournalKind::UNKNOWN},
         {"A letter", JournalKind::UNKNOWN},
         {"X", JournalKind::UNKNOWN},
+        // The letters of two kinds, of the mark and of two kinds, of a kind and zeros in turn.
+        {"DBJPOINT" + whole.substr(8), JournalKind::UNKNOWN},
+        {"DBJCARTS" + whole.substr(8), JournalKind::UNKNOWN},
+        {"DBJMAINS" + whole.substr(8), JournalKind::UNKNOWN},
+        {"DBJP\0INT"s + whole.substr(8), JournalKind::UNKNOWN},
     };
+    for (const std::string opening : {"DBJBYTES", "DBJCHECK", "DBJPARTS", "DBJJOINT", "DBJOURNL"}) {
+        cases.push_back({opening.substr(0, 5), JournalKind::UNDOES_NOTHING});
+        for (const std::string& marked_or_lost :
+             {opening.substr(0, 3) + "MAD" + opening.substr(6), opening.substr(0, 5) + "DE!",
+              "DBJ\0\0"s + opening.substr(5)}) {
+            cases.push_back({marked_or_lost + whole.substr(8), JournalKind::UNDOES_NOTHING});
+        }
+    }
     for (const Case& test : cases) {
         EXPECT_EQ(db_parse_journal(test.bytes).kind, test.kind) << test.bytes;
     }
