@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 
+#include "lib/database/format.hpp"
+#include "lib/text/dates.hpp"
 #include "platform/clock.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
@@ -202,6 +204,28 @@ TEST_F(Books, AFailingDiskLeavesEveryLedgerPostedOrNone) {
             EXPECT_THAT(lines_in("INSTPMT", std::string(CLIENT) + "05"), SizeIs(5));
             EXPECT_THAT(lines_in("DAYBOOK", "301126"), SizeIs(6));
         });
+}
+
+// Ledgers last closed on an earlier day: each that the posting writes to has today's date stamped
+// on its header as the day of its last close, as the office's accounts program reads it.
+TEST_F(Books, EachLedgerPostedIsStampedWithTheDayOfItsClose) {
+    policy.broker_instalments = {.payments_count = 4, .bi_premium = 100.01, .broker_fee = 10};
+    posting.payments = {{100.01, "D0000001", 25, "C"}, {15, "D0000002", 15, "CK"}, {10, "D0000003"}};
+    post_all();
+    const char* const ledgers[] = {"HB", "LEGL", "SUSP", "INSTPMT", "DAYBOOK"};
+    for (const char* ledger : ledgers) {
+        const std::string index = std::string(ledger) + ".DB1";
+        std::string bytes = office.read(index);
+        bytes.replace(DbHeader::UPDATED.offset, 8, "31/12/25");
+        office.write(index, bytes);
+        EXPECT_EQ(db_open({ledger})->db_updated(), "31/12/25");
+    }
+
+    policy.policy_seq = "05";
+    post_all();
+    for (const char* ledger : ledgers) {
+        EXPECT_EQ(db_open({ledger})->db_updated(), today()) << ledger;
+    }
 }
 
 TEST_F(Books, BothRemindersOfOneDayShareItsDiaryRecord) {
