@@ -2,6 +2,8 @@
 // the error stream, and gives its figure for the table on the output.
 #pragma once
 
+#include <sys/types.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -36,6 +38,9 @@ struct ProgramUse {
 };
 
 std::vector<ProgramUse> engine_use();
+// The most memory that a running process has held since it began, or since it replaced the one
+// before it.
+double peak_megabytes(pid_t process);
 std::vector<ProgramUse> waiting_program_use();
 
 // Every scheme is switched on, and a proposal waits for the engine.

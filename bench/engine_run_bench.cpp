@@ -1,10 +1,12 @@
 #include <fcntl.h>
-#include <sys/resource.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "bench/bench.hpp"
 #include "lib/text/text.hpp"
@@ -16,23 +18,55 @@ namespace {
 constexpr char RATE_SET_A[] = PROGRAM_DIRECTORY "/RATEA";
 constexpr char RATE_SET_B[] = PROGRAM_DIRECTORY "/RATEB";
 
-// Runs it to its end without a terminal, and gives its peak memory in kilobytes. It fails to hand
-// over, which is no failure here. Not posix_spawn, whose child is charged with all of its parent's
-// memory.
-long run(const char* program, const char* mode = "qent-QA") {
+// Starts it without a terminal. It fails to hand over, which is no failure here.
+pid_t start(const char* program, const char* mode, bool traced) {
     const pid_t child = fork();
     if (child == 0) {
         const int nowhere = open("/dev/null", O_RDWR);
         for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere, stream);
+        if (traced) ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         execl(program, program, mode, "QDETS.DDD", "_", "_", nullptr);
         _exit(EXIT_FAILURE);
     }
+    if (child < 0) throw Failure("Cannot run", program);
+    return child;
+}
+
+int wait_for(pid_t child, const char* program) {
     int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status)) {
+    if (waitpid(child, &status, 0) != child) throw Failure("Cannot run", program);
+    return status;
+}
+
+void run(const char* program, const char* mode = "qent-QA") {
+    if (!WIFEXITED(wait_for(start(program, mode, false), program))) {
         throw Failure("Cannot run", program);
     }
-    return usage.ru_maxrss;
+}
+
+// Its peak memory, read as it ends, while it still holds it. The peak that wait4 tells is no use:
+// a forked child starts out with its parent's memory, and the peak counts it even once the child
+// has replaced itself by the program, so that it grows with whatever the bench did before.
+double peak_megabytes_of_run(const char* program, const char* mode = "qent-QA") {
+    const pid_t child = start(program, mode, true);
+    // Traced, it stops as soon as it has replaced itself by the program.
+    int status = wait_for(child, program);
+    if (!WIFSTOPPED(status)) throw Failure("Cannot run", program);
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
+
+    std::optional<double> peak;
+    int delivered = 0;
+    for (;;) {
+        ptrace(PTRACE_CONT, child, nullptr, delivered);
+        status = wait_for(child, program);
+        if (!WIFSTOPPED(status)) break;
+        const bool ends = status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8));
+        if (ends) peak = peak_megabytes(child);
+        // Any other stop is for a signal of its own, which it is given.
+        delivered = ends ? 0 : WSTOPSIG(status);
+    }
+    if (!WIFEXITED(status) || !peak) throw Failure("Cannot measure the peak memory of", program);
+    return *peak;
 }
 
 // As the results program does.
@@ -42,10 +76,6 @@ void delete_work_files() {
             throw Failure("The engine did not write", std::string(file.fixed_name));
         }
     }
-}
-
-double megabytes(long kilobytes) {
-    return kilobytes / 1024.0;
 }
 
 }  // namespace
@@ -72,14 +102,14 @@ Figure bench_engine_run() {
             .met = ratio <= 2};
 }
 
-// A child begins with its parent's memory, so the empty program shows what the figures start from.
+// The empty program shows what the C++ library alone takes.
 std::vector<ProgramUse> engine_use() {
-    const long empty = run(EMPTY_PROGRAM);
-    const long a = run(RATE_SET_A);
+    const double empty = peak_megabytes_of_run(EMPTY_PROGRAM);
+    const double a = peak_megabytes_of_run(RATE_SET_A);
     delete_work_files();
-    const long b = run(RATE_SET_B, "qent-QB");
+    const double b = peak_megabytes_of_run(RATE_SET_B, "qent-QB");
     delete_work_files();
     std::fprintf(stderr, "Peak memory of a run to the end (an empty C++ program: %.1f MB)\n",
-                 megabytes(empty));
-    return {{"RATEA", megabytes(a)}, {"RATEB", megabytes(b)}};
+                 empty);
+    return {{"RATEA", a}, {"RATEB", b}};
 }

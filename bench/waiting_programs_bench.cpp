@@ -53,7 +53,8 @@ double core_seconds(pid_t process) {
     return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// Since the program began, or since it replaced the one before it.
+}  // namespace
+
 double peak_megabytes(pid_t process) {
     std::istringstream status(proc_file(process, "status"));
     for (std::string line; std::getline(status, line);) {
@@ -61,8 +62,6 @@ double peak_megabytes(pid_t process) {
     }
     throw Failure("No peak memory for", std::to_string(process));
 }
-
-}  // namespace
 
 // All wait side by side in one office, each in its own terminal, through the same seconds.
 std::vector<ProgramUse> waiting_program_use() {
