@@ -421,6 +421,12 @@ TEST(Journal, OnlyWholePartsAreRead) {
         const int expected = position < opening.size() ? -1 : position < one.size() ? 0 : 1;
         EXPECT_EQ(whole_parts(db_parse_journal(garbled)), expected) << position;
     }
+    // Nor is a part whole whose piece, within the file's length before, lacks the bytes that it
+    // wrote over: they could not be put back.
+    const PairWrites lacking{
+        .index = {.size = 1664,
+                  .pieces = {piece(1536, std::string(128, 'n'), chain.substr(0, 64))}}};
+    EXPECT_EQ(whole_parts(db_parse_journal(opening + JournalBytes(before).next_part(lacking))), 0);
     // A part from another journal does not follow this one's.
     JournalBytes other({1664, 256});
     EXPECT_EQ(whole_parts(db_parse_journal(opening + other.next_part(first))), 0);
@@ -545,6 +551,11 @@ TEST(Journal, IsPutBackOnlyOverThePairThatItTellsOf) {
          data_before + std::string(128, 'x'), JournalVerdict::DOES_NOT_FIT},
         {"with more added since", index_of(counters_second, block_second),
          data_before + added + added, JournalVerdict::DOES_NOT_FIT},
+        {"with zeros beyond the furthest write", index_of(counters_second, block_second),
+         data_before + added + std::string(128, '\0'), JournalVerdict::DOES_NOT_FIT},
+        {"with a zero in the block, where no write put one",
+         index_of(counters_second, std::string(127, 'l') + '\0'), data_before + added,
+         JournalVerdict::DOES_NOT_FIT},
         {"with a shorter data file", index_of(counters_before, block_before),
          data_before.substr(0, 256), JournalVerdict::DOES_NOT_FIT},
         {"with another byte where the change wrote nothing",
