@@ -18,7 +18,9 @@
 //   indexes_kept_open, in index.cpp).
 // The locks are shared because a lock belongs to the open file: were a second holder in the same
 // program to open and lock the file again, it would wait for the first for ever. The rest only
-// saves reading: what is remembered of an index is checked against the file before it is used.
+// saves reading. What is remembered of an index from before a hold is checked against the file as
+// the hold uses it; what the hold reads and writes is then used as it stands until the hold ends,
+// since nobody else writes the pair meanwhile.
 #pragma once
 
 #include <cstddef>
