@@ -57,21 +57,28 @@ void show_box() {
     sys_shadow(SHADOW);
 }
 
+// Each field is typed apart from the policy and taken only when it passes its check, so that Esc
+// on an amount that does not leaves the one that was there.
 void edit_fields(PresentPolicy& policy) {
     const TextColour field_colour(suite_config().colours.normal);
-    for (const PolicyField& field : FIELDS) {
-        policy.*field.text = sys_pad(policy.*field.text, field.width);
-        sys_show_text({FIELD_COLUMN, field.row, policy.*field.text});
+    std::array<std::string, FIELDS.size()> typed;
+    for (std::size_t index = 0; index < FIELDS.size(); ++index) {
+        const PolicyField& field = FIELDS[index];
+        typed[index] = sys_pad(policy.*field.text, field.width);
+        policy.*field.text = typed[index];
+        sys_show_text({FIELD_COLUMN, field.row, typed[index]});
     }
 
     for (int index = 0; index < std::ssize(FIELDS);) {
         const PolicyField& field = FIELDS[index];
-        std::string& text = policy.*field.text;
+        std::string& text = typed[index];
         const KeyEvent key =
             sys_field_edit({FIELD_COLUMN, field.row}, text, RightLimit::LastCharacter);
         sys_clear_error();
+        const bool passes = !field.is_amount || is_amount(text);
+        if (passes) policy.*field.text = text;
         if (key == KEY_ESC) return;
-        if (field.is_amount && !is_amount(text)) sys_show_error("Error - Enter NN.NN");
+        if (!passes) sys_show_error("Error - Enter NN.NN");
         index = sys_form_step(index, key);
     }
 }

@@ -12,6 +12,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -127,6 +128,22 @@ TEST_F(RenewalsRun, PrintsTheAdviceAsTheOperatorAltersAndChooses) {
     EXPECT_THAT(letters[1], HasSubstr("The Last Insurer"));
     EXPECT_THAT(letters[1], Not(HasSubstr("Alternative")));
     EXPECT_EQ(read_client(adams), before);
+}
+
+TEST_F(RenewalsRun, EscLeavesAnAmountThatFailsItsCheckAsItWas) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{Enter*2}{F2}12A{Enter}{Esc}P", "Premium                  312.50\n"},
+        {"{Enter*3}{F2}4X{Esc}P", "Premium                  312.50\n"},
+        {"{Enter*2}{F2}400{Enter}{Up}{F2}4X{Esc}P", "Premium                  400\n"},
+        {"{Enter*2}{F2}400{Esc}P", "Premium                  400\n"},
+    };
+    for (const auto& [keys, premium] : cases) {
+        select("N");
+        EXPECT_EQ(start(ANSWERED, keys), "qent-R156 ADAMS2") << keys;
+        const std::string letter = printouts(office).back();
+        EXPECT_THAT(letter, HasSubstr(premium)) << keys;
+        EXPECT_THAT(letter, AllOf(Not(HasSubstr("12A")), Not(HasSubstr("4X")))) << keys;
+    }
 }
 
 TEST_F(RenewalsRun, QuitLeavesThePoliciesThatRemain) {
