@@ -77,8 +77,9 @@ std::optional<JointJournal> read_joint_journal(const std::string& pair_journal,
     const std::optional<platform::File> file = platform::File::open_as_spelt(journal.name);
     if (!file) return std::nullopt;
     journal.bytes = file->read(0, file->size());
-    // One whose bytes the power lost before it was synced, which no pair was written under, is
-    // over, and goes.
+    // Some other file, unless it opens as a joint journal, whole or cut short, marked or lost to
+    // zeros. One lost to zeros passes as one whose change is over, as the power lost its bytes
+    // before it was synced, and so before any pair was written under it.
     if (!db_opens_as_one_of(journal.bytes, std::array{OPENING})) {
         return std::nullopt;
     }

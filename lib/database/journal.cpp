@@ -228,8 +228,8 @@ public:
     // What the file holds there, byte by byte.
     const std::string& held() const { return held_; }
 
-    // Calls `visit(kept, at)` for each byte from `from` up to `to`, which were covered, with where
-    // it is kept in held().
+    // Calls `visit(in_held, at)` for each byte from `from` up to `to`, which were covered, with
+    // its position in held().
     void for_each_byte(std::size_t from, std::size_t to, const auto& visit) const {
         if (from >= to) return;
         const auto span = std::ranges::upper_bound(spans_, from, {}, &Span::from) - 1;
@@ -260,29 +260,25 @@ FileJudgement judge_file(const platform::File& file, const FileWrites& writes) {
     if (size < writes.size || size > reach_of(writes)) return {};
     const CoveredBytes covered(file, writes, size);
     const std::string& held = covered.held();
-    enum : unsigned char { UNSEEN, SEEN, FITS };
-    std::vector<unsigned char> bytes(held.size(), UNSEEN);
-    covered.for_each_byte(writes.size, size, [&](std::size_t kept, std::size_t) {
-        bytes[kept] = held[kept] == '\0' ? FITS : SEEN;
+    std::vector<bool> fits(held.size());
+    covered.for_each_byte(writes.size, size, [&](std::size_t in_held, std::size_t) {
+        fits[in_held] = held[in_held] == '\0';
     });
     bool changed = size > writes.size;
     for (const JournalPiece& piece : writes.pieces) {
         const std::size_t end = std::min(piece.offset + piece.length, size);
-        covered.for_each_byte(piece.offset, end, [&](std::size_t kept, std::size_t at) {
+        covered.for_each_byte(piece.offset, end, [&](std::size_t in_held, std::size_t at) {
+            if (fits[in_held]) return;
             const std::size_t in_piece = at - piece.offset;
-            const bool was_there = in_piece < piece.old_bytes.size();
-            const bool holds_old = was_there && held[kept] == piece.old_bytes[in_piece];
-            // The first write to a byte within the length before found what it held before.
-            if (bytes[kept] == UNSEEN && !holds_old) changed = true;
-            if (holds_old || held[kept] == piece.new_bytes[in_piece]) {
-                bytes[kept] = FITS;
-            } else if (bytes[kept] == UNSEEN) {
-                bytes[kept] = SEEN;
-            }
+            const bool holds_old =
+                in_piece < piece.old_bytes.size() && held[in_held] == piece.old_bytes[in_piece];
+            // The byte holds nothing that an earlier write wrote over, or it would fit: unless it
+            // holds what this one wrote over, it is not as it was before the change.
+            if (!holds_old) changed = true;
+            fits[in_held] = holds_old || held[in_held] == piece.new_bytes[in_piece];
         });
     }
-    return {.fits = std::ranges::all_of(bytes, [](unsigned char byte) { return byte == FITS; }),
-            .changed = changed};
+    return {.fits = std::ranges::all_of(fits, std::identity{}), .changed = changed};
 }
 
 void put_back_file(platform::File& file, const FileWrites& writes) {

@@ -114,12 +114,14 @@ public:
 
     // Makes the pair's change a part of a joint one, before anything is written.
     void join(JointChange& joint);
-    // For a joint change: what the hold wrote, on the disk, while the journal is kept.
+    // What the hold wrote, on the disk, while the journal is kept: the first step of making the
+    // change, of this pair alone or a joint one.
     void sync_change();
-    // Once the joint change is made: the journal goes.
+    // Once the change is made, of this pair alone or a joint one: the journal goes.
     void forget_made_change() noexcept;
-    // Once the joint change has failed, or can neither be made nor undone here: what is left of it
-    // stays for the next holder to judge, and nothing more is written under this hold.
+    // Once a joint change has failed, or a change, of this pair alone or a joint one, can neither
+    // be made nor undone here: what is left of it stays for the next holder to judge, and nothing
+    // more is written under this hold.
     void abandon_change() noexcept;
 
 private:
