@@ -162,12 +162,21 @@ private:
     std::vector<Book> books_;
 };
 
-// A failure of the posting is told in the words given; one whose change is in doubt goes on as it
-// is, for it may have been made.
-template <typename Work>
-bool told_as(std::string_view not_made, Work work) {
+// Both roads hold the posting's ledgers, with `also` when given, and only under their locks ask
+// what is still to post: nothing when another station has posted the policy since. So of two
+// stations that post one policy at once, only one posts it. A failure is told after `not_made`;
+// one whose change is in doubt goes on as it is, for it may have been made.
+bool hold_and_post(std::string_view not_made, const Posting& proposed, Database* also,
+                   const std::function<std::optional<Posting>(PostingBooks&)>& still_to_post,
+                   const std::function<void(PostingStage)>& shown) {
+    shown(PostingStage::COMPANY_ACCOUNT);
     try {
-        return work();
+        PostingBooks books(proposed);
+        const DbLock lock = books.hold(also);
+        const std::optional<Posting> posting = still_to_post(books);
+        if (!posting) return false;
+        books.post(*posting, shown);
+        return true;
     } catch (const ChangeInDoubt&) {
         throw;
     } catch (const Failure& failure) {
@@ -179,28 +188,18 @@ bool told_as(std::string_view not_made, Work work) {
 
 bool post_policy(const Posting& posting, const std::optional<std::string>& record_seen,
                  const std::function<void(PostingStage)>& shown) {
-    shown(PostingStage::COMPANY_ACCOUNT);
-    return told_as("Ledgers not posted:", [&] {
-        PostingBooks books(posting);
-        const DbLock lock = books.hold();
-        if (books.policy_record(posting) != record_seen) return false;
-        books.post(posting, shown);
-        return true;
-    });
+    const auto unless_posted_since = [&](PostingBooks& books) -> std::optional<Posting> {
+        if (books.policy_record(posting) != record_seen) return std::nullopt;
+        return posting;
+    };
+    return hold_and_post("Ledgers not posted:", posting, nullptr, unless_posted_since, shown);
 }
 
 bool post_policy_storing_it(const Posting& proposed, Database& clients,
                             const std::function<std::optional<Posting>()>& store,
                             const std::function<void(PostingStage)>& shown) {
-    shown(PostingStage::COMPANY_ACCOUNT);
-    return told_as("Policy not stored or posted:", [&] {
-        PostingBooks books(proposed);
-        const DbLock lock = books.hold(&clients);
-        const std::optional<Posting> stored = store();
-        if (!stored) return false;
-        books.post(*stored, shown);
-        return true;
-    });
+    const auto as_stored = [&](PostingBooks&) { return store(); };
+    return hold_and_post("Policy not stored or posted:", proposed, &clients, as_stored, shown);
 }
 
 std::optional<std::string> policy_record(const Posting& posting) {
