@@ -57,6 +57,18 @@ void tell_posted_elsewhere() {
               {21, 15, "  nothing more has been posted.          "}});
 }
 
+// A premium of nothing is never posted: the form ended before it, or it was cleared.
+void tell_nothing_posted() {
+    show_field_help("");
+    show_box({{21, 12, "  This policy has no premium, so nothing "},
+              {21, 13, "  has been posted to the ledgers. Accept "},
+              {21, 14, "  it again with its premium to post it.  "}});
+}
+
+bool has_premium(const PaymentLines& payments) {
+    return payments.premium.amount != 0;
+}
+
 // Shown at once, because another station may keep us waiting.
 void show_notice(int column, std::string_view notice, Attribute on_colour_displays) {
     const SuiteConfig& config = suite_config();
@@ -128,11 +140,19 @@ void post_ledgers(const std::function<bool()>& post) {
     if (posted_elsewhere) tell_posted_elsewhere();
 }
 
-// The confirmed legal expenses become the state's charge.
-PaymentLines confirmed(const PaymentLines& proposed, ResultsState& state) {
-    const PaymentLines payments = confirm_payments(proposed);
-    state.legal_expenses_charge = static_cast<float>(payments.legal_expenses.amount);
-    return payments;
+// The payments that the operator confirms, whose legal expenses are then the charge for the rest
+// of the run; or nothing, with the operator told so, when there is no premium to post, be it
+// before the Confirmation Screen or as it ends.
+std::optional<PaymentLines> confirmed(const PaymentLines& proposed, ResultsState& state) {
+    if (has_premium(proposed)) {
+        const PaymentLines payments = confirm_payments(proposed);
+        if (has_premium(payments)) {
+            state.legal_expenses_charge = static_cast<float>(payments.legal_expenses.amount);
+            return payments;
+        }
+    }
+    tell_nothing_posted();
+    return std::nullopt;
 }
 
 // A new policy is posted whole, and so is one accepted before that is still with the insurer that
@@ -167,7 +187,9 @@ bool is_new_over_an_earlier_policy(const Acceptance& acceptance) {
 void accept_over_an_earlier_policy(Acceptance& acceptance, const Acceptance& foreseen,
                                    ResultsState& state) {
     post_reminders(foreseen);
-    const Posting proposed{foreseen, confirmed(proposed_payments(foreseen), state), current_date()};
+    const std::optional<PaymentLines> payments = confirmed(proposed_payments(foreseen), state);
+    if (!payments) return;
+    const Posting proposed{foreseen, *payments, current_date()};
     post_ledgers([&] {
         Database clients = open_client_database();
         return post_policy_storing_it(
@@ -208,6 +230,8 @@ void accept_quotation(ResultsState& state) {
     if (!to_make) return;
 
     Posting& posting = to_make->posting;
-    posting.payments = confirmed(posting.payments, state);
+    const std::optional<PaymentLines> payments = confirmed(posting.payments, state);
+    if (!payments) return;
+    posting.payments = *payments;
     post_ledgers([&] { return post_policy(posting, to_make->record_seen, show_posting_notice); });
 }

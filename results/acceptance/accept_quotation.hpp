@@ -8,7 +8,8 @@
 // legal expenses become the state's charge. A policy that is accepted again, from the same
 // insurer, is confirmed and posted whole if its insurer's ledger lacks it. A new policy whose key
 // holds an earlier policy's record there is stored only as it is posted, in the same change, since
-// that record would be taken for its own.
+// that record would be taken for its own. A policy whose premium is nothing, as the form or the
+// Confirmation Screen ends, is posted nothing, and the operator is told so.
 //
 // A client who was never saved, or whose record cannot be written, is a Failure. After that, a
 // posting that fails is shown in the error box with none of it posted; one that the disk leaves

@@ -124,13 +124,14 @@ protected:
     }
 
     // The figures of the keys above, worked by hand: commission is 12.50 % of 300.00, and the
-    // 100.00 is the first instalment.
+    // 100.00 is the first instalment. The policy is booked under the insurer's code, as the quoted
+    // premium fills the form, or else under its account's.
     // clang-format off
-    static void expect_posted_as_confirmed() {
+    static void expect_posted_as_confirmed(std::string_view booked_under = "HARB") {
         const std::string today = dd_mm_yy(current_date());
         const std::string month = format_text("TOTAL%02d%02d", current_date().month, current_date().year % 100);
         EXPECT_THAT(lines_in("HB", POLICY), ElementsAre(
-            "12.50    F100                        HARB               $$         3  M",
+            "12.50    F100                        " + sys_pad(booked_under, 4) + "               $$         3  M",
             today + "CK      300.00     37.50    100.00                      D0000001PMT 1/3       200.00    262.50",
             today + "LEXP     15.00               15.00                      D0000002LEGL SCHME    200.00    262.50",
             today + "FEE      31.50                                          D0000003FOR CREDIT    231.50    262.50"));
@@ -347,6 +348,53 @@ TEST_F(AcceptedAgain, AStoreOrAReminderLeftInDoubtIsPutRightByAcceptingAgain) {
         EXPECT_EQ(postings(), whole);
         EXPECT_EQ(client_record_text(*read_client(state.client.key)), client);
         EXPECT_EQ(diary_lines(), reminders);
+    }
+}
+
+// A policy whose premium is nothing as the form or the Confirmation Screen ends posts nothing, and
+// the operator is told so. The form is stored, but for a new policy over an earlier one's record,
+// which is only stored as it is posted. Accepted again with its premium, it is posted whole, once.
+TEST_F(AcceptedAgain, APolicyWithoutAPremiumPostsNothingUntilItIsAcceptedWithOne) {
+    const Files before = office_files();
+    const struct {
+        const char* name;
+        std::string keys;
+        bool over_an_earlier_policy;
+        const char* booked_under;
+    } cases[] = {{"Esc on the form", "{Esc}", false, "HB"},
+                 {"the premium cleared", FORM + "{F2}{Enter}{Esc}", false, "HARB"},
+                 {"over an earlier policy", "{Esc}", true, ""}};
+    for (const auto& [name, keys, over_an_earlier_policy, booked_under] : cases) {
+        SCOPED_TRACE(name);
+        restore(before);
+        state.client.quote_slot = 1;
+        if (over_an_earlier_policy) {
+            accept(FORM + CONFIRMATION);
+            change_saved_quote(state.client, [](SavedQuote& saved) {
+                saved.address.set(ADDRESS_NEXT_POLICY_SEQ, "00");
+            });
+            state.client.quote_slot = 0;
+        }
+        const Records earlier = postings();
+
+        type_then_see(keys, "This policy has no premium, so nothing");
+        accept("{Enter}");
+        EXPECT_EQ(postings(), earlier);
+        EXPECT_EQ(saved().entry.get(QUOTE_POLICY_SEQ), over_an_earlier_policy ? "  " : "00");
+        EXPECT_EQ(state.legal_expenses_charge, 15);
+
+        type_then_see(FORM, "Confirmation  Screen");
+        accept(CONFIRMATION);
+        if (over_an_earlier_policy) {
+            EXPECT_THAT(lines_in("HB", format_text("TOTAL%02d%02d", current_date().month,
+                                                   current_date().year % 100)),
+                        ElementsAre("    463.00     75.00    463.00    525.00"));
+        } else {
+            expect_posted_as_confirmed(booked_under);
+        }
+        const Records posted = postings();
+        accept(FORM);
+        EXPECT_EQ(postings(), posted);
     }
 }
 
