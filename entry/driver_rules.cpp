@@ -141,6 +141,10 @@ bool has_one_main_driver(const ProposalFile& answers) {
     return std::ranges::count_if(answers.drivers, is_main_driver) == 1;
 }
 
+bool main_driver_has_age(const ProposalFile& answers) {
+    return char_at(answers.drivers[main_driver_slot(answers)].age, 0) != ' ';
+}
+
 void make_main_driver(ProposalFile& answers, int row) {
     for (int other = 0; other < MAX_DRIVERS; ++other) {
         DriverEntry& driver = answers.drivers[other];

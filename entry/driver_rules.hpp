@@ -51,5 +51,8 @@ bool is_temporary_resident(const DriverEntry& driver);
 
 bool has_one_main_driver(const ProposalFile& answers);
 
+// As the engine tells it: by the first character of the age.
+bool main_driver_has_age(const ProposalFile& answers);
+
 // Any other driver who was marked as the main one becomes the spouse, or else "other".
 void make_main_driver(ProposalFile& answers, int row);

@@ -141,8 +141,8 @@ bool answers_next_too(const ProposalFile& answers, Place place, KeyEvent key, bo
     }
 }
 
-void edit_fields(ProposalFile& answers, const Form& form) {
-    for (int index = 0; index < driver_limit(answers) * DRIVER_FIELD_COUNT;) {
+void edit_fields(ProposalFile& answers, const Form& form, int index) {
+    while (index < driver_limit(answers) * DRIVER_FIELD_COUNT) {
         const Place place(index);
         bool was_picked = false;
         const KeyEvent key = form.ask(index, [&](KeyEvent left_with) -> Problem {
@@ -177,9 +177,14 @@ int ask_for_main_driver(const ProposalFile& answers) {
     }
 }
 
-}  // namespace
+// The main driver's date of birth, with the box that asks for the age.
+int ask_for_age(const ProposalFile& answers) {
+    sys_show_error(ERROR_AGE_MISSING);
+    return main_driver_slot(answers) * DRIVER_FIELD_COUNT + DRIVER_DOB;
+}
 
-void run_driver_window(ProposalFile& answers) {
+// Not left, but by "Quit", until the proposal has one main driver and that driver has an age.
+void run_window(ProposalFile& answers, bool for_the_age) {
     drop_drivers_over_limit(answers);
 
     const PopupWindow window(WINDOW);
@@ -188,14 +193,31 @@ void run_driver_window(ProposalFile& answers) {
     const Form form = drivers_form(answers);
     form.show();
 
+    int field = for_the_age ? ask_for_age(answers) : 0;
     const bool already_answered = !is_blank(answers.drivers[0].age);
-    int choice = already_answered ? sys_menu_bar(MENU_BAR, EDIT).index : EDIT;
-    while (choice == EDIT) {
-        edit_fields(answers, form);
-        choice = sys_menu_bar(MENU_BAR, CONTINUE).index;
-    }
-    if (choice == QUIT) sys_hand_over(MENU_PROGRAM);
+    int choice = already_answered && !for_the_age ? sys_menu_bar(MENU_BAR, EDIT).index : EDIT;
+    while (true) {
+        while (choice == EDIT) {
+            edit_fields(answers, form, field);
+            field = 0;
+            choice = sys_menu_bar(MENU_BAR, CONTINUE).index;
+        }
+        if (choice == QUIT) sys_hand_over(MENU_PROGRAM);
 
-    if (!has_one_main_driver(answers)) make_main_driver(answers, ask_for_main_driver(answers));
+        if (!has_one_main_driver(answers)) make_main_driver(answers, ask_for_main_driver(answers));
+        if (main_driver_has_age(answers)) break;
+        field = ask_for_age(answers);
+        choice = EDIT;
+    }
     if (answers.proposer_main_driver == "Y") answers.proposer_dob = answers.drivers[0].dob;
+}
+
+}  // namespace
+
+void run_driver_window(ProposalFile& answers) {
+    run_window(answers, false);
+}
+
+void ask_main_driver_age(ProposalFile& answers) {
+    run_window(answers, true);
 }

@@ -2,6 +2,7 @@
 
 #include "entry/boxes.hpp"
 #include "entry/client_search.hpp"
+#include "entry/driver_rules.hpp"
 #include "entry/driver_window.hpp"
 #include "entry/form.hpp"
 #include "entry/help_texts.hpp"
@@ -176,7 +177,11 @@ void edit_fields(EntryState& state, ProposerField field) {
         }
     }
     clear_help_line(*form.help_line);
-    if (history_given) run_driver_window(state.answers);
+    if (history_given) {
+        run_driver_window(state.answers);
+    } else if (!main_driver_has_age(state.answers)) {
+        ask_main_driver_age(state.answers);
+    }
 }
 
 bool confirm_delete() {

@@ -393,6 +393,45 @@ TEST_F(Entry, ExactlyOneDriverMustBeTheMainOne) {
     EXPECT_EQ(proposal().drivers[0].relation, "M");
 }
 
+// However the driver window is passed by, it opens, or comes back, on the main driver's date of
+// birth with the box that asks for the age, and nothing is rated until the age is given.
+TEST_F(Entry, TheMainDriversAgeIsAskedForBeforeAnythingIsRated) {
+    const ClientKey key = add_smith("First St");
+    change_saved_quote({key, 0}, [](SavedQuote& saved) {
+        ProposalFile answers = stored_answers(saved.entry);
+        answers.drivers[0].dob = "        ";
+        answers.drivers[0].age = "  ";
+        store_answers(saved.entry, answers);
+    });
+    const std::string THEN_RATE = "N" + TO_END_MENU + "1";
+    const struct {
+        const char* road;
+        std::string keys;
+        std::string after_the_age;
+        Arguments arguments;
+    } roads[] = {
+        {"Esc after the area", NO_NAME + "{Enter}{Esc}", THEN_RATE, {""}},
+        {"Esc on the name, then Continue",
+         NO_NAME + "{Enter*3}45{Enter*3}N{Enter}2{Enter}1{Enter}{Esc}C",
+         THEN_RATE,
+         {""}},
+        {"a saved quote that lacks it", "", "NN1", vary(key, 0)},
+    };
+    for (const auto& [road, keys, after_the_age, arguments] : roads) {
+        console.type(keys + "{Esc}").then([&] {
+            EXPECT_TRUE(console.shows(ERROR_AGE_MISSING)) << road;
+            EXPECT_EQ(console.cursor(), (Position{51, 8})) << road;
+        });
+        run("{F2}45{Enter}{Esc}C" + after_the_age, arguments);
+
+        const bool rated = console.started && console.started->name == "RATEA.EXE";
+        EXPECT_TRUE(rated) << road;
+        if (rated) {
+            EXPECT_EQ(proposal().drivers[0].age, "45") << road;
+        }
+    }
+}
+
 TEST_F(Entry, DecliningANewDatabaseLeadsToTheMenu) {
     platform::remove_file("CLIENT.DB1");
     run("N");
