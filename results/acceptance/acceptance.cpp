@@ -50,9 +50,10 @@ AcceptanceForm form_of(const QuoteEntry& entry) {
 void store_form(QuoteEntry& entry, const AcceptanceForm& form) {
     for (const auto& [text, field] : STORED_TEXTS) entry.set(field, form.*text);
     for (const auto& [text, field] : STORED_DATES) {
-        // Esc can leave a date half typed, and then the stored one stays.
+        // Esc can leave a date half typed, or one that the calendar lacks, and then the stored one
+        // stays.
         const std::string date = to_dd_mm_yy(trimmed(form.*text));
-        if (date.empty() || has_day_and_month(date)) entry.set(field, to_ddmmyy(date));
+        if (date.empty() || names_a_day(date)) entry.set(field, to_ddmmyy(date));
     }
 }
 
@@ -212,10 +213,10 @@ std::string premium_field_text(double premium) {
     return sys_pad(money_text(premium), QUOTE_PREMIUM.width);
 }
 
-bool has_day_and_month(std::string_view date) {
+bool names_a_day(std::string_view date) {
     const std::vector<std::string> numbers = split(date, '/');
     if (numbers.size() != 3) return false;
-    const int day = to_int(numbers[0]);
-    const int month = to_int(numbers[1]);
-    return day >= 1 && day <= 31 && month >= 1 && month <= 12;
+    return is_valid({.year = true_year(to_int(numbers[2])),
+                     .month = to_int(numbers[1]),
+                     .day = to_int(numbers[0])});
 }

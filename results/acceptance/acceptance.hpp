@@ -108,5 +108,6 @@ bool keeps_its_insurer(const Acceptance& acceptance);
 // Left-aligned, as the premium field holds an amount.
 std::string premium_field_text(double premium);
 
-// Whether a text with slashes has a day from 1 to 31 and a month from 1 to 12.
-bool has_day_and_month(std::string_view date);
+// Whether a text with slashes names a day of the calendar: the 31st only in a month that has one,
+// and 29 February only in a leap year.
+bool names_a_day(std::string_view date);

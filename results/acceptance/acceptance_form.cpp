@@ -111,7 +111,7 @@ std::string heading(const Acceptance& acceptance) {
 
 std::string_view check_date_field(std::string& text) {
     text = sys_pad(to_dd_mm_yy(sys_rtrim(text)), text.size());
-    return sys_check_mask("Z/Z/NN", text) && has_day_and_month(text) ? "" : DATE_ERROR;
+    return sys_check_mask("Z/Z/NN", text) && names_a_day(text) ? "" : DATE_ERROR;
 }
 
 // A refused amount is put back as it was understood, so that Enter can confirm it.

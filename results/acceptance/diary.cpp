@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/config/config.hpp"
+#include "lib/text/numbers.hpp"
 #include "results/acceptance/book_line.hpp"
 
 namespace {
@@ -17,6 +18,16 @@ constexpr std::string_view COVER_NOTE_KIND = "V";
 constexpr std::string_view NCD_PROOF_KIND = "D";
 constexpr int DAYS_FOR_NCD_PROOF = 7;
 
+// A day from 1 to 31 and a month from 1 to 12, whether or not the month has that day.
+bool has_day_and_month(std::string_view date) {
+    const std::vector<std::string> numbers = split(date, '/');
+    if (numbers.size() != 3) return false;
+    const int day = to_int(numbers[0]);
+    const int month = to_int(numbers[1]);
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12;
+}
+
+// A day that its month lacks, as an old record may hold, counts as the month's last.
 Date start_of_cover(const AcceptanceForm& form, Date now) {
     const std::string text = to_dd_mm_yy(trimmed(form.cover_note_date));
     if (!has_day_and_month(text)) return now;

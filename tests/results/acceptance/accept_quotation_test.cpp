@@ -100,6 +100,31 @@ TEST_F(Accept, AFieldThatIsRefusedKeepsTheCursorAndEscStoresNoBadDate) {
     EXPECT_EQ(stored(QUOTE_COVER_NOTE_DATE), "      ");
 }
 
+// The renewal date and the cover note date alike: a day that its month lacks is refused, and Esc
+// leaves what was stored.
+TEST_F(Accept, ADateIsADayOfTheCalendar) {
+    keep_no_ledgers();
+    const std::pair<const char*, const char*> dates[] = {
+        {"310227", ""},   {"300227", ""},        {"290227", ""},         {"290228", "290228"},
+        {"31/04/27", ""}, {"30/4/27", "300427"}, {"31/12/27", "311227"},
+    };
+    const std::pair<std::string, QuoteField> fields[] = {
+        {"{Enter*3}", QUOTE_RENEWAL_DATE},
+        {TO_METHOD + "CK{Enter}", QUOTE_COVER_NOTE_DATE},
+    };
+    for (const auto& [to_field, field] : fields) {
+        for (const auto& [typed, stored_as] : dates) {
+            change_saved_quote(state.client, [](SavedQuote& quote) { quote.entry = {}; });
+            const bool refused = *stored_as == '\0';
+            console.type(to_field + "{F2}" + typed + "{Enter}").then([&] {
+                EXPECT_EQ(console.shows("Enter DD/MM/YY"), refused) << typed;
+            });
+            accept("{Esc}");
+            EXPECT_EQ(trimmed(stored(field)), stored_as) << typed;
+        }
+    }
+}
+
 TEST_F(Accept, ThePolicyIsNumberedFromTheRecordAsItStandsWhenItIsStored) {
     keep_no_ledgers();
     console.then([&] {
