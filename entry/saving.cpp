@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::size_t LONGEST_ADDRESS_LINE = 35;
-constexpr std::size_t MOST_NAMESAKES = 1000;
 
 void update_address(ClientAddress& address, const CurrentClient& client) {
     set_address_lines(address, client.address);
@@ -62,7 +61,7 @@ void count_save(bool new_client, bool new_quote) {
 std::optional<ClientRecord> client_saved_as(const ClientRecord& written) {
     const ClientKey namesakes{written.key.surname, written.key.initials, ""};
     for (const ClientRecord& client :
-         clients_starting(client_key_text(namesakes), MOST_NAMESAKES)) {
+         clients_starting(client_key_text(namesakes), SEQUENCE_COUNT)) {
         ClientRecord as_written = written;
         as_written.key = client.key;
         if (client == as_written) return client;

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int SEQUENCE_COUNT = 1000;
 constexpr char NOT_ON_FILE[] = "This client has not been saved";
 
 DbFilePair client_files() {

@@ -33,6 +33,9 @@ std::vector<ClientRecord> clients_starting(std::string_view key_start, std::size
 std::optional<ClientRecord> first_client_from(std::string_view key_start);
 std::optional<ClientRecord> client_after(const ClientKey& key);
 
+// Clients of one surname and initials are numbered from 000, so there are never more than this.
+inline constexpr int SEQUENCE_COUNT = 1000;
+
 // Takes the first free sequence number for the client's surname and initials, and gives the key.
 ClientKey add_client(const ClientRecord& client);
 
