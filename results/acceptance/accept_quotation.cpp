@@ -172,13 +172,14 @@ std::optional<PostingToMake> posting_to_make(const Acceptance& acceptance) {
 }
 
 // Whether the policy, stored now, would be a new one whose key holds an earlier policy's record in
-// its insurer's ledger. A ledger that cannot be read is told as the policy is posted.
+// its insurer's ledger. Throws Failure, "Policy not stored: ...", when the ledger cannot be read,
+// for then the one cannot be told from the other.
 bool is_new_over_an_earlier_policy(const Acceptance& acceptance) {
     if (!acceptance.first_acceptance) return false;
     try {
         return policy_record({acceptance, {}, current_date()}).has_value();
-    } catch (const Failure&) {
-        return false;
+    } catch (const Failure& failure) {
+        throw Failure("Policy not stored:", failure.what());
     }
 }
 
@@ -218,7 +219,10 @@ void accept_quotation(ResultsState& state) {
     const ScopedValue stay(key_reader().current_program, NO_ABORT);
     if (acceptance.acceptance_state == AcceptanceState::WITH_LEDGERS) {
         const Acceptance foreseen = as_if_stored(acceptance);
-        if (is_new_over_an_earlier_policy(foreseen)) {
+        std::optional<bool> over_an_earlier_policy;
+        run_menu_action([&] { over_an_earlier_policy = is_new_over_an_earlier_policy(foreseen); });
+        if (!over_an_earlier_policy) return;
+        if (*over_an_earlier_policy) {
             accept_over_an_earlier_policy(acceptance, foreseen, state);
             return;
         }

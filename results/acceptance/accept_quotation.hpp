@@ -11,7 +11,9 @@
 // that record would be taken for its own. A policy whose premium is nothing, as the form or the
 // Confirmation Screen ends, is posted nothing, and the operator is told so.
 //
-// A client who was never saved, or whose record cannot be written, is a Failure. After that, a
-// posting that fails is shown in the error box with none of it posted; one that the disk leaves
-// in doubt is told so, and how to find out.
+// A client who was never saved, or whose record cannot be written, is a Failure. A new policy
+// whose insurer's ledger cannot be read is shown in the error box with nothing stored, since it
+// could be one over an earlier policy's record. After that, a posting that fails is shown in the
+// error box with none of it posted; one that the disk leaves in doubt is told so, and how to find
+// out.
 void accept_quotation(ResultsState& state);

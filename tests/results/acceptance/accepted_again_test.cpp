@@ -544,6 +544,37 @@ TEST_F(AcceptedAgain, ANewPolicyWithTheKeyOfAnEarlierOneIsStoredAndPostedAsOneCh
     EXPECT_GT(writes, 20);
 }
 
+// Until its insurer's ledger can be read, a new policy cannot be told from one over an earlier
+// policy's record: it is not stored, and once the ledger reads it is accepted afresh and posted
+// once, both policies counting in the month's total.
+TEST_F(AcceptedAgain, ANewPolicyWhoseLedgerCannotBeReadIsNotStored) {
+    accept(FORM + CONFIRMATION);
+    change_saved_quote(state.client,
+                       [](SavedQuote& saved) { saved.address.set(ADDRESS_NEXT_POLICY_SEQ, "00"); });
+    state.client.quote_slot = 0;
+    const std::string client = client_record_text(*read_client(state.client.key));
+    const std::vector<std::string> reminders = diary_lines();
+    const Records earlier = postings();
+
+    office.write("HB.DBJ", "DBJLATER");  // as a later version of the suite may leave it
+    type_then_see(FORM, "Policy not stored: Ledger 'HB' not read:");
+    accept("{Enter}");
+    EXPECT_EQ(client_record_text(*read_client(state.client.key)), client);
+    EXPECT_EQ(diary_lines(), reminders);
+
+    fs::remove("HB.DBJ");
+    EXPECT_EQ(postings(), earlier);
+    type_then_see(FORM, "Confirmation  Screen");
+    accept(CONFIRMATION);
+    EXPECT_EQ(saved().entry.get(QUOTE_POLICY_SEQ), "00");
+    EXPECT_THAT(lines_in("HB", format_text("TOTAL%02d%02d", current_date().month,
+                                           current_date().year % 100)),
+                ElementsAre("    463.00     75.00    463.00    525.00"));
+    const Records posted = postings();
+    accept(FORM);
+    EXPECT_EQ(postings(), posted);
+}
+
 TEST_F(AcceptedAgain, TheDiaryGetsEachReminderOnceHoweverOftenThePolicyIsAccepted) {
     accept(FORM + CONFIRMATION);
     accept(FORM);
