@@ -96,11 +96,14 @@ void show_posting_notice(PostingStage stage) {
 }
 
 // A change that the disk leaves in doubt is told as one that may be made, in these words, rather
-// than in the database's own, which the error box cuts short.
-void telling_a_doubt_as(const std::string& may_be_made, const std::function<void()>& change) {
+// than in the database's own, which the error box cuts short; and, where it is given, how to find
+// out, on the help row under the box.
+void telling_a_doubt_as(const std::string& may_be_made, const std::function<void()>& change,
+                        std::string_view how_to_find_out = "") {
     try {
         change();
     } catch (const ChangeInDoubt& doubt) {
+        if (!how_to_find_out.empty()) show_field_help(how_to_find_out);
         throw Failure(may_be_made, doubt.cause());
     }
 }
@@ -130,29 +133,27 @@ struct PostingToMake {
 void post_ledgers(const std::function<bool()>& post) {
     bool posted_elsewhere = false;
     run_menu_action([&] {
-        try {
-            posted_elsewhere = !post();
-        } catch (const ChangeInDoubt& doubt) {
-            show_field_help(HOW_TO_FIND_OUT_IF_POSTED);
-            throw Failure("Ledgers may be posted:", doubt.cause());
-        }
+        telling_a_doubt_as(
+            "Ledgers may be posted:", [&] { posted_elsewhere = !post(); },
+            HOW_TO_FIND_OUT_IF_POSTED);
     });
     if (posted_elsewhere) tell_posted_elsewhere();
 }
 
-// The payments that the operator confirms, whose legal expenses are then the charge for the rest
-// of the run; or nothing, with the operator told so, when there is no premium to post, be it
-// before the Confirmation Screen or as it ends.
-std::optional<PaymentLines> confirmed(const PaymentLines& proposed, ResultsState& state) {
+// The payments as the operator confirms them; or nothing, with the operator told so, when there is
+// no premium to post, be it before the Confirmation Screen or as it ends.
+std::optional<PaymentLines> confirmed_for_posting(const PaymentLines& proposed) {
     if (has_premium(proposed)) {
         const PaymentLines payments = confirm_payments(proposed);
-        if (has_premium(payments)) {
-            state.legal_expenses_charge = static_cast<float>(payments.legal_expenses.amount);
-            return payments;
-        }
+        if (has_premium(payments)) return payments;
     }
     tell_nothing_posted();
     return std::nullopt;
+}
+
+// The legal expenses of a policy that is posted are the charge for the rest of the run.
+void charge_from_now_on(const PaymentLines& posted, ResultsState& state) {
+    state.legal_expenses_charge = static_cast<float>(posted.legal_expenses.amount);
 }
 
 // A new policy is posted whole, and so is one accepted before that is still with the insurer that
@@ -188,8 +189,9 @@ bool is_new_over_an_earlier_policy(const Acceptance& acceptance) {
 void accept_over_an_earlier_policy(Acceptance& acceptance, const Acceptance& foreseen,
                                    ResultsState& state) {
     post_reminders(foreseen);
-    const std::optional<PaymentLines> payments = confirmed(proposed_payments(foreseen), state);
+    const std::optional<PaymentLines> payments = confirmed_for_posting(proposed_payments(foreseen));
     if (!payments) return;
+    charge_from_now_on(*payments, state);
     const Posting proposed{foreseen, *payments, current_date()};
     post_ledgers([&] {
         Database clients = open_client_database();
@@ -234,8 +236,9 @@ void accept_quotation(ResultsState& state) {
     if (!to_make) return;
 
     Posting& posting = to_make->posting;
-    const std::optional<PaymentLines> payments = confirmed(posting.payments, state);
+    const std::optional<PaymentLines> payments = confirmed_for_posting(posting.payments);
     if (!payments) return;
     posting.payments = *payments;
+    charge_from_now_on(*payments, state);
     post_ledgers([&] { return post_policy(posting, to_make->record_seen, show_posting_notice); });
 }
