@@ -30,6 +30,7 @@ constexpr mode_t ANYONE_MAY_WRITE = 0666;  // as far as the umask allows
 constexpr mode_t PERMISSION_BITS = 0777;
 
 WriteFault* write_fault = nullptr;  // the innermost of those that live
+CoarseTimes* coarse_times = nullptr;
 
 [[noreturn]] void fail(const std::string& what_failed, std::string_view name, int error = errno) {
     throw system_failure(what_failed, name, error);
@@ -468,7 +469,8 @@ FileIdentity File::identity() const {
     struct stat status {};
     if (fstat(descriptor_, &status) != 0) fail("Cannot read", name_);
     const auto nanoseconds = [](const timespec& time) {
-        return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+        const std::int64_t exact = std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+        return coarse_times ? coarse_times->coarsened(exact) : exact;
     };
     return {.device = status.st_dev,
             .inode = status.st_ino,
@@ -563,6 +565,26 @@ void sync_folder_of(std::string_view name) {
     const std::string folder = folder_of(name);
     if (WriteFault::striking(name, true)) fail("Cannot write", name, EIO);
     if (!FileSystem::sync_folder(folder, name)) fail("Cannot write", name);
+}
+
+CoarseTimes::CoarseTimes(std::chrono::nanoseconds step)
+    : step_ns_(step.count()),
+      first_step_ns_(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count() -
+                     step_ns_ / 2),
+      outer_(coarse_times) {
+    coarse_times = this;
+}
+
+CoarseTimes::~CoarseTimes() {
+    coarse_times = outer_;
+}
+
+std::int64_t CoarseTimes::coarsened(std::int64_t time_ns) const {
+    const std::int64_t since = time_ns - first_step_ns_;
+    const std::int64_t steps = since / step_ns_ - (since % step_ns_ < 0 ? 1 : 0);
+    return first_step_ns_ + steps * step_ns_;
 }
 
 std::size_t WriteFault::Tear::made_of(std::size_t length) const {

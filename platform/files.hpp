@@ -5,6 +5,7 @@
 // is an ordinary answer; whatever else goes wrong throws a Failure that names the file.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -197,6 +198,27 @@ private:
 
     friend class File;
     friend void sync_folder_of(std::string_view name);
+};
+
+// For tests: while it lives, a file's identity tells its times only in whole steps, as a shared
+// folder that keeps coarse times does, so that writes within one step leave them as they were. Its
+// first step begins half a step before it does, so that all that a short test does falls within
+// one step. The innermost of those that live is the one that counts.
+class CoarseTimes {
+public:
+    explicit CoarseTimes(std::chrono::nanoseconds step = std::chrono::seconds(2));
+    ~CoarseTimes();
+    CoarseTimes(const CoarseTimes&) = delete;
+    CoarseTimes& operator=(const CoarseTimes&) = delete;
+
+private:
+    std::int64_t coarsened(std::int64_t time_ns) const;
+
+    std::int64_t step_ns_;
+    std::int64_t first_step_ns_;
+    CoarseTimes* outer_;
+
+    friend class File;
 };
 
 // For tests: while it lives, the power fails just after the event that comes after

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <optional>
@@ -175,6 +176,20 @@ TEST_F(Files, AStationKilledInAWriteLeavesTheBytesOfItThatTheTearSays) {
         }));
         EXPECT_EQ(office.read("A.DAT"), "whole " + written.substr(0, test.made));
     }
+}
+
+TEST_F(Files, CoarseTimesHideAWriteWithinAStepUntilTheyEnd) {
+    office.write("A.DAT", "one");
+    File file = File::open("A.DAT").value();
+    FileIdentity coarse;
+    {
+        const CoarseTimes coarse_times;
+        coarse = file.identity();
+        usleep(20'000);
+        file.write(0, "two");
+        EXPECT_TRUE(file.identity() == coarse);
+    }
+    EXPECT_FALSE(file.identity() == coarse);
 }
 
 TEST_F(Files, UniqueNamesDifferAndLeaveNoFile) {

@@ -2,6 +2,8 @@
 // locks, nothing that the file does not bear out.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,7 +13,9 @@
 #include "lib/text/text.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
+#include "tests/support/disk_faults.hpp"
 #include "tests/support/scratch_office.hpp"
+#include "tests/support/station.hpp"
 
 namespace {
 
@@ -30,6 +34,9 @@ std::vector<std::string> all_keys(Database& database) {
 
 class IndexMemoryTest : public testing::Test {
 protected:
+    // As a shared folder keeps them: the index file's times then show none of the changes that a
+    // test makes, and the memory has only its own checks to go by.
+    const platform::CoarseTimes coarse_times;
     ScratchOffice office;
     Database db = db_open_or_create({"CLIENT"}, "Clients");
 };
@@ -130,6 +137,61 @@ TEST_F(IndexMemoryTest, WhatAnUndoneChangeWroteIsNotRemembered) {
         // The lock's end tells of the failure again.
     }
     EXPECT_THAT(keys_under_the_lock, ElementsAre("SMITH", "SMYTH"));
+}
+
+// A store that fails, at any write or as its change is made, leaves its key in neither the file nor
+// the memory. SMITH goes in front of SMITHS, so that where a SMITH left in the memory would have
+// its mark, the file holds the "I" of SMITHS: a look at the mark alone would take it as stored.
+TEST_F(IndexMemoryTest, TheKeyOfAStoreThatFailedIsNotRemembered) {
+    db.db_store("SMITHS", "Smiths's");
+    std::optional<bool> found_under_the_lock;
+    at_each_disk_fault(
+        "CLIENT",
+        [&] {
+            found_under_the_lock.reset();
+            if (db.db_find_exact("SMITH")) {
+                ASSERT_TRUE(db.db_delete());
+            }
+        },
+        [&] {
+            const DbLock lock = db.db_begin();
+            ASSERT_TRUE(db.db_find("SMITH"));
+            try {
+                db.db_store("SMITH", "Smith's");
+            } catch (const Failure&) {
+                found_under_the_lock = db.db_find_exact("SMITH");
+                throw;
+            }
+        },
+        [&](bool failed) {
+            EXPECT_NE(found_under_the_lock, true);
+            EXPECT_EQ(db.db_find_exact("SMITH"), !failed);
+            EXPECT_EQ(all_keys(db).size(), failed ? 1 : 2);
+        });
+}
+
+// Neither leaves a sign in the size of the index file: SMIRK's entry fits in the block that the
+// chain has, and a deletion writes one byte over another.
+TEST_F(IndexMemoryTest, AnotherStationsAdditionAndDeletionAreSeen) {
+    for (const char* key : {"SMITH", "SMYTH"}) db.db_store(key, key);
+    ASSERT_THAT(all_keys(db), ElementsAre("SMITH", "SMYTH"));
+    const auto in_another_station = [](const std::function<void(Database&)>& work) {
+        ASSERT_EQ(status_of(start_station([&] {
+                      Database own = db_open({"CLIENT"}).value();
+                      work(own);
+                  })),
+                  0);
+    };
+
+    in_another_station([](Database& own) { own.db_store("SMIRK", "SMIRK"); });
+    EXPECT_TRUE(db.db_find("SMI"));
+    EXPECT_EQ(db.db_key(), "SMIRK");
+
+    in_another_station([](Database& own) {
+        if (!own.db_find_exact("SMITH") || !own.db_delete()) _exit(1);
+    });
+    EXPECT_FALSE(db.db_find_exact("SMITH"));
+    EXPECT_THAT(all_keys(db), ElementsAre("SMIRK", "SMYTH"));
 }
 
 }  // namespace
