@@ -175,7 +175,7 @@ bool DbIndex::remove(LockedPair& pair, std::string_view key) {
 std::optional<DbIndexEntry> DbIndex::search(LockedPair& pair, std::size_t bucket, Chain::From from,
                                             std::string_view key) {
     if (pair.first_chain_block(bucket) == DB_CHAIN_END) return std::nullopt;
-    const bool remembers = remembers_file_of(pair);
+    catch_up_with(pair);
     if (const auto known = chains_.find(bucket); known != chains_.end()) {
         const Chain& chain = known->second.chain;
         std::optional<DbIndexEntry> entry = chain.first_entry(from, key);
@@ -185,17 +185,17 @@ std::optional<DbIndexEntry> DbIndex::search(LockedPair& pair, std::size_t bucket
     }
     Chain chain(pair, bucket);
     std::optional<DbIndexEntry> entry = chain.first_entry(from, key);
-    if (remembers) {
-        chains_.insert_or_assign(bucket, KnownChain{std::move(chain), pair.serial()});
-    }
+    // Only while the file stays open can the next look tell that it is the one read.
+    if (kept_open_) chains_.insert_or_assign(bucket, KnownChain{std::move(chain), pair.serial()});
     return entry;
 }
 
-// Read afresh unless it was read or written under this hold, and kept among the memories, where the
-// change made of it is taken in, even for a file that is not remembered: that memory goes at the
-// next look.
+// The chain that a change is made of. The one remembered serves if this hold read or wrote it, as
+// nobody else writes meanwhile; any other is read afresh, since blocks written from an older
+// reading could undo another station's deletion. Either way the memory keeps it, and so takes
+// in the change. Where the file is not kept open, the next catch_up_with forgets it again.
 Chain& DbIndex::chain_as_it_stands(LockedPair& pair, std::size_t bucket) {
-    remembers_file_of(pair);
+    catch_up_with(pair);
     auto known = chains_.find(bucket);
     if (known == chains_.end() || known->second.serial != pair.serial()) {
         known =
@@ -215,19 +215,22 @@ void DbIndex::write(LockedPair& pair, PairChange& change) {
     wrote_under_ = pair.serial();
 }
 
-// Whether the chains remembered, if any, were read from the file as it stands: under the hold that
-// last checked they were, as they have taken in all that it wrote. Memory begins afresh when they
-// were not; the file kept open still serves while it is the one held.
-bool DbIndex::remembers_file_of(LockedPair& pair) {
+// Brings the memory up to the file that the pair holds. What a hold that wrote chains took in goes
+// once another hold begins, as that change may have been undone since; all of it goes once the file
+// has been written or replaced, as its identity or free blocks show. Under a hold that has checked
+// it, the memory stands, as the hold has taken in all that it wrote. The file is kept open
+// meanwhile; where the index file's name no longer leads to the file held, nothing is, and nothing
+// read is kept beyond the next look.
+void DbIndex::catch_up_with(LockedPair& pair) {
     if (wrote_under_ && wrote_under_ != pair.serial()) {
         chains_.clear();
         wrote_under_.reset();
     }
-    if (kept_open_ && checked_under_ == pair.serial()) return true;
+    if (kept_open_ && checked_under_ == pair.serial()) return;
     checked_under_ = pair.serial();
 
     const FileState now{pair.index_identity(), pair.free_blocks()};
-    if (kept_open_ && now == read_from_) return true;
+    if (kept_open_ && now == read_from_) return;
 
     const auto is_held_file = [&](const platform::FileIdentity& file) {
         return file.device == now.identity.device && file.inode == now.identity.inode;
@@ -235,19 +238,18 @@ bool DbIndex::remembers_file_of(LockedPair& pair) {
     if (kept_open_ && is_held_file(read_from_.identity)) {
         chains_.clear();
         read_from_ = now;
-        return true;
+        return;
     }
 
     forget();
     std::optional<platform::File> file = platform::File::open(pair.index().file().name());
-    if (!file || !is_held_file(file->identity())) return false;
+    if (!file || !is_held_file(file->identity())) return;
 
     std::deque<DbIndex*>& others = indexes_kept_open();
     if (others.size() >= MOST_KEPT_OPEN) others.front()->forget();
     others.push_back(this);
     kept_open_ = std::move(file);
     read_from_ = now;
-    return true;
 }
 
 void DbIndex::forget() {

@@ -80,7 +80,7 @@ private:
                                        std::string_view key);
     Chain& chain_as_it_stands(LockedPair& pair, std::size_t bucket);
     void write(LockedPair& pair, PairChange& change);
-    bool remembers_file_of(LockedPair& pair);
+    void catch_up_with(LockedPair& pair);
 
     struct KnownChain {
         Chain chain;
