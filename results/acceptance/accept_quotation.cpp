@@ -188,10 +188,10 @@ bool is_new_over_an_earlier_policy(const Acceptance& acceptance) {
 // leaves it new, and the earlier policy's record is never taken for its own.
 void accept_over_an_earlier_policy(Acceptance& acceptance, const Acceptance& foreseen,
                                    ResultsState& state) {
-    post_reminders(foreseen);
     const std::optional<PaymentLines> payments = confirmed_for_posting(proposed_payments(foreseen));
     if (!payments) return;
     charge_from_now_on(*payments, state);
+    post_reminders(foreseen);
     const Posting proposed{foreseen, *payments, current_date()};
     post_ledgers([&] {
         Database clients = open_client_database();
