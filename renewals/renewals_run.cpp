@@ -6,6 +6,7 @@
 #include "lib/console/program.hpp"
 #include "lib/forms/error_box.hpp"
 #include "lib/printing/print_job.hpp"
+#include "lib/printing/printer_choice.hpp"
 #include "lib/text/numbers.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
@@ -30,6 +31,16 @@ void try_for_one_policy(const std::function<void()>& work) {
     } catch (const Failure& failure) {
         show_error_and_wait(failure.what());
     }
+}
+
+// ---- The printer
+
+// A printer chosen with F4 stands behind the first parallel port from then on, whichever program
+// it was chosen in: here, on a quotation list or before the run. Its kind goes with it, so that the
+// letters reach it with its own codes rather than those of the kind that `kind` was before.
+char kind_of_chosen_printer(char kind) {
+    const std::string& code = suite_config().printer_code;
+    return code.empty() ? kind : kind_of_printer(code).value_or(kind);
 }
 
 // ---- To the engine
@@ -116,7 +127,9 @@ void begin_run() {
 }
 
 void resume_run(RenewalState state, const RenewalsArgs& args) {
-    suite_config().printer_kind = state.printer_kind;
+    // The state holds the kind as it was at the hand-over; the operator may have chosen another
+    // printer on the quotation list since.
+    suite_config().printer_kind = kind_of_chosen_printer(state.printer_kind);
     show_selection(state.selection);
     show_counters(state);
 

@@ -1,7 +1,8 @@
 // MULTPRN.DAT lists up to seven printers, a line each and up to the first empty line: a code of two
 // characters for the select command, the printer's kind, a separator, and its name.
+#include "lib/printing/printer_choice.hpp"
+
 #include <algorithm>
-#include <optional>
 
 #include "lib/config/config.hpp"
 #include "lib/console/scoped_value.hpp"
@@ -75,6 +76,14 @@ platform::Command select_command(const PrinterChoice& printer) {
 }
 
 }  // namespace
+
+std::optional<char> kind_of_printer(std::string_view code) {
+    const std::optional<std::vector<PrinterChoice>> printers = read_printer_list();
+    if (!printers) return std::nullopt;
+    const auto printer = std::ranges::find(*printers, code, &PrinterChoice::code);
+    if (printer == printers->end()) return std::nullopt;
+    return printer->kind;
+}
 
 void sys_choose_printer() {
     const std::optional<std::vector<PrinterChoice>> printers = read_printer_list();

@@ -125,6 +125,75 @@ TEST_F(Renewals, RatingEverySchemeKeepsTheRunAndAChangeOfCoverIsRefused) {
                                   HasSubstr("Premium                  " + cheapest)));
 }
 
+// The matrix and the laser printer begin each letter so: a reset, then the pitch (the laser's is
+// its own at 12 characters an inch) and letter quality.
+const std::string MATRIX_LETTER = "\033@\022\033M\033x\001";
+const std::string LASER_LETTER = "\033E\033(s0S";
+
+std::size_t count_of(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// Each letter goes to one printer whole, the one last chosen with F4 on the renewals screen or on
+// a quotation list, and the run keeps it for the policies after.
+TEST_F(Renewals, TheLettersGoWholeToThePrinterLastChosen) {
+    lay_out("S1");
+    office.write("PRINTER.PDF", "M65NN0573\r\nF65NN0573\r\nF65NN0573\r\n");
+    office.write("MULTPRN.DAT", "03M Matrix printer\r\n04L Laser printer\r\n");
+    office.write("SETTINGS.DAT",
+                 "parallel_port_1 = LPT1.OUT\nprinter_03 = MATRIX.OUT\n"
+                 "printer_04 = LASER.OUT\n");
+    constexpr char MATRIX[] = "{F4}{Enter}";
+    constexpr char LASER[] = "{F4}{Down}{Enter}";
+    const struct {
+        const char* on_the_menu;
+        const char* on_the_renewals_screen;
+        const char* on_the_list;
+        const char* port;
+        const std::string& start;
+    } cases[] = {
+        {"", "", "", "LPT1.OUT", MATRIX_LETTER},
+        {LASER, "", "", "LASER.OUT", LASER_LETTER},
+        {"", LASER, "", "LASER.OUT", LASER_LETTER},
+        {"", "", LASER, "LASER.OUT", LASER_LETTER},
+        {"", LASER, MATRIX, "MATRIX.OUT", MATRIX_LETTER},
+    };
+    for (const auto& [on_the_menu, before_the_run, on_the_list, port, start] : cases) {
+        const std::string keys =
+            std::string(on_the_menu) + "->" + before_the_run + "->" + on_the_list;
+        for (const char* name : {"LPT1.OUT", "MATRIX.OUT", "LASER.OUT"}) office.write(name, "");
+        {
+            TerminalSession session(office, "OBUREX", IN_MARCH);
+            session.type(on_the_menu);
+            ASSERT_TRUE(select_april(session, before_the_run + std::string("N{Enter*2}")));
+            ASSERT_TRUE(session.wait_for("Next")) << keys;
+            session.type(on_the_list);
+            ASSERT_TRUE(advise(session)) << keys;
+            ASSERT_TRUE(advise(session)) << keys;
+            ASSERT_TRUE(session.wait_for("Next")) << keys;
+            session.type("N");
+            ASSERT_TRUE(session.wait_for("Alter renewal information")) << keys;
+            session.type("{Esc}Q");
+            ASSERT_TRUE(session.wait_for("Renewals Sequence")) << keys;
+        }
+        const std::string letters = office.read(port);
+        EXPECT_EQ(count_of(letters, "Dear Mr Adams,"), 2U) << keys;
+        EXPECT_EQ(count_of(letters, start), 2U) << keys;
+        EXPECT_EQ(count_of(letters, start == MATRIX_LETTER ? LASER_LETTER : MATRIX_LETTER), 0U)
+            << keys;
+        for (const char* name : {"LPT1.OUT", "MATRIX.OUT", "LASER.OUT"}) {
+            if (name != std::string_view(port)) {
+                EXPECT_EQ(office.read(name), "") << keys << name;
+            }
+        }
+        EXPECT_THAT(printouts(office), IsEmpty()) << keys;
+    }
+}
+
 TEST_F(Renewals, AnAutomaticListingPrintsEveryPolicyDueAndLeavesNoWorkFile) {
     lay_out("M1");
     TerminalSession session(office, "OBUREX", IN_MARCH);
