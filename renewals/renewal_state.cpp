@@ -72,8 +72,10 @@ std::optional<RenewalState> parse_state(std::string_view text) {
     state.policy_number = lines[POLICY_NUMBER];
     state.printer_kind = char_at(lines[PRINTER_KIND], 0);
 
+    // Any kind but none: F4 gives a printer that is not available a kind of its own, which prints
+    // as a matrix printer does, and the run must not be lost over it.
     const bool is_sound = range_of(state.selection) && policy_line >= FIRST_POLICY_LINE &&
-                          is_one_of(state.printer_kind, "MLFS");
+                          !is_blank(lines[PRINTER_KIND]);
     return is_sound ? std::optional(state) : std::nullopt;
 }
 

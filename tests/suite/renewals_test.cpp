@@ -149,6 +149,7 @@ TEST_F(Renewals, TheLettersGoWholeToThePrinterLastChosen) {
                  "printer_04 = LASER.OUT\n");
     constexpr char MATRIX[] = "{F4}{Enter}";
     constexpr char LASER[] = "{F4}{Down}{Enter}";
+    constexpr char NOT_AVAILABLE[] = "{F4}{Down*2}{Enter}";  // printed as on a matrix printer
     const struct {
         const char* on_the_menu;
         const char* on_the_renewals_screen;
@@ -161,6 +162,8 @@ TEST_F(Renewals, TheLettersGoWholeToThePrinterLastChosen) {
         {"", LASER, "", "LASER.OUT", LASER_LETTER},
         {"", "", LASER, "LASER.OUT", LASER_LETTER},
         {"", LASER, MATRIX, "MATRIX.OUT", MATRIX_LETTER},
+        {"", NOT_AVAILABLE, "", "LPT1.OUT", MATRIX_LETTER},
+        {"", LASER, NOT_AVAILABLE, "LPT1.OUT", MATRIX_LETTER},
     };
     for (const auto& [on_the_menu, before_the_run, on_the_list, port, start] : cases) {
         const std::string keys =
