@@ -138,8 +138,8 @@ std::size_t count_of(std::string_view text, std::string_view part) {
     return count;
 }
 
-// Each letter goes to one printer whole, the one last chosen with F4 on the renewals screen or on
-// a quotation list, and the run keeps it for the policies after.
+// Each letter goes to one printer whole: the default printer, or the one last chosen with F4 on the
+// renewals screen or on a quotation list, which the run keeps for the policies after.
 TEST_F(Renewals, TheLettersGoWholeToThePrinterLastChosen) {
     lay_out("S1");
     office.write("PRINTER.PDF", "M65NN0573\r\nF65NN0573\r\nF65NN0573\r\n");
@@ -158,7 +158,7 @@ TEST_F(Renewals, TheLettersGoWholeToThePrinterLastChosen) {
         const std::string& start;
     } cases[] = {
         {"", "", "", "LPT1.OUT", MATRIX_LETTER},
-        {LASER, "", "", "LASER.OUT", LASER_LETTER},
+        {LASER, "", "", "LPT1.OUT", MATRIX_LETTER},
         {"", LASER, "", "LASER.OUT", LASER_LETTER},
         {"", "", LASER, "LASER.OUT", LASER_LETTER},
         {"", LASER, MATRIX, "MATRIX.OUT", MATRIX_LETTER},
