@@ -230,6 +230,11 @@ bool file_exists(std::string_view name) {
     return found && !S_ISDIR(status.st_mode);
 }
 
+bool name_is_taken_as_spelt(std::string_view name) {
+    struct stat status {};
+    return lstat(literal_path(name).c_str(), &status) == 0 || !is_missing(errno);
+}
+
 std::vector<std::string> list_files(std::string_view folder) {
     const std::string path = host_path(folder);
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir((path + ".").c_str()), closedir);

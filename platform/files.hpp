@@ -25,6 +25,10 @@ bool is_bare_name(std::string_view name);
 
 bool file_exists(std::string_view name);
 
+// Whether the name, spelt just as on the disk, is taken, or may be: a name that cannot be looked at
+// counts as taken. No folder is read for the name in another letter case.
+bool name_is_taken_as_spelt(std::string_view name);
+
 // The names of the files in a folder, which is empty or ends in its backslash, in no order.
 std::vector<std::string> list_files(std::string_view folder);
 

@@ -263,8 +263,10 @@ std::optional<Database> db_open(const DbFilePair& pair) {
     if (!opened) return std::nullopt;
     auto state = std::make_unique<Database::State>(
         Database::State{.paths = std::move(paths), .opened = std::move(opened)});
-    // A change that a station left unfinished may have been to the header.
-    if (platform::file_exists(state->paths.journal)) {
+    // A change that a station left unfinished may have been to the header. Its journal is looked
+    // for as the lock reads it, by its own spelling, which spares a search of the folder for each
+    // opening where there is none.
+    if (platform::name_is_taken_as_spelt(state->paths.journal)) {
         const DbLock lock = state->hold();
         front = lock.pair().index().file().read(0, DB_FRONT_SIZE);
     }
