@@ -36,8 +36,8 @@ void try_for_one_policy(const std::function<void()>& work) {
 // ---- The printer
 
 // A printer chosen with F4 during the run, here or on a quotation list, stands behind the first
-// parallel port from then on. Its kind goes with it, so that the letters reach it with its own
-// codes rather than those of the kind that `kind` was before.
+// parallel port from then on, and its kind goes with it: the letters reach it with its own codes.
+// Without one, `kind` holds.
 char kind_of_chosen_printer(char kind) {
     const std::string& code = suite_config().printer_code;
     return code.empty() ? kind : kind_of_printer(code).value_or(kind);
@@ -114,8 +114,9 @@ void advise_client(const ClientRecord& client, const RenewalState& state,
 // ---- The two ways in
 
 void begin_run() {
-    // The letters go to the default printer unless the operator chooses another during the run. A
-    // printer chosen before it would otherwise keep the port, with the default printer's codes.
+    // The letters go to the default printer, its kind and its port, unless the operator chooses
+    // another during the run. One chosen before the run is forgotten, as its port would otherwise
+    // take the default printer's codes.
     PrintJob unused;
     prn_load_printer_def(unused, DEFAULT_PRINTER);
     cfg_choose_printer("");

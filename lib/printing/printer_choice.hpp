@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-// The kind of printer that F4 gives with the printer of this code, as MULTPRN.DAT lists them now:
-// a code past the list's printers is not available, of kind 0 as when F4 chooses it. Nothing when
-// the file is missing or names no such code.
+// The kind that F4 sets when it chooses the printer of this code, as MULTPRN.DAT lists it now: 0
+// for 00, the code of the menu's items that are not available. Nothing when the file is missing or
+// has no printer of that code.
 std::optional<char> kind_of_printer(std::string_view code);

@@ -125,8 +125,8 @@ TEST_F(Renewals, RatingEverySchemeKeepsTheRunAndAChangeOfCoverIsRefused) {
                                   HasSubstr("Premium                  " + cheapest)));
 }
 
-// The matrix and the laser printer begin each letter so: a reset, then the pitch (the laser's is
-// its own at 12 characters an inch) and letter quality.
+// The matrix and the laser printer begin each letter so: a reset, then the pitch of 12 characters
+// an inch (a laser printer needs no code for it) and letter quality.
 const std::string MATRIX_LETTER = "\033@\022\033M\033x\001";
 const std::string LASER_LETTER = "\033E\033(s0S";
 
@@ -138,8 +138,9 @@ std::size_t count_of(std::string_view text, std::string_view part) {
     return count;
 }
 
-// Each letter goes to one printer whole: the default printer, or the one last chosen with F4 on the
-// renewals screen or on a quotation list, which the run keeps for the policies after.
+// Each letter goes to one printer whole: the default printer, or the one last chosen with F4 during
+// the run, on the renewals screen or on a quotation list, which the run keeps for the policies
+// after. One chosen before the run is not the run's.
 TEST_F(Renewals, TheLettersGoWholeToThePrinterLastChosen) {
     lay_out("S1");
     office.write("PRINTER.PDF", "M65NN0573\r\nF65NN0573\r\nF65NN0573\r\n");
@@ -165,14 +166,14 @@ TEST_F(Renewals, TheLettersGoWholeToThePrinterLastChosen) {
         {"", NOT_AVAILABLE, "", "LPT1.OUT", MATRIX_LETTER},
         {"", LASER, NOT_AVAILABLE, "LPT1.OUT", MATRIX_LETTER},
     };
-    for (const auto& [on_the_menu, before_the_run, on_the_list, port, start] : cases) {
+    for (const auto& [on_the_menu, on_the_renewals_screen, on_the_list, port, start] : cases) {
         const std::string keys =
-            std::string(on_the_menu) + "->" + before_the_run + "->" + on_the_list;
+            std::string(on_the_menu) + "->" + on_the_renewals_screen + "->" + on_the_list;
         for (const char* name : {"LPT1.OUT", "MATRIX.OUT", "LASER.OUT"}) office.write(name, "");
         {
             TerminalSession session(office, "OBUREX", IN_MARCH);
             session.type(on_the_menu);
-            ASSERT_TRUE(select_april(session, before_the_run + std::string("N{Enter*2}")));
+            ASSERT_TRUE(select_april(session, on_the_renewals_screen + std::string("N{Enter*2}")));
             ASSERT_TRUE(session.wait_for("Next")) << keys;
             session.type(on_the_list);
             ASSERT_TRUE(advise(session)) << keys;
