@@ -43,6 +43,15 @@ const std::string FORM =
 const std::string CONFIRMATION =
     "{Enter*2}{F2}100{Enter}{F2}CK{Enter}{Enter*2}{F2}15{Enter}{F2}C{Enter}{Enter*4}";
 
+// The month's total in the insurer's ledger with two such policies posted: twice 231.50, 37.50
+// and 262.50.
+constexpr char BOTH_POLICIES_TOTAL[] = "    463.00     75.00    463.00    525.00";
+
+// The key of this month's total in a ledger.
+std::string this_month() {
+    return format_text("TOTAL%02d%02d", current_date().month, current_date().year % 100);
+}
+
 using Records = std::map<std::string, std::string>;
 
 // Every ledger's records, by ledger and key, with the debit note numbers as "D#######".
@@ -101,6 +110,16 @@ void restore(const Files& files) {
 
 class AcceptedAgain : public AcceptanceTest {
 protected:
+    // The policy accepted, and then the client's numbers come round after 99, so that the next new
+    // policy of the first quote has the key of the one posted now.
+    void accept_and_come_round_to_its_key() {
+        accept(FORM + CONFIRMATION);
+        change_saved_quote(state.client, [](SavedQuote& saved) {
+            saved.address.set(ADDRESS_NEXT_POLICY_SEQ, "00");
+        });
+        state.client.quote_slot = 0;
+    }
+
     // In another station, which the fault kills at the given write, or event of a power cut, of
     // the files whose names hold `name_part`. True when it died.
     template <typename Fault, typename... How>
@@ -129,7 +148,7 @@ protected:
     // clang-format off
     static void expect_posted_as_confirmed(std::string_view booked_under = "HARB") {
         const std::string today = dd_mm_yy(current_date());
-        const std::string month = format_text("TOTAL%02d%02d", current_date().month, current_date().year % 100);
+        const std::string month = this_month();
         EXPECT_THAT(lines_in("HB", POLICY), ElementsAre(
             "12.50    F100                        " + sys_pad(booked_under, 4) + "               $$         3  M",
             today + "CK      300.00     37.50    100.00                      D0000001PMT 1/3       200.00    262.50",
@@ -369,11 +388,7 @@ TEST_F(AcceptedAgain, APolicyWithoutAPremiumPostsNothingUntilItIsAcceptedWithOne
         restore(before);
         state.client.quote_slot = 1;
         if (over_an_earlier_policy) {
-            accept(FORM + CONFIRMATION);
-            change_saved_quote(state.client, [](SavedQuote& saved) {
-                saved.address.set(ADDRESS_NEXT_POLICY_SEQ, "00");
-            });
-            state.client.quote_slot = 0;
+            accept_and_come_round_to_its_key();
         }
         const Records earlier = postings();
 
@@ -386,9 +401,7 @@ TEST_F(AcceptedAgain, APolicyWithoutAPremiumPostsNothingUntilItIsAcceptedWithOne
         type_then_see(FORM, "Confirmation  Screen");
         accept(CONFIRMATION);
         if (over_an_earlier_policy) {
-            EXPECT_THAT(lines_in("HB", format_text("TOTAL%02d%02d", current_date().month,
-                                                   current_date().year % 100)),
-                        ElementsAre("    463.00     75.00    463.00    525.00"));
+            EXPECT_THAT(lines_in("HB", this_month()), ElementsAre(BOTH_POLICIES_TOTAL));
         } else {
             expect_posted_as_confirmed(booked_under);
         }
@@ -479,27 +492,19 @@ TEST_F(AcceptedAgain, ASecondPolicyOfTheDayCutShortIsPostedWholeWhenAcceptedAgai
 
 // As the client's numbers come round after 99, a new policy may have the key of one posted before.
 TEST_F(AcceptedAgain, ANewPolicyWithTheKeyOfAnEarlierOneIsPostedOverIt) {
-    accept(FORM + CONFIRMATION);
-    change_saved_quote(state.client,
-                       [](SavedQuote& saved) { saved.address.set(ADDRESS_NEXT_POLICY_SEQ, "00"); });
-    state.client.quote_slot = 0;
+    accept_and_come_round_to_its_key();
     accept(FORM + CONFIRMATION);
 
     EXPECT_EQ(saved().entry.get(QUOTE_POLICY_SEQ), "00");
     EXPECT_THAT(lines_in("HB", POLICY), SizeIs(4));
-    EXPECT_THAT(lines_in("HB", format_text("TOTAL%02d%02d", current_date().month,
-                                           current_date().year % 100)),
-                ElementsAre("    463.00     75.00    463.00    525.00"));
+    EXPECT_THAT(lines_in("HB", this_month()), ElementsAre(BOTH_POLICIES_TOTAL));
     EXPECT_THAT(lines_in("LEGL", CLIENT), SizeIs(3));
 }
 
 // Its posting cut short, the new policy is posted when accepted again, rather than taken for posted
 // because the earlier one's record is there: both policies count in the month's total.
 TEST_F(AcceptedAgain, ANewPolicyWithTheKeyOfAnEarlierOneThatFailsIsPostedWhenAcceptedAgain) {
-    accept(FORM + CONFIRMATION);
-    change_saved_quote(state.client,
-                       [](SavedQuote& saved) { saved.address.set(ADDRESS_NEXT_POLICY_SEQ, "00"); });
-    state.client.quote_slot = 0;
+    accept_and_come_round_to_its_key();
     {
         const platform::WriteFault full_disk("LEGL");
         accept(FORM + CONFIRMATION + "{Enter}");
@@ -509,9 +514,7 @@ TEST_F(AcceptedAgain, ANewPolicyWithTheKeyOfAnEarlierOneThatFailsIsPostedWhenAcc
     type_then_see(FORM, "Confirmation  Screen");
     accept(CONFIRMATION);
     EXPECT_EQ(saved().entry.get(QUOTE_POLICY_SEQ), "00");
-    EXPECT_THAT(lines_in("HB", format_text("TOTAL%02d%02d", current_date().month,
-                                           current_date().year % 100)),
-                ElementsAre("    463.00     75.00    463.00    525.00"));
+    EXPECT_THAT(lines_in("HB", this_month()), ElementsAre(BOTH_POLICIES_TOTAL));
     EXPECT_THAT(lines_in("LEGL", CLIENT), SizeIs(3));
     EXPECT_EQ(lines_in("LEGL", CLIENT).back().substr(64, 8),
               lines_in("HB", POLICY).at(2).substr(64, 8));
@@ -520,10 +523,7 @@ TEST_F(AcceptedAgain, ANewPolicyWithTheKeyOfAnEarlierOneThatFailsIsPostedWhenAcc
 // So it is stored as it is posted: a station killed at any write of the acceptance leaves the
 // policy stored and posted, or neither, and accepted again it is posted once.
 TEST_F(AcceptedAgain, ANewPolicyWithTheKeyOfAnEarlierOneIsStoredAndPostedAsOneChange) {
-    accept(FORM + CONFIRMATION);
-    change_saved_quote(state.client,
-                       [](SavedQuote& saved) { saved.address.set(ADDRESS_NEXT_POLICY_SEQ, "00"); });
-    state.client.quote_slot = 0;
+    accept_and_come_round_to_its_key();
     const Files before = office_files();
     const Records earlier = postings();
     accept(FORM + CONFIRMATION);
@@ -548,10 +548,7 @@ TEST_F(AcceptedAgain, ANewPolicyWithTheKeyOfAnEarlierOneIsStoredAndPostedAsOneCh
 // policy's record: it is not stored, and once the ledger reads it is accepted afresh and posted
 // once, both policies counting in the month's total.
 TEST_F(AcceptedAgain, ANewPolicyWhoseLedgerCannotBeReadIsNotStored) {
-    accept(FORM + CONFIRMATION);
-    change_saved_quote(state.client,
-                       [](SavedQuote& saved) { saved.address.set(ADDRESS_NEXT_POLICY_SEQ, "00"); });
-    state.client.quote_slot = 0;
+    accept_and_come_round_to_its_key();
     const std::string client = client_record_text(*read_client(state.client.key));
     const std::vector<std::string> reminders = diary_lines();
     const Records earlier = postings();
@@ -567,9 +564,7 @@ TEST_F(AcceptedAgain, ANewPolicyWhoseLedgerCannotBeReadIsNotStored) {
     type_then_see(FORM, "Confirmation  Screen");
     accept(CONFIRMATION);
     EXPECT_EQ(saved().entry.get(QUOTE_POLICY_SEQ), "00");
-    EXPECT_THAT(lines_in("HB", format_text("TOTAL%02d%02d", current_date().month,
-                                           current_date().year % 100)),
-                ElementsAre("    463.00     75.00    463.00    525.00"));
+    EXPECT_THAT(lines_in("HB", this_month()), ElementsAre(BOTH_POLICIES_TOTAL));
     const Records posted = postings();
     accept(FORM);
     EXPECT_EQ(postings(), posted);
