@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "entry/messages.hpp"
 #include "lib/config/config.hpp"
 #include "platform/files.hpp"
@@ -53,6 +55,16 @@ protected:
     }
 
     static ProposalFile proposal() { return load_proposal_file("QDETS.DDD"); }
+
+    // The answers of the client's first saved quote, changed where they are kept.
+    static void change_answers(const ClientKey& key,
+                               const std::function<void(ProposalFile&)>& change) {
+        change_saved_quote({key, 0}, [&](SavedQuote& saved) {
+            ProposalFile answers = stored_answers(saved.entry);
+            change(answers);
+            store_answers(saved.entry, answers);
+        });
+    }
 };
 
 // From the area postcode of a blank proposal to the car screen, and from there to the end menu.
@@ -373,11 +385,9 @@ TEST_F(Entry, TheCarScreensPickersFillTheirFields) {
 
 TEST_F(Entry, AClaimOfADriverWhoHasGoneMustBePutRight) {
     const ClientKey key = add_smith("First St");
-    change_saved_quote({key, 0}, [](SavedQuote& saved) {
-        ProposalFile answers = stored_answers(saved.entry);
+    change_answers(key, [](ProposalFile& answers) {
         answers.drivers[0].claims = "Y";
         answers.claims[0].driver = "2";
-        store_answers(saved.entry, answers);
     });
     console.type("NN").then([&] { EXPECT_TRUE(console.shows(ERROR_DRIVER_NUMBER)); });
     run("1{Esc}NPP", vary(key, 0));
@@ -397,11 +407,9 @@ TEST_F(Entry, ExactlyOneDriverMustBeTheMainOne) {
 // birth with the box that asks for the age, and nothing is rated until the age is given.
 TEST_F(Entry, TheMainDriversAgeIsAskedForBeforeAnythingIsRated) {
     const ClientKey key = add_smith("First St");
-    change_saved_quote({key, 0}, [](SavedQuote& saved) {
-        ProposalFile answers = stored_answers(saved.entry);
+    change_answers(key, [](ProposalFile& answers) {
         answers.drivers[0].dob = "        ";
         answers.drivers[0].age = "  ";
-        store_answers(saved.entry, answers);
     });
     const std::string THEN_RATE = "N" + TO_END_MENU + "1";
     const struct {
