@@ -17,6 +17,8 @@ namespace {
 
 constexpr char RATE_SET_A[] = PROGRAM_DIRECTORY "/RATEA";
 constexpr char RATE_SET_B[] = PROGRAM_DIRECTORY "/RATEB";
+// How a child that the system does not let be traced ends, before it would start the program.
+constexpr int CANNOT_BE_TRACED = 125;
 
 // Starts it without a terminal. It fails to hand over, which is no failure here.
 pid_t start(const char* program, const char* mode, bool traced) {
@@ -24,7 +26,7 @@ pid_t start(const char* program, const char* mode, bool traced) {
     if (child == 0) {
         const int nowhere = open("/dev/null", O_RDWR);
         for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere, stream);
-        if (traced) ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        if (traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(CANNOT_BE_TRACED);
         execl(program, program, mode, "QDETS.DDD", "_", "_", nullptr);
         _exit(EXIT_FAILURE);
     }
@@ -51,8 +53,15 @@ double peak_megabytes_of_run(const char* program, const char* mode = "qent-QA") 
     const pid_t child = start(program, mode, true);
     // Traced, it stops as soon as it has replaced itself by the program.
     int status = wait_for(child, program);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == CANNOT_BE_TRACED) {
+        throw Failure("The system does not let the bench trace", program);
+    }
     if (!WIFSTOPPED(status)) throw Failure("Cannot run", program);
-    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
+    if (ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL) != 0) {
+        kill(child, SIGKILL);
+        wait_for(child, program);
+        throw Failure("The system does not let the bench trace", program);
+    }
 
     std::optional<double> peak;
     int delivered = 0;
