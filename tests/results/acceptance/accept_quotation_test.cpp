@@ -125,6 +125,22 @@ TEST_F(Accept, ADateIsADayOfTheCalendar) {
     }
 }
 
+// Nor does the diary count from a cover note date that Esc leaves refused: the reminder runs from
+// the date stored, here none, and so from today.
+TEST_F(Accept, TheDiaryCountsFromNoRefusedDate) {
+    keep_no_ledgers();
+    change_saved_quote(state.client, [](SavedQuote& quote) {
+        quote.entry = {};
+        quote.entry.set(QUOTE_COVER_NOTE_DAYS, "7");
+    });
+    type_then_see(TO_METHOD + "CK{Enter}{F2}310227{Enter}", "Enter DD/MM/YY");
+    accept("{Esc}");
+    EXPECT_EQ(trimmed(stored(QUOTE_COVER_NOTE_DATE)), "");
+    EXPECT_THAT(lines_in("DIARY", ddmmyy(add_days(current_date(), 7))),
+                ElementsAre(HasSubstr("C/note - HARB")));
+    EXPECT_THAT(lines_in("DIARY", "070327"), SizeIs(0));
+}
+
 TEST_F(Accept, ThePolicyIsNumberedFromTheRecordAsItStandsWhenItIsStored) {
     keep_no_ledgers();
     console.then([&] {
