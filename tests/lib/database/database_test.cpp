@@ -290,16 +290,14 @@ TEST_F(DatabaseTest, APairPutInAnothersPlaceIsReadAfresh) {
 TEST_F(DatabaseTest, OpeningWaitsForAStationThatIsWritingANewPair) {
     const std::string whole = office.read(INDEX);
     office.write(INDEX, whole.substr(0, 100));
-    std::array<int, 2> started{};
-    ASSERT_EQ(pipe(started.data()), 0);
+    const Word started;
     const pid_t creator = start_station([&] {
         const DbLock lock = db_lock_global();
-        if (write(started[1], "!", 1) != 1) _exit(1);
+        started.give();
         usleep(200'000);
         office.write(INDEX, whole);
     });
-    char byte = 0;
-    ASSERT_EQ(read(started[0], &byte, 1), 1);
+    ASSERT_TRUE(started.comes_within(std::chrono::seconds(30)));
 
     EXPECT_EQ(open().db_header_text(), "Clients");
     EXPECT_EQ(status_of(creator), 0);

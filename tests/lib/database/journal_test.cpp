@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -165,23 +164,18 @@ TEST_F(JournalTest, APowerCutAtAnyMomentLeavesEachChangeWholeOrUndone) {
                              std::to_string(events) + ", " + survivor.name());
                 start_again();
                 // The station says when its first change is made: from then on it must stay.
-                std::array<int, 2> made_told{};
-                ASSERT_EQ(pipe(made_told.data()), 0);
+                const Word made_told;
                 const pid_t station = fork();
                 if (station == 0) {
                     const platform::PowerCut cut("CLIENT", events, survivor);
                     Database db = open_clients();
                     change.make(db);
-                    if (write(made_told[1], "!", 1) != 1) _exit(1);
+                    made_told.give();
                     later.make(db);
                     _exit(0);
                 }
-                close(made_told[1]);
-                int status = -1;
-                waitpid(station, &status, 0);
-                char told = 0;
-                const bool was_made = read(made_told[0], &told, 1) == 1;
-                close(made_told[0]);
+                const int status = status_of(station);
+                const bool was_made = made_told.comes_within(std::chrono::milliseconds(0));
                 const Records found = all_records();
                 EXPECT_TRUE(found == made || found == both || (!was_made && found == before));
                 EXPECT_FALSE(office.has(JOURNAL));

@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -414,17 +413,15 @@ TEST_F(AcceptedAgain, APolicyWithoutAPremiumPostsNothingUntilItIsAcceptedWithOne
 // Station A stops at the Confirmation Screen of a first acceptance while station B accepts the
 // same quotation again and confirms it: B posts it, and A, confirming after, is told so.
 TEST_F(AcceptedAgain, OfTwoStationsConfirmingOnePolicyOnlyOnePostsIt) {
-    std::array<int, 2> go{};
-    ASSERT_EQ(pipe(go.data()), 0);
+    const Word go;
     const pid_t station_b = start_station([&] {
-        char told = 0;
-        if (read(go[0], &told, 1) != 1) return;
+        ASSERT_TRUE(go.comes_within(std::chrono::seconds(30)));
         accept(FORM + CONFIRMATION);
     });
 
     console.type(FORM).then([&] {
         EXPECT_THAT(console.text(), HasSubstr("Confirmation  Screen"));
-        EXPECT_EQ(write(go[1], "!", 1), 1);
+        go.give();
         EXPECT_EQ(status_of(station_b), 0);
     });
     type_then_see(CONFIRMATION, "Another station has posted it");

@@ -1,9 +1,7 @@
 #include "results/acceptance/ledgers.hpp"
 
-#include <poll.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <map>
 #include <set>
@@ -32,28 +30,6 @@ constexpr char POLICY[] = "SMITH\tJ\t00004";
 
 // Long enough for a station to do what it would do next, unless a lock keeps it waiting.
 constexpr std::chrono::milliseconds A_MOMENT = 300ms;
-
-// A word that one station gives another, through a pipe that both have from before the fork.
-class Word {
-public:
-    Word() { EXPECT_EQ(pipe(ends_.data()), 0); }
-    ~Word() {
-        for (const int end : ends_) close(end);
-    }
-    Word(const Word&) = delete;
-    Word& operator=(const Word&) = delete;
-
-    void give() const { EXPECT_EQ(write(ends_[1], "!", 1), 1); }
-
-    // False when it has not come within the wait.
-    bool comes_within(std::chrono::milliseconds wait) const {
-        pollfd end{.fd = ends_[0], .events = POLLIN, .revents = 0};
-        return poll(&end, 1, static_cast<int>(wait.count())) == 1;
-    }
-
-private:
-    std::array<int, 2> ends_{};
-};
 
 class Books : public SavedClientTest {
 protected:
