@@ -50,10 +50,10 @@ AcceptanceForm form_of(const QuoteEntry& entry) {
 void store_form(QuoteEntry& entry, const AcceptanceForm& form) {
     for (const auto& [text, field] : STORED_TEXTS) entry.set(field, form.*text);
     for (const auto& [text, field] : STORED_DATES) {
-        // Esc can leave a date half typed, or one that the calendar lacks, and then the stored one
-        // stays.
-        const std::string date = to_dd_mm_yy(trimmed(form.*text));
-        if (date.empty() || names_a_day(date)) entry.set(field, to_ddmmyy(date));
+        // A date that names no day, as an old record may hold, is left as it was stored.
+        if (const std::optional<std::string> date = date_to_store(form.*text)) {
+            entry.set(field, to_ddmmyy(*date));
+        }
     }
 }
 
@@ -219,4 +219,10 @@ bool names_a_day(std::string_view date) {
     return is_valid({.year = true_year(to_int(numbers[2])),
                      .month = to_int(numbers[1]),
                      .day = to_int(numbers[0])});
+}
+
+std::optional<std::string> date_to_store(std::string_view text) {
+    std::string date = to_dd_mm_yy(trimmed(text));
+    if (!date.empty() && !names_a_day(date)) return std::nullopt;
+    return date;
 }

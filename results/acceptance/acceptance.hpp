@@ -111,3 +111,7 @@ std::string premium_field_text(double premium);
 // Whether a text with slashes names a day of the calendar: the 31st only in a month that has one,
 // and 29 February only in a leap year.
 bool names_a_day(std::string_view date);
+
+// A date field's text, typed as DD/MM/YY or DDMMYY, as DD/MM/YY when it may be stored: when it is
+// blank, as the empty text, or names a day. Nothing for one half typed or that the calendar lacks.
+std::optional<std::string> date_to_store(std::string_view text);

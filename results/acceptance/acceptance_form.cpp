@@ -146,17 +146,12 @@ std::string_view check_field(Acceptance& acceptance, const Field& field) {
     return "";
 }
 
-bool is_blank_or_a_day(const std::string& text) {
-    const std::string date = to_dd_mm_yy(trimmed(text));
-    return date.empty() || names_a_day(date);
-}
-
 // Esc is never refused, so a date that it leaves refused or half typed goes back to what the form
 // held: it is not stored, and neither the diary nor the ledgers may count from it.
 void put_back_refused_dates(AcceptanceForm& form, const AcceptanceForm& before) {
     for (const Field& field : FIELDS) {
         const bool is_date = field.rule == Rule::DATE || field.rule == Rule::OPTIONAL_DATE;
-        if (is_date && !is_blank_or_a_day(form.*field.text)) form.*field.text = before.*field.text;
+        if (is_date && !date_to_store(form.*field.text)) form.*field.text = before.*field.text;
     }
 }
 
