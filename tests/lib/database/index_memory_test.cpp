@@ -32,6 +32,20 @@ std::vector<std::string> all_keys(Database& database) {
     return keys;
 }
 
+void in_another_station(const std::function<void(Database&)>& work) {
+    ASSERT_EQ(status_of(start_station([&] {
+                  Database own = db_open({"CLIENT"}).value();
+                  work(own);
+              })),
+              0);
+}
+
+void deleted_in_another_station(const char* key) {
+    in_another_station([=](Database& own) {
+        if (!own.db_find_exact(key) || !own.db_delete()) _exit(1);
+    });
+}
+
 class IndexMemoryTest : public testing::Test {
 protected:
     // As a shared folder keeps them: the index file's times then show none of the changes that a
@@ -175,23 +189,26 @@ TEST_F(IndexMemoryTest, TheKeyOfAStoreThatFailedIsNotRemembered) {
 TEST_F(IndexMemoryTest, AnotherStationsAdditionAndDeletionAreSeen) {
     for (const char* key : {"SMITH", "SMYTH"}) db.db_store(key, key);
     ASSERT_THAT(all_keys(db), ElementsAre("SMITH", "SMYTH"));
-    const auto in_another_station = [](const std::function<void(Database&)>& work) {
-        ASSERT_EQ(status_of(start_station([&] {
-                      Database own = db_open({"CLIENT"}).value();
-                      work(own);
-                  })),
-                  0);
-    };
 
     in_another_station([](Database& own) { own.db_store("SMIRK", "SMIRK"); });
     EXPECT_TRUE(db.db_find("SMI"));
     EXPECT_EQ(db.db_key(), "SMIRK");
 
-    in_another_station([](Database& own) {
-        if (!own.db_find_exact("SMITH") || !own.db_delete()) _exit(1);
-    });
+    deleted_in_another_station("SMITH");
     EXPECT_FALSE(db.db_find_exact("SMITH"));
     EXPECT_THAT(all_keys(db), ElementsAre("SMIRK", "SMYTH"));
+}
+
+// A key that sorts after every entry of its chain meets no entry on its way that the memory would
+// check against the file: the chain that takes it in must still be the file's, or its blocks,
+// written from before the deletion, would bring SMITH back.
+TEST_F(IndexMemoryTest, AStoreAfterAnotherStationsDeletionKeepsItDeleted) {
+    for (const char* key : {"SMITH", "SMYTH"}) db.db_store(key, key);
+    ASSERT_THAT(all_keys(db), ElementsAre("SMITH", "SMYTH"));
+
+    deleted_in_another_station("SMITH");
+    db.db_store("SMZ", "SMZ");
+    EXPECT_THAT(all_keys(db), ElementsAre("SMYTH", "SMZ"));
 }
 
 }  // namespace
