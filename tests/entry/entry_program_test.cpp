@@ -411,12 +411,21 @@ TEST_F(Entry, TheMainDriversAgeIsAskedForBeforeAnythingIsRated) {
         answers.drivers[0].dob = "        ";
         answers.drivers[0].age = "  ";
     });
+    // The wife is the main driver, and only her husband's age is known.
+    const ClientKey couple = add_smith("Second St");
+    change_answers(couple, [](ProposalFile& answers) {
+        answers.drivers_allowed = "2";
+        answers.proposer_main_driver = "N";
+        answers.drivers[0].relation = "H";
+        answers.drivers[1] = {.sex = "MF", .dob = "        ", .age = "  ", .relation = "M"};
+    });
     const std::string THEN_RATE = "N" + TO_END_MENU + "1";
     const struct {
         const char* road;
         std::string keys;
         std::string after_the_age;
         Arguments arguments;
+        int main_driver = 0;
     } roads[] = {
         {"Esc after the area", NO_NAME + "{Enter}{Esc}", THEN_RATE, {""}},
         {"Esc on the name, then Continue",
@@ -424,18 +433,19 @@ TEST_F(Entry, TheMainDriversAgeIsAskedForBeforeAnythingIsRated) {
          THEN_RATE,
          {""}},
         {"a saved quote that lacks it", "", "NN1", vary(key, 0)},
+        {"a saved quote whose second driver is the main one", "", "NN1", vary(couple, 0), 1},
     };
-    for (const auto& [road, keys, after_the_age, arguments] : roads) {
+    for (const auto& [road, keys, after_the_age, arguments, main_driver] : roads) {
         console.type(keys + "{Esc}").then([&] {
             EXPECT_TRUE(console.shows(ERROR_AGE_MISSING)) << road;
-            EXPECT_EQ(console.cursor(), (Position{51, 8})) << road;
+            EXPECT_EQ(console.cursor(), (Position{51, 8 + main_driver})) << road;
         });
         run("{F2}45{Enter}{Esc}C" + after_the_age, arguments);
 
         const bool rated = console.started && console.started->name == "RATEA.EXE";
         EXPECT_TRUE(rated) << road;
         if (rated) {
-            EXPECT_EQ(proposal().drivers[0].age, "45") << road;
+            EXPECT_EQ(proposal().drivers[main_driver].age, "45") << road;
         }
     }
 }
