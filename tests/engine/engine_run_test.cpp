@@ -107,18 +107,16 @@ TEST_F(EngineRun, NoSchemeQuotesAProposalWhoseMainDriverHasNoAge) {
           Arguments{"qent-QA", "QDETS.DDD", "000C", "A"}, Arguments{"Vent-QA", "QDETS.DDD", "250T"},
           Arguments{"qent-R12", "QDETS.DDD"}}) {
         run(words);
+        // Only ANSVAR is switched on, and the full list takes in every scheme that has a rater:
+        // those refer, and the rest are still not on.
+        const bool every_scheme = words.back() == "A";
         const ResultsTable rows = load_quotes_file("QUOTES.DDD");
-        EXPECT_EQ(rows[ANSVAR],
-                  (ResultsRow{.scheme_no = ANSVAR, .status = STATUS_REFER_DRIVER_AGE}))
-            << words[0];
-        for (const ResultsRow& row : rows) {
-            EXPECT_EQ(row.premium + row.protected_premium, 0) << words[0];
-            EXPECT_TRUE(row.status == STATUS_REFER_DRIVER_AGE ||
-                        row.status == STATUS_COMPANY_NOT_ON)
-                << words[0] << ", scheme " << row.scheme_no;
-        }
-        if (has_rater(BISHOPSGATE) && words.back() == "A") {
-            EXPECT_EQ(rows[BISHOPSGATE].status, STATUS_REFER_DRIVER_AGE);
+        for (int scheme_no = 0; scheme_no < SCHEME_COUNT; ++scheme_no) {
+            const bool rated = scheme_no == ANSVAR || (every_scheme && has_rater(scheme_no));
+            EXPECT_EQ(rows[scheme_no], (ResultsRow{.scheme_no = scheme_no,
+                                                   .status = rated ? STATUS_REFER_DRIVER_AGE
+                                                                   : STATUS_COMPANY_NOT_ON}))
+                << words[0] << ", scheme " << scheme_no;
         }
         EXPECT_TRUE(std::ranges::all_of(load_breakdown_file("BREAKDWN.DDD"),
                                         [](const auto& steps) { return steps.empty(); }));
