@@ -31,6 +31,12 @@ enum StateLine : std::size_t {
 constexpr int FIRST_POLICY_LINE = ClientAddress::LENGTH / DB_LINE_LENGTH;
 constexpr int LINES_PER_POLICY = QuoteEntry::LENGTH / DB_LINE_LENGTH;
 
+// A blank kind prints as a matrix printer does, and is written as one: earlier versions of the
+// suite take a blank line for a state cut short, and would not resume from it.
+char written_kind(char kind) {
+    return kind == ' ' ? PRINTER_MATRIX : kind;
+}
+
 std::string state_text(const RenewalState& state) {
     std::array<std::string, STATE_LINES> lines;
     lines[AUTO_LIST] = state.selection.auto_list;
@@ -44,7 +50,7 @@ std::string state_text(const RenewalState& state) {
         std::to_string(FIRST_POLICY_LINE + state.policy.quote_slot * LINES_PER_POLICY);
     lines[INSURER_CODE] = state.insurer_code;
     lines[POLICY_NUMBER] = state.policy_number;
-    lines[PRINTER_KIND] = state.printer_kind;
+    lines[PRINTER_KIND] = written_kind(state.printer_kind);
 
     std::string text;
     for (const std::string& line : lines) text += line + '\n';
@@ -72,10 +78,10 @@ std::optional<RenewalState> parse_state(std::string_view text) {
     state.policy_number = lines[POLICY_NUMBER];
     state.printer_kind = char_at(lines[PRINTER_KIND], 0);
 
-    // Any kind but none: F4 gives a printer that is not available a kind of its own, which prints
-    // as a matrix printer does, and the run must not be lost over it.
+    // Any kind at all, a blank one too: a kind that is not known prints as a matrix printer does,
+    // and the run must not be lost over it. Only a state cut short lacks the line.
     const bool is_sound = range_of(state.selection) && policy_line >= FIRST_POLICY_LINE &&
-                          !is_blank(lines[PRINTER_KIND]);
+                          !lines[PRINTER_KIND].empty();
     return is_sound ? std::optional(state) : std::nullopt;
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -182,6 +183,39 @@ TEST_F(RenewalsRun, AMissingOrShortStateLeadsToTheSelection) {
     EXPECT_EQ(start(ANSWERED), "waiting");
     EXPECT_TRUE(console.shows("QENTR.$$$"));
     EXPECT_EQ(start(ANSWERED, "{Enter}C{Enter}" + std::string(APRIL)), "qent-R175 CLARK0");
+}
+
+// Whatever MULTPRN.DAT holds where a printer's kind goes, a run on that printer carries on. A blank
+// kind is kept as a matrix printer's, which it prints as, since earlier versions of the suite take
+// a blank line for a state cut short.
+TEST_F(RenewalsRun, CarriesOnWithAPrinterOfAnyKind) {
+    const struct {
+        std::string listed;
+        std::string kept;
+    } cases[] = {
+        {"05  Office printer", "M"},
+        {"05", "M"},  // too short to hold a kind
+        {"05m Office printer", "m"},
+        {"05\t Office printer", "\t"},
+        {"05\r Office printer", "\r"},
+        {std::string("05\0 Office printer", 18), std::string(1, '\0')},
+        {"05\xdb Office printer", "\xdb"},
+    };
+    for (const auto& [listed, kept] : cases) {
+        office.write("MULTPRN.DAT", listed + "\r\n");
+        EXPECT_EQ(start({}, "{F4}{Enter}N{Enter*2}" + std::string(APRIL)), "qent-R0 ADAMS1");
+        EXPECT_THAT(office.read("QENTR.$$$"), EndsWith("\r\n" + kept + "\r\n")) << listed;
+        EXPECT_EQ(start(ANSWERED, "{Esc}I"), "qent-R156 ADAMS2") << listed;
+    }
+    cfg_choose_printer("");
+}
+
+// Earlier versions of the suite wrote a blank kind as it stands.
+TEST_F(RenewalsRun, ResumesFromAStateWithABlankKind) {
+    select("N");
+    const std::string state = office.read("QENTR.$$$");
+    office.write("QENTR.$$$", state.substr(0, state.rfind('F')) + " \r\n");
+    EXPECT_EQ(start(ANSWERED, "{Esc}I"), "qent-R156 ADAMS2");
 }
 
 }  // namespace

@@ -144,13 +144,16 @@ std::size_t count_of(std::string_view text, std::string_view part) {
 TEST_F(Renewals, TheLettersGoWholeToThePrinterLastChosen) {
     lay_out("S1");
     office.write("PRINTER.PDF", "M65NN0573\r\nF65NN0573\r\nF65NN0573\r\n");
-    office.write("MULTPRN.DAT", "03M Matrix printer\r\n04L Laser printer\r\n");
+    office.write("MULTPRN.DAT",
+                 "03M Matrix printer\r\n04L Laser printer\r\n05  Office printer\r\n");
     office.write("SETTINGS.DAT",
                  "parallel_port_1 = LPT1.OUT\nprinter_03 = MATRIX.OUT\n"
-                 "printer_04 = LASER.OUT\n");
+                 "printer_04 = LASER.OUT\nprinter_05 = OFFICE.OUT\n");
     constexpr char MATRIX[] = "{F4}{Enter}";
     constexpr char LASER[] = "{F4}{Down}{Enter}";
-    constexpr char NOT_AVAILABLE[] = "{F4}{Down*2}{Enter}";  // printed as on a matrix printer
+    // These two print as on a matrix printer.
+    constexpr char BLANK_KIND[] = "{F4}{Down*2}{Enter}";
+    constexpr char NOT_AVAILABLE[] = "{F4}{Down*3}{Enter}";
     const struct {
         const char* on_the_menu;
         const char* on_the_renewals_screen;
@@ -165,11 +168,13 @@ TEST_F(Renewals, TheLettersGoWholeToThePrinterLastChosen) {
         {"", LASER, MATRIX, "MATRIX.OUT", MATRIX_LETTER},
         {"", NOT_AVAILABLE, "", "LPT1.OUT", MATRIX_LETTER},
         {"", LASER, NOT_AVAILABLE, "LPT1.OUT", MATRIX_LETTER},
+        {"", BLANK_KIND, "", "OFFICE.OUT", MATRIX_LETTER},
     };
+    const char* const ports[] = {"LPT1.OUT", "MATRIX.OUT", "LASER.OUT", "OFFICE.OUT"};
     for (const auto& [on_the_menu, on_the_renewals_screen, on_the_list, port, start] : cases) {
         const std::string keys =
             std::string(on_the_menu) + "->" + on_the_renewals_screen + "->" + on_the_list;
-        for (const char* name : {"LPT1.OUT", "MATRIX.OUT", "LASER.OUT"}) office.write(name, "");
+        for (const char* name : ports) office.write(name, "");
         {
             TerminalSession session(office, "OBUREX", IN_MARCH);
             session.type(on_the_menu);
@@ -189,7 +194,7 @@ TEST_F(Renewals, TheLettersGoWholeToThePrinterLastChosen) {
         EXPECT_EQ(count_of(letters, start), 2U) << keys;
         EXPECT_EQ(count_of(letters, start == MATRIX_LETTER ? LASER_LETTER : MATRIX_LETTER), 0U)
             << keys;
-        for (const char* name : {"LPT1.OUT", "MATRIX.OUT", "LASER.OUT"}) {
+        for (const char* name : ports) {
             if (name != std::string_view(port)) {
                 EXPECT_EQ(office.read(name), "") << keys << name;
             }
