@@ -68,8 +68,8 @@ struct JointJournal {
     bool is_unmade() const { return bytes.starts_with(OPENING); }
 };
 
-// Nothing when it is missing, or is no joint journal: a file that a journal names by mistake is
-// never read as one, nor removed.
+// Nothing when it is missing, or named as no joint journal is: a file that a journal names by
+// mistake is never read as one, nor removed.
 std::optional<JointJournal> read_joint_journal(const std::string& pair_journal,
                                                std::string_view joint) {
     JointJournal journal{.name = beside(pair_journal, joint)};
@@ -77,11 +77,12 @@ std::optional<JointJournal> read_joint_journal(const std::string& pair_journal,
     const std::optional<platform::File> file = platform::File::open_as_spelt(journal.name);
     if (!file) return std::nullopt;
     journal.bytes = file->read(0, file->size());
-    // Some other file, unless it opens as a joint journal, whole or cut short, marked or lost to
-    // zeros. One lost to zeros passes as one whose change is over, as the power lost its bytes
-    // before it was synced, and so before any pair was written under it.
+    // Whole or cut short, marked or lost to zeros, it is this build's. One lost to zeros passes as
+    // one whose change is over, as the power lost its bytes before it was synced, and so before
+    // any pair was written under it. Any other may be a later build's, unmade, which this build
+    // cannot read: taken for none, it would leave its change made in some pairs and not others.
     if (!db_opens_as_one_of(journal.bytes, std::array{OPENING})) {
-        return std::nullopt;
+        throw Failure("Not put back, since this program does not know its kind:", journal.name);
     }
     return journal;
 }

@@ -12,8 +12,13 @@
 //
 // A pair's journal that names a joint journal is put back only when the joint journal is there,
 // unmade, and lists it: any other journal's change was made, or never reached the pair. The name
-// that a pair's journal gives must end in ".DBS", and a file of that name is read, or removed, as
-// a joint journal only when it opens as one (or with zeros, where the power lost its bytes).
+// that a pair's journal gives must end in ".DBS"; a file of any other name is never read, nor
+// removed. A joint journal whose opening is none that this build writes, whole, cut short, marked
+// or lost to zeros (lib/database/journal.hpp, db_opens_as_one_of), is refused, and kept with the
+// journals that name it, as a pair's journal of such a kind is: it may be a later build's, whose
+// change is not over. A later kind's opening must therefore be as long as the mark and hold at
+// some place a byte that is neither "DBJOINTS"'s, nor the mark's, nor zero: any other this build
+// takes for its own, cut short or marked, and ends its change as over.
 // Whoever puts back the last of the listed journals removes the joint journal, for good, before
 // ending that journal. Two stations that put back the last two at once, or a power cut as a joint
 // journal is removed, can leave a joint journal that no journal leads to: it undoes nothing and
@@ -69,7 +74,8 @@ private:
 };
 
 // Whether the change that a pair's journal is a part of, by the name that it gives, is unmade:
-// its joint journal is there, not made, and lists that pair's journal.
+// its joint journal is there, not made, and lists that pair's journal. Throws when the joint
+// journal is of a kind that this build does not know.
 bool db_joint_change_unmade(const std::string& pair_journal, std::string_view joint);
 
 // Once a pair's journal is put back: removes the joint journal when none of the journals that it

@@ -492,19 +492,27 @@ TEST_F(JointChangeTest, APairsJournalIsPutBackOnlyWhileItsJointChangeListsItUnma
 }
 
 // A journal that names some other file as its joint journal, by mistake or by design, is never
-// put back, and the file is neither read as a joint journal nor removed.
+// put back, and the file is neither read as a joint journal nor removed. One at a joint journal's
+// name may be a later build's joint journal, though: the journal that names it is kept, and
+// refused.
 TEST_F(JointChangeTest, AJournalThatNamesNoJointJournalLeavesThatFileAlone) {
     const std::string index = FOLDER + std::string("LEGL.DB1");
     const std::string data = FOLDER + std::string("LEGL.DB2");
     const PairLengths lengths{office.read(index).size(), office.read(data).size()};
-    for (const std::string named : {"SETTINGS.DAT", "NOTES.DBS"}) {
+    for (const auto& [named, refused] : {std::pair{"SETTINGS.DAT", false}, {"NOTES.DBS", true}}) {
         SCOPED_TRACE(named);
-        const std::string file = FOLDER + named;
+        const std::string file = FOLDER + std::string(named);
         office.write(file, "not a joint journal");
         office.write(FOLDER + std::string("LEGL.DBJ"), JournalBytes(lengths, named).opening());
-        EXPECT_EQ(read_pair(LEGAL_EXPENSES_LEDGER), before[LEGAL_EXPENSES_LEDGER]);
+        if (refused) {
+            const std::string words =
+                "Not put back, since this program does not know its kind: " + file;
+            EXPECT_EQ(read_pair(LEGAL_EXPENSES_LEDGER), (Records{{FAILURE, words}}));
+        } else {
+            EXPECT_EQ(read_pair(LEGAL_EXPENSES_LEDGER), before[LEGAL_EXPENSES_LEDGER]);
+        }
         EXPECT_EQ(office.read(file), "not a joint journal");
-        EXPECT_FALSE(office.has(FOLDER + std::string("LEGL.DBJ")));
+        EXPECT_EQ(office.has(FOLDER + std::string("LEGL.DBJ")), refused);
     }
 }
 

@@ -5,10 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "lib/database/database.hpp"
 #include "lib/database/journal.hpp"
@@ -63,6 +67,27 @@ std::string number(std::uint64_t value) {
     for (int byte = 0; byte < 8; ++byte) bytes += static_cast<char>(value >> (8 * byte) & 0xff);
     return bytes;
 }
+
+using Files = std::map<std::string, std::string>;
+
+Files files_in(const ScratchOffice& office) {
+    Files files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(office.path())) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file()) files[name] = office.read(name);
+    }
+    return files;
+}
+
+std::string joint_journal_in(const ScratchOffice& office) {
+    for (const auto& [name, bytes] : files_in(office)) {
+        if (name.ends_with(".DBS")) return name;
+    }
+    return "";
+}
+
+// The ledgers that an acceptance posts to, as one change: the insurer's first.
+constexpr std::array LEDGERS = {"M065", "LEGL", "SUSP", "INSTPMT", "DAYBOOK"};
 
 std::string with_checksum(const std::string& bytes) {
     std::uint64_t sum = 0xcbf29ce484222325;
@@ -282,6 +307,57 @@ TEST_F(JournalTest, AJournalOfAKindThatThisBuildDoesNotKnowIsRefused) {
                     ThrowsMessage<Failure>(
                         HasSubstr("Not put back, since this program does not know its kind: " +
                                   std::string(JOURNAL))));
+    }
+}
+
+// A posting to the five ledgers of an acceptance, as one change, whose station is killed once it
+// has written two of them. A joint journal whose opening is a later build's, or one letter off
+// this build's, is never taken for none, which would leave the posting in two ledgers of five:
+// the two are refused, naming the joint journal, and nothing is touched or removed, while the
+// others read on. Given its opening back, the change is put back whole.
+TEST_F(JournalTest, AJointJournalOfAKindThatThisBuildDoesNotKnowIsRefused) {
+    for (const char* ledger : LEDGERS) db_create({ledger}, "Ledger");
+    ASSERT_TRUE(killed_in_another_station([] {
+        std::vector<Database> ledgers;
+        std::vector<Database*> held;
+        for (const char* ledger : LEDGERS) ledgers.push_back(db_open({ledger}).value());
+        for (Database& ledger : ledgers) held.push_back(&ledger);
+        const DbLock together = db_begin_together(held);
+        ledgers[0].db_store("P0000001", "item");
+        ledgers[1].db_store("D0000001", "item");
+        std::raise(SIGKILL);
+    }));
+    const std::string joint = joint_journal_in(office);
+    ASSERT_FALSE(joint.empty());
+    const Files left = files_in(office);
+    ASSERT_TRUE(left.at(joint).starts_with("DBJOINTS"));
+    const std::string refused = "Not put back, since this program does not know its kind: " + joint;
+
+    std::vector<std::string> openings = {"DBJOINT2"};
+    for (std::size_t at = 0; at < 8; ++at) {
+        openings.push_back("DBJOINTS");
+        ++openings.back()[at];
+    }
+    for (const std::string& opening : openings) {
+        SCOPED_TRACE(opening);
+        for (const auto& [name, bytes] : left) office.write(name, bytes);
+        Files later = left;
+        later[joint].replace(0, 8, opening);
+        office.write(joint, later[joint]);
+
+        for (const char* written : {"M065", "LEGL"}) {
+            EXPECT_THAT([=] { db_open({written}); }, ThrowsMessage<Failure>(HasSubstr(refused)));
+        }
+        for (const char* untouched : {"SUSP", "INSTPMT", "DAYBOOK"}) {
+            EXPECT_FALSE(db_open({untouched})->db_next());
+        }
+        EXPECT_TRUE(files_in(office) == later) << "the files are touched";
+
+        office.write(joint, left.at(joint));
+        for (const char* ledger : LEDGERS) EXPECT_FALSE(db_open({ledger})->db_next()) << ledger;
+        for (const char* journal : {"M065.DBJ", "LEGL.DBJ", joint.c_str()}) {
+            EXPECT_FALSE(office.has(journal)) << journal;
+        }
     }
 }
 
