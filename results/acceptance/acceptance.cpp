@@ -1,5 +1,6 @@
 #include "results/acceptance/acceptance.hpp"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace {
 constexpr double DIRECT_DEBIT_LOADING = 1.07;
 constexpr int LAST_POLICY_SEQ = 99;
 constexpr std::size_t DATE_FIELD_WIDTH = 8;
+constexpr std::size_t DDMMYY_WIDTH = 6;
+constexpr std::size_t YEAR_WIDTH = 2;
 
 struct StoredField {
     std::string AcceptanceForm::*text;
@@ -36,6 +39,10 @@ constexpr std::array<StoredField, 2> STORED_DATES{{
     {&AcceptanceForm::renewal_date, QUOTE_RENEWAL_DATE},
     {&AcceptanceForm::cover_note_date, QUOTE_COVER_NOTE_DATE},
 }};
+
+bool is_digits(std::string_view text, std::size_t count) {
+    return text.size() == count && std::ranges::all_of(text, is_digit);
+}
 
 AcceptanceForm form_of(const QuoteEntry& entry) {
     AcceptanceForm form;
@@ -213,16 +220,20 @@ std::string premium_field_text(double premium) {
     return sys_pad(money_text(premium), QUOTE_PREMIUM.width);
 }
 
+std::string with_slashes(std::string_view typed) {
+    return is_digits(typed, DDMMYY_WIDTH) ? to_dd_mm_yy(typed) : std::string(typed);
+}
+
 bool names_a_day(std::string_view date) {
-    const std::vector<std::string> numbers = split(date, '/');
-    if (numbers.size() != 3) return false;
+    const std::vector<std::string> numbers = split(trimmed(date), '/');
+    if (numbers.size() != 3 || !is_digits(numbers[2], YEAR_WIDTH)) return false;
     return is_valid({.year = true_year(to_int(numbers[2])),
                      .month = to_int(numbers[1]),
                      .day = to_int(numbers[0])});
 }
 
 std::optional<std::string> date_to_store(std::string_view text) {
-    std::string date = to_dd_mm_yy(trimmed(text));
+    std::string date = with_slashes(trimmed(text));
     if (!date.empty() && !names_a_day(date)) return std::nullopt;
     return date;
 }

@@ -108,8 +108,12 @@ bool keeps_its_insurer(const Acceptance& acceptance);
 // Left-aligned, as the premium field holds an amount.
 std::string premium_field_text(double premium);
 
-// Whether a text with slashes names a day of the calendar: the 31st only in a month that has one,
-// and 29 February only in a leap year.
+// A date field's text as DD/MM/YY when it was typed as the six digits DDMMYY; any other text, such
+// as "0102", which lacks its year's digits, as it stands.
+std::string with_slashes(std::string_view typed);
+
+// Whether a text with slashes names a day of the calendar, with the year's two digits: the 31st
+// only in a month that has one, and 29 February only in a leap year.
 bool names_a_day(std::string_view date);
 
 // A date field's text, typed as DD/MM/YY or DDMMYY, as DD/MM/YY when it may be stored: when it is

@@ -110,7 +110,7 @@ std::string heading(const Acceptance& acceptance) {
 // Each check gives the error to show, or nothing.
 
 std::string_view check_date_field(std::string& text) {
-    text = sys_pad(to_dd_mm_yy(sys_rtrim(text)), text.size());
+    text = sys_pad(with_slashes(sys_rtrim(text)), text.size());
     return sys_check_mask("Z/Z/NN", text) && names_a_day(text) ? "" : DATE_ERROR;
 }
 

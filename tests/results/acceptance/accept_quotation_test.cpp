@@ -100,13 +100,15 @@ TEST_F(Accept, AFieldThatIsRefusedKeepsTheCursorAndEscStoresNoBadDate) {
     EXPECT_EQ(stored(QUOTE_COVER_NOTE_DATE), "      ");
 }
 
-// The renewal date and the cover note date alike: a day that its month lacks is refused, and Esc
-// leaves what was stored.
+// The renewal date and the cover note date alike: a day that its month lacks is refused, as is a
+// date without its year's two digits, and Esc leaves what was stored.
 TEST_F(Accept, ADateIsADayOfTheCalendar) {
     keep_no_ledgers();
     const std::pair<const char*, const char*> dates[] = {
-        {"310227", ""},   {"300227", ""},        {"290227", ""},         {"290228", "290228"},
-        {"31/04/27", ""}, {"30/4/27", "300427"}, {"31/12/27", "311227"},
+        {"310227", ""},         {"300227", ""},        {"290227", ""},         {"290228", "290228"},
+        {"31/04/27", ""},       {"30/4/27", "300427"}, {"31/12/27", "311227"}, {"0102", ""},
+        {"01022", ""},          {"01022027", ""},      {"01/02/2", ""},        {"010227", "010227"},
+        {"01/02/27", "010227"},
     };
     const std::pair<std::string, QuoteField> fields[] = {
         {"{Enter*3}", QUOTE_RENEWAL_DATE},
