@@ -13,6 +13,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -127,20 +128,31 @@ TEST_F(Accept, ADateIsADayOfTheCalendar) {
     }
 }
 
-// Nor does the diary count from a cover note date that Esc leaves refused: the reminder runs from
-// the date stored, here none, and so from today.
-TEST_F(Accept, TheDiaryCountsFromNoRefusedDate) {
+// Nor does the diary count from a cover note date that Esc leaves refused, nor from one that is
+// cleared: the reminder runs from the date stored, here none, and so from today.
+TEST_F(Accept, TheDiaryCountsFromNoRefusedOrClearedDate) {
     keep_no_ledgers();
-    change_saved_quote(state.client, [](SavedQuote& quote) {
-        quote.entry = {};
-        quote.entry.set(QUOTE_COVER_NOTE_DAYS, "7");
-    });
-    type_then_see(TO_METHOD + "CK{Enter}{F2}310227{Enter}", "Enter DD/MM/YY");
-    accept("{Esc}");
-    EXPECT_EQ(trimmed(stored(QUOTE_COVER_NOTE_DATE)), "");
-    EXPECT_THAT(lines_in("DIARY", ddmmyy(add_days(current_date(), 7))),
-                ElementsAre(HasSubstr("C/note - HARB")));
-    EXPECT_THAT(lines_in("DIARY", "070327"), SizeIs(0));
+    const struct {
+        const char* held;
+        const char* typed;
+        const char* not_due_on;  // seven days on from the date typed or cleared
+    } cases[] = {
+        {"", "310227", "070327"},
+        {"010327", "", "080327"},
+    };
+    for (const auto& [held, typed, not_due_on] : cases) {
+        SCOPED_TRACE(typed);
+        change_saved_quote(state.client, [&](SavedQuote& quote) {
+            quote.entry = {};
+            quote.entry.set(QUOTE_COVER_NOTE_DATE, held);
+            quote.entry.set(QUOTE_COVER_NOTE_DAYS, "7");
+        });
+        accept(TO_METHOD + "CK{Enter}{F2}" + typed + "{Enter}{Esc}");
+        EXPECT_EQ(trimmed(stored(QUOTE_COVER_NOTE_DATE)), "");
+        EXPECT_THAT(lines_in("DIARY", ddmmyy(add_days(current_date(), 7))),
+                    Contains(HasSubstr("C/note - HARB")));
+        EXPECT_THAT(lines_in("DIARY", not_due_on), SizeIs(0));
+    }
 }
 
 TEST_F(Accept, ThePolicyIsNumberedFromTheRecordAsItStandsWhenItIsStored) {
