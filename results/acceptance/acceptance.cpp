@@ -169,14 +169,17 @@ void offer_quoted_premium(Acceptance& acceptance) {
     if (!acceptance.contract_code_altered) acceptance.contract_code = acceptance.insurer.code;
 }
 
+double insurers_share(const Acceptance& acceptance) {
+    const double premium = to_real(acceptance.form.premium);
+    if (premium == 0 || acceptance.legal_amount_taken_off) return premium;
+    return premium - acceptance.legal_amount;
+}
+
 void split_premium(Acceptance& acceptance) {
     if (is_blank(acceptance.form.premium)) return;
-    double premium = to_real(acceptance.form.premium);
-    if (premium != 0 && !acceptance.legal_amount_taken_off) {
-        premium -= acceptance.legal_amount;
-        acceptance.legal_amount_taken_off = true;
-    }
-    acceptance.form.premium = premium_field_text(premium);
+    const double share = insurers_share(acceptance);
+    if (to_real(acceptance.form.premium) != 0) acceptance.legal_amount_taken_off = true;
+    acceptance.form.premium = premium_field_text(share);
 }
 
 void agree_instalments(Acceptance& acceptance, int payments_count, double flat_fee,

@@ -83,6 +83,10 @@ Acceptance begin_acceptance(const ClientKeyArg& client, const ResultsRow& quoted
 // Fills a blank premium field with the quoted premium, protected if the form asks for that.
 void offer_quoted_premium(Acceptance& acceptance);
 
+// What the premium field leaves the insurer once the legal expenses are taken off it, as they are
+// only once. Less than nothing when the premium falls short of them.
+double insurers_share(const Acceptance& acceptance);
+
 // Leaves the insurer's share in the premium field, however often it is called.
 void split_premium(Acceptance& acceptance);
 

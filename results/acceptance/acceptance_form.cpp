@@ -20,10 +20,10 @@ constexpr int HELP_ROW = 22;
 constexpr Attribute WHITE_ON_GREEN = 0x2F;
 constexpr int MAX_COVER_MONTHS = 12;
 
-constexpr std::string_view YES_OR_NO_ERROR = "Answer Y or N";
-constexpr std::string_view AMOUNT_ERROR = "Enter numeric no. - NN.NN";
-constexpr std::string_view NUMBER_ERROR = "Enter numeric no. - NN";
-constexpr std::string_view DATE_ERROR = "Enter DD/MM/YY";
+constexpr char YES_OR_NO_ERROR[] = "Answer Y or N";
+constexpr char AMOUNT_ERROR[] = "Enter numeric no. - NN.NN";
+constexpr char NUMBER_ERROR[] = "Enter numeric no. - NN";
+constexpr char DATE_ERROR[] = "Enter DD/MM/YY";
 
 enum class Rule { AS_TYPED, YES_NO, BONUS, PREMIUM, DATE, OPTIONAL_DATE, MONTHS, DAYS, METHOD };
 
@@ -109,23 +109,36 @@ std::string heading(const Acceptance& acceptance) {
 
 // Each check gives the error to show, or nothing.
 
-std::string_view check_date_field(std::string& text) {
+std::string check_date_field(std::string& text) {
     text = sys_pad(with_slashes(sys_rtrim(text)), text.size());
     return sys_check_mask("Z/Z/NN", text) && names_a_day(text) ? "" : DATE_ERROR;
 }
 
-// A refused amount is put back as it was understood, so that Enter can confirm it.
-std::string_view check_premium(Acceptance& acceptance) {
-    std::string& text = acceptance.form.premium;
-    if (!is_blank(text) && !sys_check_mask("Z.Z", text)) {
-        text = premium_field_text(to_real(text));
-        return AMOUNT_ERROR;
+// Digits with a decimal point, which the mask alone would take with a sign or a blank among them.
+bool is_sum(std::string_view text) {
+    return sys_check_mask("Z.Z", text) && trimmed(text).find_first_of(" -") == std::string::npos;
+}
+
+// The insurer's share is never less than nothing: a ledger has no place for it.
+std::string premium_error(const Acceptance& acceptance) {
+    const std::string& text = acceptance.form.premium;
+    if (is_blank(text)) return "";
+    if (!is_sum(text)) return AMOUNT_ERROR;
+    if (insurers_share(acceptance) < 0) {
+        return "Enter a premium of at least the legal expenses - " +
+               money_text(acceptance.legal_amount);
     }
-    split_premium(acceptance);
     return "";
 }
 
-std::string_view check_field(Acceptance& acceptance, const Field& field) {
+// A refused premium stays as it was typed, so that the next Enter cannot take what was read of it.
+std::string check_premium(Acceptance& acceptance) {
+    std::string error = premium_error(acceptance);
+    if (error.empty()) split_premium(acceptance);
+    return error;
+}
+
+std::string check_field(Acceptance& acceptance, const Field& field) {
     std::string& text = acceptance.form.*field.text;
     switch (field.rule) {
         case Rule::AS_TYPED:
@@ -146,28 +159,34 @@ std::string_view check_field(Acceptance& acceptance, const Field& field) {
     return "";
 }
 
-// Esc is never refused, so a date that it leaves refused or half typed goes back to what the form
-// held: it is not stored, and neither the diary nor the ledgers may count from it.
-void put_back_refused_dates(AcceptanceForm& form, const AcceptanceForm& before) {
+// Esc is never refused, so a field that it leaves refused or half typed goes back to what the form
+// held: a date is not stored, and neither the diary nor the ledgers may count from it; a premium is
+// not posted, and one that the form held refused, as an old record may, is cleared.
+void put_back_refused_fields(Acceptance& acceptance, const Acceptance& before) {
+    AcceptanceForm& form = acceptance.form;
     for (const Field& field : FIELDS) {
         const bool is_date = field.rule == Rule::DATE || field.rule == Rule::OPTIONAL_DATE;
-        if (is_date && !date_to_store(form.*field.text)) form.*field.text = before.*field.text;
+        if (is_date && !date_to_store(form.*field.text)) form.*field.text = before.form.*field.text;
     }
+    if (premium_error(acceptance).empty()) return;
+    form.premium = before.form.premium;
+    acceptance.legal_amount_taken_off = before.legal_amount_taken_off;
+    if (!premium_error(acceptance).empty()) form.premium = sys_pad("", form.premium.size());
 }
 
 void edit_fields(Acceptance& acceptance) {
-    const AcceptanceForm before = acceptance.form;
+    const Acceptance before = acceptance;
     for (int field_index = 0; field_index < std::ssize(FIELDS);) {
         const Field& field = FIELDS[field_index];
         show_field_help(field.help);
         const KeyEvent key = sys_field_edit({field.column, field.row}, acceptance.form.*field.text);
         sys_clear_error();
         if (key == KEY_ESC) {
-            put_back_refused_dates(acceptance.form, before);
+            put_back_refused_fields(acceptance, before);
             return;
         }
 
-        const std::string_view error = check_field(acceptance, field);
+        const std::string error = check_field(acceptance, field);
         show_fields(acceptance.form);
         if (!error.empty()) sys_show_error(error);
 

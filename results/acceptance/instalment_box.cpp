@@ -17,8 +17,10 @@ constexpr Attribute WHITE_ON_BROWN = 0x6F;
 
 enum Term { PAYMENTS_COUNT, FLAT_FEE, LOAD_PERCENT, TERM_COUNT };
 
+// A fee is never less than nothing, which the masks alone would take with a sign.
 bool is_acceptable(int term, const std::string& text) {
     if (!sys_check_mask("Z.Z", text) && !sys_check_mask("Z", text)) return false;
+    if (to_real(text) < 0) return false;
     return term != PAYMENTS_COUNT || (to_int(text) >= 1 && to_int(text) <= MAX_BROKER_INSTALMENTS);
 }
 

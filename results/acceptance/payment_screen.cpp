@@ -72,16 +72,26 @@ void check_code(const PaymentLine& line) {
     sys_show_error("C=Cash, CK=Cheque, CC=Credit Card or DD=Direct Payment");
 }
 
+// No ledger has a place for less than nothing.
+bool is_negative(const PaymentLine& line, Column column) {
+    return (column == AMOUNT && line.amount < 0) || (column == COLLECTED && line.collected < 0);
+}
+
+// An amount that is refused, or that Esc leaves refused, is not taken: the line keeps what it held.
 KeyEvent edit_field(PaymentLine& line, const Item& item, Column column) {
     show_field_help(help_for(item, column));
     ItemFields fields = fields_of(line, item.row);
     const KeyEvent key = sys_field_edit(fields[column]);
     sys_clear_error();
-    line = line_of(fields);
-
-    if (key != KEY_UP && key != KEY_ESC) {
-        if (column == AMOUNT) issue_note_number(line);
-        if (column == CODE) check_code(line);
+    const PaymentLine typed = line_of(fields);
+    if (is_negative(typed, column)) {
+        if (key != KEY_ESC) sys_show_error("Enter numeric no. - NN.NN");
+    } else {
+        line = typed;
+        if (key != KEY_UP && key != KEY_ESC) {
+            if (column == AMOUNT) issue_note_number(line);
+            if (column == CODE) check_code(line);
+        }
     }
     show_line(line, item.row);
     return key;

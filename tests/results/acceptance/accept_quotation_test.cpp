@@ -14,8 +14,10 @@
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr char FIRST_POLICY[] = "SMITH\tJ\t00000";
@@ -64,7 +66,7 @@ TEST_F(Accept, LegalExpensesComeOffThePremiumExactlyOnce) {
     const std::pair<const char*, const char*> cases[] = {
         {"{Enter*2}{Up}{Enter}{Up}{Enter}{Enter}{Esc}", "300.00  "},
         {"{Enter*2}{Esc}", "300.00  "},
-        {"{Enter*2}{F2}200{Enter}{Enter}{Esc}", "185.00  "},  // refused first for lack of pence
+        {"{Enter*2}{F2}200{Enter}{F2}200.00{Enter}{Esc}", "185.00  "},  // refused, then mended
         {"{Enter*2}{Up}{Enter}{F2}{Up}Y{Enter*2}{Esc}", "330.00  "},
     };
     for (const auto& [keys, premium] : cases) {
@@ -75,6 +77,47 @@ TEST_F(Accept, LegalExpensesComeOffThePremiumExactlyOnce) {
 
     accept("{Enter*3}{Esc}");
     EXPECT_EQ(stored(QUOTE_PREMIUM) + stored(QUOTE_LEGAL_AMOUNT), "330.00  15.00");
+
+    // Nor do they come off again the premium that Esc puts back, whatever was offered since.
+    accept("{Enter*2}{F2}{Up}{Enter}{F2}5.00{Esc}");
+    EXPECT_EQ(stored(QUOTE_PREMIUM) + stored(QUOTE_LEGAL_AMOUNT), "330.00  15.00");
+}
+
+// Over the quoted 315.00, with its 15.00 of legal expenses. A premium that is refused stays as
+// typed, and refused, however often Enter is pressed; Esc then leaves the premium that the form
+// held, here none.
+TEST_F(Accept, APremiumIsTakenOnlyAsASumThatLeavesTheInsurerSomething) {
+    keep_no_ledgers();
+    constexpr char NOT_A_SUM[] = "Enter numeric no. - NN.NN";
+    const struct {
+        const char* typed;
+        const char* field;
+        const char* error;
+        const char* stored_as;
+    } cases[] = {
+        {"{F2}1O0.00", "1O0.00  ", NOT_A_SUM, "        "},  // a letter O among the digits
+        {"1000", "100000  ", NOT_A_SUM, "        "},        // over the quote, without its point
+        {"{F2}200", "200     ", NOT_A_SUM, "        "},
+        {"{F2}1 50.00", "1 50.00 ", NOT_A_SUM, "        "},
+        {"{F2}-5.00", "-5.00   ", NOT_A_SUM, "        "},
+        {"{F2}5.00", "5.00    ", "Enter a premium of at least the legal expenses - 15.00",
+         "        "},
+        {"{F2}15.00", "0.00    ", "", "0.00    "},
+        {"{F2}200.00", "185.00  ", "", "185.00  "},
+    };
+    for (const auto& [typed, field, error, stored_as] : cases) {
+        change_saved_quote(state.client, [](SavedQuote& quote) { quote.entry = {}; });
+        const bool refused = *error != '\0';
+        const auto look = [&] {
+            EXPECT_EQ(console.text_at(40, 9, 8), field) << typed;
+            EXPECT_EQ(console.cursor().row, refused ? 9 : 10) << typed;
+            EXPECT_TRUE(!refused || console.shows(error)) << typed;
+        };
+        console.type("{Enter*2}" + std::string(typed) + "{Enter}").then(look);
+        if (refused) console.type("{Enter}").then(look);
+        accept("{Esc}");
+        EXPECT_EQ(stored(QUOTE_PREMIUM), stored_as) << typed;
+    }
 }
 
 TEST_F(Accept, TheDirectDebitLoadingIsAddedOnceAndOnlyIfThatIsStillTheMethod) {
@@ -155,6 +198,48 @@ TEST_F(Accept, TheDiaryCountsFromNoRefusedOrClearedDate) {
     }
 }
 
+// However the premium comes to the posting, no ledger is given less than nothing: below the legal
+// expenses or with a sign on the form, left so by Esc, held so by an old record, or typed so on the
+// Confirmation Screen, where Esc leaves the amount that it held.
+TEST_F(Accept, NoRoadPostsLessThanNothing) {
+    const std::string confirmation = TO_METHOD + "C{Enter}{Esc}";
+    const struct {
+        const char* road;
+        const char* held;
+        std::string keys;
+        bool posted;
+    } cases[] = {
+        {"below the legal expenses", "", "{Enter*2}{F2}5.00{Enter}{Esc}", false},
+        {"left half typed", "", "{Enter*2}{F2}5.00{Esc}", false},
+        {"with a sign", "", "{Enter*2}{F2}-5.00{Esc}", false},
+        {"held by an old record", "-7.50", "{Esc}", false},
+        {"confirmed with a sign", "", confirmation + "{F2}-50{Enter}{Esc}", true},
+        {"confirmed half typed", "", confirmation + "{F2}-50{Esc}", true},
+        {"collected with a sign", "", confirmation + "{Enter*2}{F2}-20{Enter}{Esc}", true},
+    };
+    for (const auto& [road, held, keys, posted] : cases) {
+        SCOPED_TRACE(road);
+        change_saved_quote(state.client, [&](SavedQuote& quote) {
+            quote.entry = {};
+            quote.entry.set(QUOTE_PREMIUM, held);
+        });
+        if (posted) {
+            accept(keys);
+        } else {
+            type_then_see(keys, "This policy has no premium, so nothing");
+            accept("{Enter}");
+        }
+        const std::vector<std::string> policy =
+            lines_in("HB", "SMITH\tJ\t000" + stored(QUOTE_POLICY_SEQ));
+        if (posted) {
+            EXPECT_THAT(policy, Contains(HasSubstr("300.00     37.50")));
+        }
+        EXPECT_THAT(policy, SizeIs(posted ? 3 : 0));
+        EXPECT_THAT(policy, Each(Not(HasSubstr("-"))));
+        EXPECT_THAT(lines_in("DAYBOOK", ddmmyy(current_date())), Each(Not(HasSubstr("-"))));
+    }
+}
+
 TEST_F(Accept, ThePolicyIsNumberedFromTheRecordAsItStandsWhenItIsStored) {
     keep_no_ledgers();
     console.then([&] {
@@ -209,6 +294,18 @@ TEST_F(Accept, BrokerInstalmentsAreAgreedConfirmedAndPosted) {
     accept(TO_METHOD + "C{Enter}{Esc}{Esc}");
     EXPECT_THAT(lines_in("HB", "SMITH\tJ\t00001"), SizeIs(3));
     EXPECT_THAT(lines_in("INSTPMT", "SMITH\tJ\t00001"), SizeIs(0));
+}
+
+// Nor is a fee: a flat fee or a load with a sign gives the two tones and keeps the cursor.
+TEST_F(Accept, AnInstalmentTermIsNeverLessThanNothing) {
+    type_then_see(TO_METHOD + "BI{Enter}3{Enter}", "No. Pmts");
+    console.type("-10.00{Enter}").then([&] { EXPECT_EQ(console.cursor(), (Position{43, 16})); });
+    console.type("{F2}{Enter}-5{Enter}").then([&] {
+        EXPECT_EQ(console.cursor(), (Position{43, 17}));
+    });
+    // The load is 5 % of 315.00.
+    type_then_see("{F2}5{Enter}{Esc}", "Broker Fee:    15.75");
+    accept("{Esc}");
 }
 
 TEST_F(Accept, AFlatFeeSkipsTheLoad) {
