@@ -43,7 +43,10 @@ inline constexpr QuoteField QUOTE_OPEN_FLAG{247, 1, "open"};
 inline constexpr QuoteField QUOTE_COVER_NOTE_DAYS{248, 2, "cvpd"};
 inline constexpr QuoteField QUOTE_NOTE{756, 64, "note"};
 
-// The one answer that an acceptance rewrites.
+// The answers that an acceptance rewrites: the policy's insurer, and the cover and maximum excess
+// that it was sold on, which a list re-rated with another cover does not share with the proposal.
+inline constexpr QuoteField QUOTE_COVER{385, 1, "covr"};
+inline constexpr QuoteField QUOTE_MAX_VOLUNTARY_EXCESS{386, 3, "vexs"};
 inline constexpr QuoteField QUOTE_CURRENT_INSURER{392, 4, "fins"};
 
 // The field that a letter means by a code, be it an answer or one of the above.

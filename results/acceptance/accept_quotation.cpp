@@ -212,8 +212,8 @@ void accept_quotation(ResultsState& state) {
         refuse_anonymous_quotation();
         return;
     }
-    Acceptance acceptance =
-        begin_acceptance(state.client, state.selected.value().row, state.legal_expenses_charge);
+    Acceptance acceptance = begin_acceptance(state.client, state.selected.value().row,
+                                             state.rated_with(), state.legal_expenses_charge);
     edit_acceptance(acceptance, state);
 
     // A stored policy that is left unposted waits until it is accepted again, so Home and End

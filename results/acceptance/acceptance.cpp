@@ -102,8 +102,22 @@ void number_policy(SavedQuote& saved) {
     saved.address.set(ADDRESS_NEXT_POLICY_SEQ, format_text("%02d", number % LAST_POLICY_SEQ + 1));
 }
 
+// A list re-rated with another cover sells the policy on that cover and maximum excess. What the
+// list shared with the proposal is left as the proposal entry wrote it: an excess of the same
+// amount, and the windscreen cover, which the re-rating kept, even where the car screen would have
+// turned it to Y for comprehensive cover.
+void store_cover_sold(QuoteEntry& entry, const CoverAndExcess& sold_on) {
+    if (char_at(entry.get(QUOTE_COVER), 0) != sold_on.cover) {
+        entry.set(QUOTE_COVER, std::string(1, sold_on.cover));
+    }
+    if (to_int(entry.get(QUOTE_MAX_VOLUNTARY_EXCESS)) != sold_on.voluntary_excess) {
+        entry.set(QUOTE_MAX_VOLUNTARY_EXCESS, std::to_string(sold_on.voluntary_excess));
+    }
+}
+
 void store_policy(QuoteEntry& entry, const Acceptance& acceptance) {
     store_form(entry, acceptance.form);
+    store_cover_sold(entry, acceptance.sold_on);
     if (acceptance.legal_amount > 0) {
         entry.set(QUOTE_LEGAL_AMOUNT, money_text(acceptance.legal_amount));
     }
@@ -138,12 +152,13 @@ bool is_ledger_installation() {
 }
 
 Acceptance begin_acceptance(const ClientKeyArg& client, const ResultsRow& quoted,
-                            double legal_expenses_charge) {
+                            const CoverAndExcess& sold_on, double legal_expenses_charge) {
     const QuoteEntry entry = read_saved_quote(client).entry;
 
     Acceptance acceptance;
     acceptance.client = client;
     acceptance.quoted = quoted;
+    acceptance.sold_on = sold_on;
     acceptance.insurer = read_insurer_record(quoted.scheme_no);
     acceptance.acceptance_state = state_for(entry);
     acceptance.form = form_of(entry);

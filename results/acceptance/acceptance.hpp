@@ -8,6 +8,7 @@
 
 #include "records/client_key.hpp"
 #include "records/insurer_codes.hpp"
+#include "records/program_args.hpp"
 #include "records/quote_entry.hpp"
 #include "records/scheme_results.hpp"
 
@@ -45,6 +46,7 @@ enum class AcceptanceState {
 struct Acceptance {
     ClientKeyArg client;
     ResultsRow quoted;
+    CoverAndExcess sold_on;  // what the quotation's list was rated with
     InsurerCodeRecord insurer;
     AcceptanceState acceptance_state = AcceptanceState::WITHOUT_LEDGERS;
     AcceptanceForm form;
@@ -76,9 +78,10 @@ struct Acceptance {
 // Whether this office keeps its accounts in the suite.
 bool is_ledger_installation();
 
-// The form as the client's saved quote fills it. Throws Failure when there is no such quote.
+// The form as the client's saved quote fills it, for a quotation from a list rated with that cover
+// and maximum excess. Throws Failure when there is no such quote.
 Acceptance begin_acceptance(const ClientKeyArg& client, const ResultsRow& quoted,
-                            double legal_expenses_charge);
+                            const CoverAndExcess& sold_on, double legal_expenses_charge);
 
 // Fills a blank premium field with the quoted premium, protected if the form asks for that.
 void offer_quoted_premium(Acceptance& acceptance);
@@ -94,7 +97,8 @@ void split_premium(Acceptance& acceptance);
 void agree_instalments(Acceptance& acceptance, int payments_count, double flat_fee,
                        double load_percent);
 
-// Settles the premium, numbers a new policy and writes it to the client's record. Throws Failure.
+// Settles the premium, numbers a new policy and writes it to the client's record, with the cover
+// and maximum excess that it was sold on. Throws Failure.
 void store_acceptance(Acceptance& acceptance);
 
 // The acceptance as store_acceptance would leave it, were the client's record to stay as it stands

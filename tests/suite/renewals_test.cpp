@@ -4,6 +4,8 @@
 #include "lib/text/numbers.hpp"
 #include "lib/text/text.hpp"
 #include "records/client_database.hpp"
+#include "records/proposal_file.hpp"
+#include "records/requote.hpp"
 #include "records/scheme_switches.hpp"
 #include "tests/support/installation.hpp"
 #include "tests/support/policies.hpp"
@@ -123,6 +125,45 @@ TEST_F(Renewals, RatingEverySchemeKeepsTheRunAndAChangeOfCoverIsRefused) {
                                   HasSubstr("Premium                  137.00"),
                                   HasSubstr("Alternative Company"),
                                   HasSubstr("Premium                  " + cheapest)));
+}
+
+// A quotation accepted from a list re-rated with fire and theft and an excess of 50 is renewed on
+// them. Ansvar's 248 for fire and theft, with a tenth on, is 273, which its 9 % for age, 15 % for
+// one driver and 65 % bonus bring to 74.00; it takes nothing off for an excess on that cover.
+TEST_F(Renewals, APolicySoldOnAnotherCoverIsRenewedOnThatCover) {
+    lay_out("S1");
+    ProposalFile proposal = ordinary_proposal(QUOTED);
+    proposal.client_surname = "DAVIS";
+    proposal.client_sequence = "000";
+    proposal.quote_slot = "0";
+    QuoteEntry quote;
+    pack_quote(quote, proposal, QUOTED);
+    add_client(policy_holder("DAVIS", {quote}));
+    save_proposal_file("QDETS.DDD", proposal);
+
+    TerminalSession session(
+        office, "RATEA",
+        {.arguments = {"qent-QA", "QDETS.DDD", "_", "_"}, .date = "2026-03-14 10:00:00"});
+    ASSERT_TRUE(session.wait_for("137.00"));
+    session.type("T50{Enter}");
+    ASSERT_TRUE(session.wait_for("74.00"));
+    session.type(
+        "S{Enter}AK123 ABC{Enter}N{Enter}{Enter}010327{Enter}12{Enter}CK{Enter}{Enter}"
+        "30{Enter}Y{Enter}F100{Enter*3}");
+    ASSERT_TRUE(session.wait_until_gone("Acceptance details"));
+    session.type("Q");
+    ASSERT_TRUE(session.wait_for("Renewals Sequence"));
+    session.type("31");
+    ASSERT_TRUE(session.wait_for("MOTOR RENEWALS DUE"));
+    session.type("N{Enter*2}010327{Enter}310327{Enter}");
+    ASSERT_TRUE(advise(session));
+    ASSERT_TRUE(session.wait_for("Renewals Sequence"));
+
+    EXPECT_THAT(printouts(office),
+                ElementsAre(AllOf(HasSubstr("Dear Mr Davis,"),
+                                  HasSubstr("Cover                    Third party fire & theft"),
+                                  HasSubstr("Voluntary excess         50"),
+                                  HasSubstr("Premium                  74.00"))));
 }
 
 // The matrix and the laser printer begin each letter so: a reset, then the pitch of 12 characters

@@ -61,6 +61,48 @@ TEST_F(Accept, WritesThePolicyIntoItsQuoteAndNothingElse) {
     EXPECT_FALSE(office.has("HB.DB1") || office.has("CRDRNOTE.DAT"));
 }
 
+// The policy is on the cover and maximum excess that its list was rated with. Where the list shared
+// them with the proposal, the entry keeps them as they were keyed, and so all its bytes.
+TEST_F(Accept, ThePolicyIsOnTheCoverAndExcessOfItsList) {
+    keep_no_ledgers();
+    const struct {
+        const char* keyed;  // cover and excess
+        CoverAndExcess rated_with;
+        const char* stored;
+    } cases[] = {
+        {"C100", {'P', 0}, "P0  "},
+        {"C100", {'T', 50}, "T50 "},
+        {"T0  ", {'C', 250}, "C250"},
+        {"C050", {'C', 50}, "C050"},
+    };
+    for (const auto& [keyed, rated_with, stored_as] : cases) {
+        QuoteEntry entry;
+        ProposalFile answers = smiths_proposal();
+        answers.cover = std::string(keyed, 1);
+        answers.max_voluntary_excess = std::string(keyed + 1, 3);
+        store_answers(entry, answers);
+        change_saved_quote(state.client, [&](SavedQuote& quote) {
+            quote.entry = entry;
+            quote.address.set(ADDRESS_NEXT_POLICY_SEQ, "");
+        });
+        state.proposal.cover_letter = rated_with.cover;
+        state.proposal.voluntary_excess = rated_with.voluntary_excess;
+        accept("{Esc}");
+
+        const std::pair<QuoteField, const char*> fields[] = {
+            {QUOTE_POLICY_SEQ, "00"},
+            {QUOTE_LEGAL_AMOUNT, "15.00"},
+            {QUOTE_INSURER_CODE, "HARB"},
+            {QUOTE_CURRENT_INSURER, "HARB"},
+            {QUOTE_COMMISSION, "12.50"},
+            {QUOTE_COVER, stored_as},
+            {QUOTE_MAX_VOLUNTARY_EXCESS, stored_as + 1},
+        };
+        for (const auto& [field, value] : fields) entry.set(field, value);
+        EXPECT_EQ(saved().entry.text(), entry.text()) << keyed << " sold as " << stored_as;
+    }
+}
+
 TEST_F(Accept, LegalExpensesComeOffThePremiumExactlyOnce) {
     keep_no_ledgers();
     const std::pair<const char*, const char*> cases[] = {
@@ -258,7 +300,8 @@ TEST_F(Accept, StationsAcceptingTheClientsQuotesAtOnceGiveEachItsOwnNumber) {
     change_client(state.client.key, [](ClientRecord& client) { client.quotes.resize(STATIONS); });
     for (int slot = 0; slot < STATIONS; ++slot) {
         if (fork() != 0) continue;
-        Acceptance acceptance = begin_acceptance({state.client.key, slot}, state.selected->row, 0);
+        Acceptance acceptance =
+            begin_acceptance({state.client.key, slot}, state.selected->row, state.rated_with(), 0);
         store_acceptance(acceptance);
         _exit(0);
     }

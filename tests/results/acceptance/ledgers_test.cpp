@@ -52,7 +52,7 @@ protected:
     }
 
     Books() {
-        policy = begin_acceptance(state.client, state.selected->row, 0);
+        policy = begin_acceptance(state.client, state.selected->row, state.rated_with(), 0);
         policy.contract_code = "HARB";
         policy.policy_seq = "04";
         policy.form.registration = "K123 ABC";
