@@ -46,6 +46,13 @@ const std::string CONFIRMATION =
 // and 262.50.
 constexpr char BOTH_POLICIES_TOTAL[] = "    463.00     75.00    463.00    525.00";
 
+// The form with a file reference of its own, whose reminders are its own.
+std::string form_with_file_reference(std::string_view reference) {
+    constexpr std::string_view FORMS_OWN = "F100";
+    std::string keys = FORM;
+    return keys.replace(keys.find(FORMS_OWN), FORMS_OWN.size(), reference);
+}
+
 // The key of this month's total in a ledger.
 std::string this_month() {
     return format_text("TOTAL%02d%02d", current_date().month, current_date().year % 100);
@@ -167,6 +174,23 @@ protected:
             "F100     SMITH J             MOTOR     HB  FP"));
     }
     // clang-format on
+
+    // This station stops at the Confirmation Screen while the other accepts the policy, and then
+    // confirms it and is told what the other did.
+    void confirm_after_another_station(const std::function<void()>& other, const char* told) {
+        const Word go;
+        const pid_t station = start_station([&] {
+            ASSERT_TRUE(go.comes_within(std::chrono::seconds(30)));
+            other();
+        });
+        console.type(FORM).then([&] {
+            EXPECT_THAT(console.text(), HasSubstr("Confirmation  Screen"));
+            go.give();
+            EXPECT_EQ(status_of(station), 0);
+        });
+        type_then_see(CONFIRMATION, told);
+        accept("{Enter}");
+    }
 
     // The debit notes of the legal expenses and the fee are the ones in the insurer's ledger.
     static void expect_notes_agree() {
@@ -371,17 +395,23 @@ TEST_F(AcceptedAgain, AStoreOrAReminderLeftInDoubtIsPutRightByAcceptingAgain) {
 
 // A policy whose premium is nothing as the form or the Confirmation Screen ends posts nothing, and
 // the operator is told so. The form is stored, but for a new policy over an earlier one's record,
-// which is only stored as it is posted. Accepted again with its premium, it is posted whole, once.
+// which is only stored as it is posted and is not diaried before then. Accepted again with its
+// premium, it is posted whole, once.
 TEST_F(AcceptedAgain, APolicyWithoutAPremiumPostsNothingUntilItIsAcceptedWithOne) {
     const Files before = office_files();
+    // Its own file reference gives a policy over an earlier one reminders of its own.
+    const std::string own_form = form_with_file_reference("F200");
     const struct {
         const char* name;
         std::string keys;
         bool over_an_earlier_policy;
         const char* booked_under;
-    } cases[] = {{"Esc on the form", "{Esc}", false, "HB"},
-                 {"the premium cleared", FORM + "{F2}{Enter}{Esc}", false, "HARB"},
-                 {"over an earlier policy", "{Esc}", true, ""}};
+    } cases[] = {
+        {"Esc on the form", "{Esc}", false, "HB"},
+        {"the premium cleared", FORM + "{F2}{Enter}{Esc}", false, "HARB"},
+        {"over an earlier policy", "{Esc}", true, ""},
+        {"over an earlier policy, the premium cleared", own_form + "{F2}{Enter}{Esc}", true, ""},
+    };
     for (const auto& [name, keys, over_an_earlier_policy, booked_under] : cases) {
         SCOPED_TRACE(name);
         restore(before);
@@ -390,11 +420,15 @@ TEST_F(AcceptedAgain, APolicyWithoutAPremiumPostsNothingUntilItIsAcceptedWithOne
             accept_and_come_round_to_its_key();
         }
         const Records earlier = postings();
+        const std::vector<std::string> reminders = diary_lines();
 
         type_then_see(keys, "This policy has no premium, so nothing");
         accept("{Enter}");
         EXPECT_EQ(postings(), earlier);
         EXPECT_EQ(saved().entry.get(QUOTE_POLICY_SEQ), over_an_earlier_policy ? "  " : "00");
+        if (over_an_earlier_policy) {
+            EXPECT_EQ(diary_lines(), reminders);
+        }
         EXPECT_EQ(state.legal_expenses_charge, 15);
 
         type_then_see(FORM, "Confirmation  Screen");
@@ -413,24 +447,22 @@ TEST_F(AcceptedAgain, APolicyWithoutAPremiumPostsNothingUntilItIsAcceptedWithOne
 // Station A stops at the Confirmation Screen of a first acceptance while station B accepts the
 // same quotation again and confirms it: B posts it, and A, confirming after, is told so.
 TEST_F(AcceptedAgain, OfTwoStationsConfirmingOnePolicyOnlyOnePostsIt) {
-    const Word go;
-    const pid_t station_b = start_station([&] {
-        ASSERT_TRUE(go.comes_within(std::chrono::seconds(30)));
-        accept(FORM + CONFIRMATION);
-    });
-
-    console.type(FORM).then([&] {
-        EXPECT_THAT(console.text(), HasSubstr("Confirmation  Screen"));
-        go.give();
-        EXPECT_EQ(status_of(station_b), 0);
-    });
-    type_then_see(CONFIRMATION, "Another station has posted it");
-    accept("{Enter}");
+    confirm_after_another_station([&] { accept(FORM + CONFIRMATION); },
+                                  "Another station has posted it");
 
     expect_posted_as_confirmed();
     expect_notes_agree();
     EXPECT_THAT(lines_in("LEGL", CLIENT), SizeIs(2));
     EXPECT_THAT(lines_in("DAYBOOK", ddmmyy(current_date())), SizeIs(3));
+}
+
+// So too for a new policy whose key holds an earlier policy's record, which each station asks, as
+// it stores it to post it, whether another has stored it since.
+TEST_F(AcceptedAgain, OfTwoStationsConfirmingANewPolicyOverAnEarlierOnesRecordOnlyOnePostsIt) {
+    accept_and_come_round_to_its_key();
+    confirm_after_another_station([&] { accept(FORM + CONFIRMATION); },
+                                  "Another station has posted it");
+    EXPECT_THAT(lines_in("HB", this_month()), ElementsAre(BOTH_POLICIES_TOTAL));
 }
 
 // The amount debited is never taken for takings.
