@@ -65,6 +65,15 @@ void tell_nothing_posted() {
               {21, 14, "  it again with its premium to post it.  "}});
 }
 
+// Nor is a policy that no renewal run would find.
+void tell_no_renewal_date() {
+    show_field_help("");
+    show_box({{21, 12, "  This policy has no renewal date, so    "},
+              {21, 13, "  nothing has been posted to the         "},
+              {21, 14, "  ledgers. Accept it again with its      "},
+              {21, 15, "  renewal date to post it.               "}});
+}
+
 bool has_premium(const PaymentLines& payments) {
     return payments.premium.amount != 0;
 }
@@ -141,8 +150,13 @@ void post_ledgers(const std::function<bool()>& post) {
 }
 
 // The payments as the operator confirms them; or nothing, with the operator told so, when there is
-// no premium to post, be it before the Confirmation Screen or as it ends.
-std::optional<PaymentLines> confirmed_for_posting(const PaymentLines& proposed) {
+// no premium to post, be it before the Confirmation Screen or as it ends, or no renewal date.
+std::optional<PaymentLines> confirmed_for_posting(const Acceptance& policy,
+                                                  const PaymentLines& proposed) {
+    if (has_premium(proposed) && is_blank(policy.form.renewal_date)) {
+        tell_no_renewal_date();
+        return std::nullopt;
+    }
     if (has_premium(proposed)) {
         const PaymentLines payments = confirm_payments(proposed);
         if (has_premium(payments)) return payments;
@@ -188,7 +202,8 @@ bool is_new_over_an_earlier_policy(const Acceptance& acceptance) {
 // leaves it new, and the earlier policy's record is never taken for its own.
 void accept_over_an_earlier_policy(Acceptance& acceptance, const Acceptance& foreseen,
                                    ResultsState& state) {
-    const std::optional<PaymentLines> payments = confirmed_for_posting(proposed_payments(foreseen));
+    const std::optional<PaymentLines> payments =
+        confirmed_for_posting(foreseen, proposed_payments(foreseen));
     if (!payments) return;
     charge_from_now_on(*payments, state);
     post_reminders(foreseen);
@@ -236,7 +251,8 @@ void accept_quotation(ResultsState& state) {
     if (!to_make) return;
 
     Posting& posting = to_make->posting;
-    const std::optional<PaymentLines> payments = confirmed_for_posting(posting.payments);
+    const std::optional<PaymentLines> payments =
+        confirmed_for_posting(acceptance, posting.payments);
     if (!payments) return;
     posting.payments = *payments;
     charge_from_now_on(*payments, state);

@@ -9,7 +9,8 @@
 // insurer, is confirmed and posted whole if its insurer's ledger lacks it. A new policy whose key
 // holds an earlier policy's record there is stored only as it is posted, in the same change, since
 // that record would be taken for its own. A policy whose premium is nothing, as the form or the
-// Confirmation Screen ends, is posted nothing, and the operator is told so.
+// Confirmation Screen ends, or that has no renewal date, is posted nothing, and the operator is
+// told so.
 //
 // A client who was never saved, or whose record cannot be written, is a Failure. A new policy
 // whose insurer's ledger cannot be read is shown in the error box with nothing stored, since it

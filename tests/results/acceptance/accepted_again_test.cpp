@@ -393,26 +393,33 @@ TEST_F(AcceptedAgain, AStoreOrAReminderLeftInDoubtIsPutRightByAcceptingAgain) {
     }
 }
 
-// A policy whose premium is nothing as the form or the Confirmation Screen ends posts nothing, and
-// the operator is told so. The form is stored, but for a new policy over an earlier one's record,
-// which is only stored as it is posted and is not diaried before then. Accepted again with its
-// premium, it is posted whole, once.
-TEST_F(AcceptedAgain, APolicyWithoutAPremiumPostsNothingUntilItIsAcceptedWithOne) {
+// A policy whose premium is nothing as the form or the Confirmation Screen ends, or that has no
+// renewal date, posts nothing, and the operator is told so. The form is stored, but for a new
+// policy over an earlier one's record, which is only stored as it is posted and is not diaried
+// before then. Accepted again with its premium and its date, it is posted whole, once.
+TEST_F(AcceptedAgain, APolicyWithoutAPremiumOrARenewalDatePostsNothingUntilItIsAcceptedWithThem) {
     const Files before = office_files();
+    const char* const no_premium = "This policy has no premium, so nothing";
+    const char* const no_renewal_date = "This policy has no renewal date, so";
     // Its own file reference gives a policy over an earlier one reminders of its own.
     const std::string own_form = form_with_file_reference("F200");
     const struct {
         const char* name;
         std::string keys;
+        const char* told;
         bool over_an_earlier_policy;
         const char* booked_under;
     } cases[] = {
-        {"Esc on the form", "{Esc}", false, "HB"},
-        {"the premium cleared", FORM + "{F2}{Enter}{Esc}", false, "HARB"},
-        {"over an earlier policy", "{Esc}", true, ""},
-        {"over an earlier policy, the premium cleared", own_form + "{F2}{Enter}{Esc}", true, ""},
+        {"Esc on the form", "{Esc}", no_premium, false, "HB"},
+        {"the premium cleared", FORM + "{F2}{Enter}{Esc}", no_premium, false, "HARB"},
+        {"Esc at the renewal date", "{Enter*3}{Esc}", no_renewal_date, false, "HARB"},
+        {"over an earlier policy", "{Esc}", no_premium, true, ""},
+        {"over an earlier policy, the premium cleared", own_form + "{F2}{Enter}{Esc}", no_premium,
+         true, ""},
+        {"over an earlier policy, Esc at the renewal date", "{Enter*3}{Esc}", no_renewal_date, true,
+         ""},
     };
-    for (const auto& [name, keys, over_an_earlier_policy, booked_under] : cases) {
+    for (const auto& [name, keys, told, over_an_earlier_policy, booked_under] : cases) {
         SCOPED_TRACE(name);
         restore(before);
         state.client.quote_slot = 1;
@@ -422,7 +429,7 @@ TEST_F(AcceptedAgain, APolicyWithoutAPremiumPostsNothingUntilItIsAcceptedWithOne
         const Records earlier = postings();
         const std::vector<std::string> reminders = diary_lines();
 
-        type_then_see(keys, "This policy has no premium, so nothing");
+        type_then_see(keys, told);
         accept("{Enter}");
         EXPECT_EQ(postings(), earlier);
         EXPECT_EQ(saved().entry.get(QUOTE_POLICY_SEQ), over_an_earlier_policy ? "  " : "00");
