@@ -57,6 +57,24 @@ void tell_posted_elsewhere() {
               {21, 15, "  nothing more has been posted.          "}});
 }
 
+// Before the operator confirmed the policy, another station posted it: what this acceptance holds
+// may be another insurer's, so none of it is stored.
+void tell_posted_before_stored() {
+    show_field_help("");
+    show_box({{21, 12, "  This policy is in the ledgers already. "},
+              {21, 13, "  Another station has posted it while    "},
+              {21, 14, "  this one was accepting it, and nothing "},
+              {21, 15, "  of this acceptance has been stored.    "}});
+}
+
+void tell_accepted_anew_elsewhere() {
+    show_field_help("");
+    show_box({{21, 12, "  Another station has accepted this      "},
+              {21, 13, "  policy anew while this one was         "},
+              {21, 14, "  confirming it, and nothing has been    "},
+              {21, 15, "  posted by this one.                    "}});
+}
+
 // A premium of nothing is never posted: the form ended before it, or it was cleared.
 void tell_nothing_posted() {
     show_field_help("");
@@ -130,23 +148,18 @@ void post_reminders(const Acceptance& acceptance) {
         [&] { telling_a_doubt_as("Diary may be written:", [&] { post_diary(acceptance); }); });
 }
 
-// What is to be posted, and the policy's record in its insurer's ledger as it stood before the
-// operator confirmed it.
-struct PostingToMake {
-    Posting posting;
-    std::optional<std::string> record_seen;
-};
-
-// Posts the whole policy, unless another station has posted it since. A posting that the disk has
-// left in doubt is told so, with how to find out.
-void post_ledgers(const std::function<bool()>& post) {
-    bool posted_elsewhere = false;
+// Posts the whole policy, unless another station has taken it since: then the operator is told
+// why, as `tell_not_posted` says. A posting that the disk has left in doubt is told so, with how to
+// find out.
+void post_ledgers(const std::function<bool()>& post,
+                  const std::function<void()>& tell_not_posted = tell_posted_elsewhere) {
+    bool taken_elsewhere = false;
     run_menu_action([&] {
         telling_a_doubt_as(
-            "Ledgers may be posted:", [&] { posted_elsewhere = !post(); },
+            "Ledgers may be posted:", [&] { taken_elsewhere = !post(); },
             HOW_TO_FIND_OUT_IF_POSTED);
     });
-    if (posted_elsewhere) tell_posted_elsewhere();
+    if (taken_elsewhere) tell_not_posted();
 }
 
 // The payments as the operator confirms them; or nothing, with the operator told so, when there is
@@ -170,36 +183,134 @@ void charge_from_now_on(const PaymentLines& posted, ResultsState& state) {
     state.legal_expenses_charge = static_cast<float>(posted.legal_expenses.amount);
 }
 
-// A new policy is posted whole, and so is one accepted before that is still with the insurer that
-// it was booked with, unless its insurer's ledger holds it: then it shows no Confirmation Screen.
-std::optional<PostingToMake> posting_to_make(const Acceptance& acceptance) {
-    Posting proposed{acceptance, proposed_payments(acceptance), current_date()};
-    if (acceptance.first_acceptance) {
-        if (acceptance.acceptance_state != AcceptanceState::WITH_LEDGERS) return std::nullopt;
-    } else {
-        if (!keeps_its_insurer(acceptance)) return std::nullopt;
-        proposed.policy.contract_code = acceptance.booked_contract_code();
-    }
-    std::optional<PostingToMake> to_make;
-    run_menu_action([&] { to_make = PostingToMake{proposed, policy_record(proposed)}; });
-    if (to_make && to_make->record_seen && !acceptance.first_acceptance) return std::nullopt;
-    return to_make;
-}
-
-// Whether the policy, stored now, would be a new one whose key holds an earlier policy's record in
-// its insurer's ledger. Throws Failure, "Policy not stored: ...", when the ledger cannot be read,
-// for then the one cannot be told from the other.
-bool is_new_over_an_earlier_policy(const Acceptance& acceptance) {
-    if (!acceptance.first_acceptance) return false;
+// Until its ledgers can be read, a policy that is not posted cannot be told from one that is, nor a
+// new one from one over an earlier policy's record: it is not stored.
+PolicyLedgers ledgers_of(const Acceptance& as_stored) {
     try {
-        return policy_record({acceptance, {}, current_date()}).has_value();
+        return PolicyLedgers(as_stored);
     } catch (const Failure& failure) {
         throw Failure("Policy not stored:", failure.what());
     }
 }
 
+// Whether a policy accepted before is in the ledgers. One booked under a code that the codes file
+// does not know is taken to be there once it has a renewal date, as its own ledger cannot be
+// found to say otherwise.
+bool is_posted(const Acceptance& as_stored) {
+    if (as_stored.first_acceptance) return false;
+    PolicyLedgers ledgers = ledgers_of(as_stored);
+    const bool renews = !is_blank(as_stored.form.renewal_date);
+    return (!ledgers.know_its_insurer() && renews) || ledgers.hold_it_posted(as_stored);
+}
+
+// A policy in the ledgers keeps its insurer and is not posted again; one that is not there yet may
+// be taken by any insurer's quotation. False, with the operator told, when the ledgers cannot be
+// read.
+bool settle_whether_posted(Acceptance& acceptance) {
+    if (acceptance.acceptance_state != AcceptanceState::WITH_LEDGERS) return true;
+    bool settled = false;
+    run_menu_action([&] {
+        if (is_posted(as_if_stored(acceptance))) {
+            acceptance.acceptance_state = AcceptanceState::ALREADY_BOOKED;
+        }
+        settled = true;
+    });
+    return settled;
+}
+
+// The policy as its client's record books it: another station that accepts it meanwhile numbers it
+// or books it anew.
+struct Booking {
+    bool numbered = false;
+    std::string policy_seq;
+    std::string contract_code;
+
+    bool operator==(const Booking&) const = default;
+};
+
+Booking booking_of(const Acceptance& as_stored) {
+    if (as_stored.first_acceptance) return {};
+    return {true, as_stored.policy_seq, as_stored.earlier_contract_code};
+}
+
+Booking booking_now(const Acceptance& acceptance) {
+    return booking_of(as_if_stored(acceptance));
+}
+
+enum class Road {
+    STORED,                  // to be posted once confirmed
+    OVER_AN_EARLIER_POLICY,  // to be stored only as it is posted, in one change
+    POSTED_MEANWHILE,        // by another station, so nothing is stored
+};
+
+// With the policy as its client's record then holds it, or as it would once stored.
+struct RoadChosen {
+    Road road;
+    Acceptance as_stored;
+};
+
+Road road_for(PolicyLedgers& ledgers, const Acceptance& foreseen) {
+    if (ledgers.hold_it_posted(foreseen)) return Road::POSTED_MEANWHILE;
+    if (ledgers.quotation_record(foreseen)) return Road::OVER_AN_EARLIER_POLICY;
+    return Road::STORED;
+}
+
+// The road is chosen under the locks of the client database and of the ledgers that may hold the
+// policy's record, from the number that the policy is stored under, and a policy that takes the
+// first road is stored under them: so no station can post it, nor give its number to another,
+// between the look and the store. Ledgers that are no longer those of the policy as its record
+// holds it, for another station has booked it anew meanwhile, are let go and the right ones held.
+// Nothing, with the operator told, when the ledgers cannot be read.
+std::optional<RoadChosen> store_unless_over_an_earlier_policy(Acceptance& acceptance) {
+    for (;;) {
+        std::optional<PolicyLedgers> ledgers;
+        run_menu_action([&] { ledgers = ledgers_of(as_if_stored(acceptance)); });
+        if (!ledgers) return std::nullopt;
+
+        std::optional<RoadChosen> chosen;
+        telling_a_doubt_as("Policy may be stored:", [&] {
+            Database clients = open_client_database();
+            const DbLock lock = db_begin_together(ledgers->with(clients));
+            const Acceptance foreseen = as_if_stored(acceptance);
+            if (!ledgers->are_still_those_of(foreseen)) return;
+            chosen = {road_for(*ledgers, foreseen), foreseen};
+            if (chosen->road != Road::STORED) return;
+            store_acceptance(acceptance);
+            chosen->as_stored = as_if_stored(acceptance);
+        });
+        if (chosen) return chosen;
+    }
+}
+
+// Posted unless, asked under the ledgers' locks and the client database's, another station has
+// posted it since it was stored, or accepted it anew.
+void post_stored_policy(const Acceptance& acceptance, const Booking& stored, ResultsState& state) {
+    Posting posting{acceptance, proposed_payments(acceptance), current_date()};
+    posting.policy.contract_code = acceptance.booked_contract_code();
+    const std::optional<PaymentLines> payments =
+        confirmed_for_posting(acceptance, posting.payments);
+    if (!payments) return;
+    posting.payments = *payments;
+    charge_from_now_on(*payments, state);
+
+    bool accepted_anew = false;
+    const auto unless_taken = [&]() -> std::optional<Posting> {
+        if (policy_record(posting)) return std::nullopt;
+        accepted_anew = booking_now(acceptance) != stored;
+        if (accepted_anew) return std::nullopt;
+        return posting;
+    };
+    post_ledgers(
+        [&] {
+            Database clients = open_client_database();
+            return post_policy(posting, {&clients}, unless_taken, show_posting_notice);
+        },
+        [&] { accepted_anew ? tell_accepted_anew_elsewhere() : tell_posted_elsewhere(); });
+}
+
 // Stored only as it is posted, in one change, so that until it is posted its client's record
-// leaves it new, and the earlier policy's record is never taken for its own.
+// leaves it as it was, and the earlier policy's record is never taken for its own. Another station
+// that has accepted it since the road was chosen, or posted it, leaves nothing to store or post.
 void accept_over_an_earlier_policy(Acceptance& acceptance, const Acceptance& foreseen,
                                    ResultsState& state) {
     const std::optional<PaymentLines> payments =
@@ -210,13 +321,17 @@ void accept_over_an_earlier_policy(Acceptance& acceptance, const Acceptance& for
     const Posting proposed{foreseen, *payments, current_date()};
     post_ledgers([&] {
         Database clients = open_client_database();
-        return post_policy_storing_it(
-            proposed, clients,
-            [&]() -> std::optional<Posting> {
-                if (!store_new_policy(acceptance)) return std::nullopt;
-                return Posting{acceptance, proposed.payments, proposed.date};
-            },
-            show_posting_notice);
+        PolicyLedgers ledgers = ledgers_of(foreseen);
+        const auto store = [&]() -> std::optional<Posting> {
+            const Acceptance now = as_if_stored(acceptance);
+            const bool numbered_since = now.first_acceptance != foreseen.first_acceptance;
+            if (numbered_since || !ledgers.are_still_those_of(now) || ledgers.hold_it_posted(now)) {
+                return std::nullopt;
+            }
+            store_acceptance(acceptance);
+            return Posting{acceptance, proposed.payments, proposed.date};
+        };
+        return post_policy_storing_it(proposed, ledgers.with(clients), store, show_posting_notice);
     });
 }
 
@@ -229,32 +344,27 @@ void accept_quotation(ResultsState& state) {
     }
     Acceptance acceptance = begin_acceptance(state.client, state.selected.value().row,
                                              state.rated_with(), state.legal_expenses_charge);
+    if (!settle_whether_posted(acceptance)) return;
     edit_acceptance(acceptance, state);
 
     // A stored policy that is left unposted waits until it is accepted again, so Home and End
     // must not leave before it is posted.
     const ScopedValue stay(key_reader().current_program, NO_ABORT);
-    if (acceptance.acceptance_state == AcceptanceState::WITH_LEDGERS) {
-        const Acceptance foreseen = as_if_stored(acceptance);
-        std::optional<bool> over_an_earlier_policy;
-        run_menu_action([&] { over_an_earlier_policy = is_new_over_an_earlier_policy(foreseen); });
-        if (!over_an_earlier_policy) return;
-        if (*over_an_earlier_policy) {
-            accept_over_an_earlier_policy(acceptance, foreseen, state);
-            return;
-        }
+    if (acceptance.acceptance_state != AcceptanceState::WITH_LEDGERS) {
+        store(acceptance);
+        post_reminders(acceptance);
+        return;
     }
-    store(acceptance);
-    post_reminders(acceptance);
-    if (acceptance.acceptance_state == AcceptanceState::WITHOUT_LEDGERS) return;
-    std::optional<PostingToMake> to_make = posting_to_make(acceptance);
-    if (!to_make) return;
-
-    Posting& posting = to_make->posting;
-    const std::optional<PaymentLines> payments =
-        confirmed_for_posting(acceptance, posting.payments);
-    if (!payments) return;
-    posting.payments = *payments;
-    charge_from_now_on(*payments, state);
-    post_ledgers([&] { return post_policy(posting, to_make->record_seen, show_posting_notice); });
+    const std::optional<RoadChosen> chosen = store_unless_over_an_earlier_policy(acceptance);
+    if (!chosen) return;
+    switch (chosen->road) {
+        case Road::POSTED_MEANWHILE: tell_posted_before_stored(); return;
+        case Road::OVER_AN_EARLIER_POLICY:
+            accept_over_an_earlier_policy(acceptance, chosen->as_stored, state);
+            return;
+        case Road::STORED:
+            post_reminders(acceptance);
+            post_stored_policy(acceptance, booking_of(chosen->as_stored), state);
+            return;
+    }
 }

@@ -64,10 +64,14 @@ void store_form(QuoteEntry& entry, const AcceptanceForm& form) {
     }
 }
 
+// Whether a policy that has been accepted here is in the ledgers is for them to say. A renewal date
+// in a quote that no acceptance has numbered is a policy that was booked without one.
 AcceptanceState state_for(const QuoteEntry& entry) {
     if (!is_ledger_installation()) return AcceptanceState::WITHOUT_LEDGERS;
-    return is_blank(entry.get(QUOTE_RENEWAL_DATE)) ? AcceptanceState::WITH_LEDGERS
-                                                   : AcceptanceState::ALREADY_BOOKED;
+    const bool booked_without_acceptance =
+        is_blank(entry.get(QUOTE_POLICY_SEQ)) && !is_blank(entry.get(QUOTE_RENEWAL_DATE));
+    return booked_without_acceptance ? AcceptanceState::ALREADY_BOOKED
+                                     : AcceptanceState::WITH_LEDGERS;
 }
 
 void choose_contract(Acceptance& acceptance, const QuoteEntry& entry) {
@@ -140,6 +144,11 @@ void store_in(SavedQuote& saved, Acceptance& acceptance) {
         acceptance.first_acceptance ? "" : trimmed(saved.entry.get(QUOTE_INSURER_CODE));
 
     Acceptance policy = acceptance;
+    // Until it is posted, a policy that its insurer keeps stays booked as it was, so that its
+    // record and its posting agree.
+    if (acceptance.acceptance_state == AcceptanceState::WITH_LEDGERS) {
+        policy.contract_code = acceptance.booked_contract_code();
+    }
     load_for_direct_debit(acceptance, policy, saved.entry);
     store_policy(saved.entry, policy);
 }
@@ -221,10 +230,11 @@ Acceptance as_if_stored(const Acceptance& acceptance) {
     return stored;
 }
 
-bool store_new_policy(Acceptance& acceptance) {
-    if (!is_blank(read_saved_quote(acceptance.client).entry.get(QUOTE_POLICY_SEQ))) return false;
-    store_acceptance(acceptance);
-    return true;
+const std::string& Acceptance::booked_contract_code() const {
+    const bool booked_before =
+        !earlier_contract_code.empty() &&
+        (acceptance_state != AcceptanceState::WITH_LEDGERS || keeps_its_insurer(*this));
+    return booked_before ? earlier_contract_code : contract_code;
 }
 
 bool keeps_its_insurer(const Acceptance& acceptance) {

@@ -40,7 +40,8 @@ inline constexpr int MAX_BROKER_INSTALMENTS = 12;
 enum class AcceptanceState {
     WITH_LEDGERS,     // the office keeps its accounts in the suite
     WITHOUT_LEDGERS,  // it keeps them elsewhere
-    ALREADY_BOOKED,   // the policy is in the ledgers, and so its insurer cannot change
+    ALREADY_BOOKED,   // the policy is in the ledgers, or was booked without them, and so its
+                      // insurer cannot change
 };
 
 struct Acceptance {
@@ -66,10 +67,9 @@ struct Acceptance {
     bool first_acceptance = false;
     std::string earlier_contract_code;  // what a policy accepted before was booked under
 
-    // What the policy is booked under: a policy accepted before keeps what it was booked with.
-    const std::string& booked_contract_code() const {
-        return earlier_contract_code.empty() ? contract_code : earlier_contract_code;
-    }
+    // What the policy is booked under: a policy accepted before keeps what it was booked with,
+    // unless it is not in the ledgers and another insurer's quotation takes it.
+    const std::string& booked_contract_code() const;
 
     bool direct_debit() const { return form.payment_method.starts_with("DD"); }
     bool asks_for_instalments() const { return form.payment_method.starts_with("BI"); }
@@ -104,11 +104,6 @@ void store_acceptance(Acceptance& acceptance);
 // The acceptance as store_acceptance would leave it, were the client's record to stay as it stands
 // now; nothing is written. Throws Failure.
 Acceptance as_if_stored(const Acceptance& acceptance);
-
-// Stores a new policy as store_acceptance does, unless it has been accepted since: then false,
-// with nothing written. For a holder of the client database, to whom the record cannot change
-// between the look and the store. Throws Failure.
-bool store_new_policy(Acceptance& acceptance);
 
 // Whether a policy accepted before is still with the insurer of the quotation accepted now.
 bool keeps_its_insurer(const Acceptance& acceptance);

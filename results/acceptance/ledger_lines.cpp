@@ -129,9 +129,12 @@ std::string day_book_line(const Posting& posting, const std::string& prefix,
 
 }  // namespace
 
-std::string account_code(const Posting& posting) {
-    const InsurerCodeRecord& insurer = posting.policy.insurer;
+std::string account_code(const InsurerCodeRecord& insurer) {
     return trimmed(is_blank(insurer.account_code) ? insurer.code : insurer.account_code);
+}
+
+std::string account_code(const Posting& posting) {
+    return account_code(posting.policy.insurer);
 }
 
 std::string policy_ledger_record(const Posting& posting) {

@@ -17,6 +17,7 @@ struct Posting {
 };
 
 // The insurer's account code or, where it has none, its own code.
+std::string account_code(const InsurerCodeRecord& insurer);
 std::string account_code(const Posting& posting);
 
 // The insurer's ledger: the policy, then its premium and any legal expenses and fee.

@@ -21,9 +21,13 @@ const Ledger FEES{"SUSP", "Fees & Suspense Items"};
 const Ledger INSTALMENTS{"INSTPMT", "Broker Instalments"};
 const Ledger DAY_BOOK{"DAYBOOK", "Day Book Values"};
 
-Ledger insurer_ledger(const Posting& posting) {
-    const std::string code = account_code(posting);
+Ledger insurer_ledger(const InsurerCodeRecord& insurer) {
+    const std::string code = account_code(insurer);
     return {code, code + "ACCOUNTS"};
+}
+
+Ledger insurer_ledger(const Posting& posting) {
+    return insurer_ledger(posting.policy.insurer);
 }
 
 DbFilePair pair_of(const Ledger& ledger) {
@@ -31,8 +35,12 @@ DbFilePair pair_of(const Ledger& ledger) {
     return {suite_config().accounts_dir + ledger.name};
 }
 
+std::string policy_key(const Acceptance& policy) {
+    return client_key_text(policy.client.key) + policy.policy_seq;
+}
+
 std::string policy_key(const Posting& posting) {
-    return client_key_text(posting.policy.client.key) + posting.policy.policy_seq;
+    return policy_key(posting.policy);
 }
 
 std::string total_key(Date date) {
@@ -63,9 +71,9 @@ std::vector<Ledger> ledgers_of(const Posting& posting) {
     return ledgers;
 }
 
-// Nothing when the ledger or the record is missing.
-std::optional<std::string> policy_record_in(Database& book, const Posting& posting) {
-    return book.db_find_exact(policy_key(posting)) ? std::optional(book.db_read()) : std::nullopt;
+// Nothing when the record is missing.
+std::optional<std::string> policy_record_in(Database& book, const Acceptance& policy) {
+    return book.db_find_exact(policy_key(policy)) ? std::optional(book.db_read()) : std::nullopt;
 }
 
 // A failure of the work, told with the ledger's name.
@@ -90,16 +98,11 @@ public:
         }
     }
 
-    // Together with any other database, whose changes under the lock are then part of the posting.
-    DbLock hold(Database* also = nullptr) {
-        std::vector<Database*> databases;
+    // Together with other databases, whose changes under the lock are then part of the posting.
+    DbLock hold(const std::vector<Database*>& also_held) {
+        std::vector<Database*> databases = also_held;
         for (Book& book : books_) databases.push_back(&book.database);
-        if (also) databases.push_back(also);
         return db_begin_together(databases);
-    }
-
-    std::optional<std::string> policy_record(const Posting& posting) {
-        return policy_record_in(books_.front().database, posting);
     }
 
     void post(const Posting& posting, const std::function<void(PostingStage)>& shown) {
@@ -162,18 +165,19 @@ private:
     std::vector<Book> books_;
 };
 
-// Both roads hold the posting's ledgers, with `also` when given, and only under their locks ask
-// what is still to post: nothing when another station has posted the policy since. So of two
+// Both roads hold the posting's ledgers with the databases `also_held`, and only under their locks
+// ask what is still to post: nothing when another station has taken the policy since. So of two
 // stations that post one policy at once, only one posts it. A failure is told after `not_made`;
 // one whose change is in doubt goes on as it is, for it may have been made.
-bool hold_and_post(std::string_view not_made, const Posting& proposed, Database* also,
-                   const std::function<std::optional<Posting>(PostingBooks&)>& still_to_post,
+bool hold_and_post(std::string_view not_made, const Posting& proposed,
+                   const std::vector<Database*>& also_held,
+                   const std::function<std::optional<Posting>()>& still_to_post,
                    const std::function<void(PostingStage)>& shown) {
     shown(PostingStage::COMPANY_ACCOUNT);
     try {
         PostingBooks books(proposed);
-        const DbLock lock = books.hold(also);
-        const std::optional<Posting> posting = still_to_post(books);
+        const DbLock lock = books.hold(also_held);
+        const std::optional<Posting> posting = still_to_post();
         if (!posting) return false;
         books.post(*posting, shown);
         return true;
@@ -184,30 +188,92 @@ bool hold_and_post(std::string_view not_made, const Posting& proposed, Database*
     }
 }
 
-}  // namespace
-
-bool post_policy(const Posting& posting, const std::optional<std::string>& record_seen,
-                 const std::function<void(PostingStage)>& shown) {
-    const auto unless_posted_since = [&](PostingBooks& books) -> std::optional<Posting> {
-        if (books.policy_record(posting) != record_seen) return std::nullopt;
-        return posting;
-    };
-    return hold_and_post("Ledgers not posted:", posting, nullptr, unless_posted_since, shown);
+// A failure to read a ledger, told with its name.
+template <typename Work>
+auto reading(const Ledger& ledger, Work work) {
+    try {
+        return work();
+    } catch (const Failure& failure) {
+        throw Failure("Ledger '" + ledger.name + "' not read:", failure.what());
+    }
 }
 
-bool post_policy_storing_it(const Posting& proposed, Database& clients,
+// None for a code that is no insurer's.
+std::vector<std::string> booked_ledger_names(const Acceptance& as_stored) {
+    const std::string& code = as_stored.earlier_contract_code;
+    std::vector<std::string> names;
+    const std::vector<InsurerCodeRecord> insurers =
+        is_blank(code) ? std::vector<InsurerCodeRecord>{}
+                       : load_insurer_codes().value_or(std::vector<InsurerCodeRecord>{});
+    for (const InsurerCodeRecord& insurer : insurers) {
+        const std::string name = account_code(insurer);
+        const bool books_it = insurer.code == code || insurer.account_code == code;
+        if (books_it && std::ranges::find(names, name) == names.end()) names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+bool post_policy(const Posting& proposed, const std::vector<Database*>& also_held,
+                 const std::function<std::optional<Posting>()>& still_to_post,
+                 const std::function<void(PostingStage)>& shown) {
+    return hold_and_post("Ledgers not posted:", proposed, also_held, still_to_post, shown);
+}
+
+bool post_policy_storing_it(const Posting& proposed, const std::vector<Database*>& also_held,
                             const std::function<std::optional<Posting>()>& store,
                             const std::function<void(PostingStage)>& shown) {
-    const auto as_stored = [&](PostingBooks&) { return store(); };
-    return hold_and_post("Policy not stored or posted:", proposed, &clients, as_stored, shown);
+    return hold_and_post("Policy not stored or posted:", proposed, also_held, store, shown);
 }
 
 std::optional<std::string> policy_record(const Posting& posting) {
     const Ledger ledger = insurer_ledger(posting);
-    try {
+    return reading(ledger, [&]() -> std::optional<std::string> {
         std::optional<Database> book = db_open(pair_of(ledger));
-        return book ? policy_record_in(*book, posting) : std::nullopt;
-    } catch (const Failure& failure) {
-        throw Failure("Ledger '" + ledger.name + "' not read:", failure.what());
+        return book ? policy_record_in(*book, posting.policy) : std::nullopt;
+    });
+}
+
+PolicyLedgers::PolicyLedgers(const Acceptance& as_stored) {
+    const auto opened = [](const Ledger& ledger, bool books_it) {
+        return Book{ledger.name, books_it,
+                    reading(ledger, [&] { return db_open(pair_of(ledger)); })};
+    };
+    const std::vector<std::string> booked =
+        as_stored.first_acceptance ? std::vector<std::string>{} : booked_ledger_names(as_stored);
+    for (const std::string& name : booked) books_.push_back(opened({name}, true));
+    knows_its_insurer_ = as_stored.first_acceptance || !booked.empty();
+
+    const Ledger quotation = insurer_ledger(as_stored.insurer);
+    const auto found = std::ranges::find(books_, quotation.name, &Book::name);
+    quotation_ = static_cast<std::size_t>(found - books_.begin());
+    if (found == books_.end()) books_.push_back(opened(quotation, !knows_its_insurer_));
+}
+
+std::vector<Database*> PolicyLedgers::with(Database& clients) {
+    std::vector<Database*> databases{&clients};
+    for (Book& book : books_) {
+        if (book.database) databases.push_back(&*book.database);
     }
+    return databases;
+}
+
+bool PolicyLedgers::are_still_those_of(const Acceptance& as_stored) const {
+    return books_ == PolicyLedgers(as_stored).books_;
+}
+
+bool PolicyLedgers::hold_it_posted(const Acceptance& as_stored) {
+    return std::ranges::any_of(books_, [&](Book& book) {
+        return book.books_it && record_in(book, as_stored).has_value();
+    });
+}
+
+std::optional<std::string> PolicyLedgers::quotation_record(const Acceptance& as_stored) {
+    return record_in(books_[quotation_], as_stored);
+}
+
+std::optional<std::string> PolicyLedgers::record_in(Book& book, const Acceptance& as_stored) {
+    if (!book.database) return std::nullopt;
+    return reading({book.name}, [&] { return policy_record_in(*book.database, as_stored); });
 }

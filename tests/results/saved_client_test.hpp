@@ -30,16 +30,28 @@ protected:
             {.premium = 315, .protected_premium = 345, .ncd_percent = -60, .scheme_no = 155},
             "HARBOUR",
             ""};
-        set_insurer({.code = "HARB",
-                     .short_name = "HARBOUR MOTOR",
-                     .account_code = "HB",
-                     .commission = "12.50",
-                     .phone = "0171 555 010"});
+        set_insurer(HARBOUR);
     }
+
+    static inline const InsurerCodeRecord HARBOUR{.code = "HARB",
+                                                  .short_name = "HARBOUR MOTOR",
+                                                  .account_code = "HB",
+                                                  .commission = "12.50",
+                                                  .phone = "0171 555 010"};
 
     // Of every scheme from 36 on.
     static void set_insurer(const InsurerCodeRecord& insurer) {
         std::vector<InsurerCodeRecord> insurers(36);
+        insurers.resize(SCHEME_COUNT, insurer);
+        save_insurer_codes(insurers);
+    }
+
+    static constexpr int HARBOURS_OWN_SCHEME = 36;
+
+    // Of every scheme after HARBOUR's own, the selected one among them.
+    static void set_insurer_beside_harbour(const InsurerCodeRecord& insurer) {
+        std::vector<InsurerCodeRecord> insurers(HARBOURS_OWN_SCHEME);
+        insurers.push_back(HARBOUR);
         insurers.resize(SCHEME_COUNT, insurer);
         save_insurer_codes(insurers);
     }

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <set>
 
 #include "lib/text/dates.hpp"
@@ -357,13 +358,22 @@ TEST_F(Accept, AFlatFeeSkipsTheLoad) {
     EXPECT_THAT(lines_in("INSTPMT", FIRST_POLICY), SizeIs(13));
 }
 
+// The ledger that a policy is posted in is found from the code that it is booked under; one whose
+// code the codes file no longer knows is taken for booked once it has a renewal date.
 TEST_F(Accept, ABookedPolicyKeepsItsInsurerAndIsNotPostedAgain) {
     accept(TO_METHOD + "{Esc}{Esc}");
-    set_insurer({.code = "QUAY", .account_code = "QY"});
-
-    type_then_see("", "WARNING - You cannot change insurer from this screen");
-    accept("NEW REG{Esc}");
-    EXPECT_EQ(stored(QUOTE_REGISTRATION) + stored(QUOTE_INSURER_CODE), "NEW REG  HARB");
+    const InsurerCodeRecord quay{.code = "QUAY", .account_code = "QY"};
+    const std::pair<const char*, std::function<void()>> codes_files[] = {
+        {"NEW REG", [&] { set_insurer_beside_harbour(quay); }},
+        {"NEWER REG", [&] { set_insurer(quay); }},
+    };
+    for (const auto& [registration, lay_out_codes] : codes_files) {
+        lay_out_codes();
+        type_then_see("", "WARNING - You cannot change insurer from this screen");
+        accept("{F2}" + std::string(registration) + "{Esc}");
+        EXPECT_EQ(stored(QUOTE_REGISTRATION) + stored(QUOTE_INSURER_CODE),
+                  sys_pad(registration, QUOTE_REGISTRATION.width) + "HARB");
+    }
     EXPECT_FALSE(office.has("QY.DB1"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "lib/text/dates.hpp"
+#include "platform/clock.hpp"
 #include "platform/failure.hpp"
 #include "platform/files.hpp"
 #include "results/acceptance/book_line.hpp"
@@ -46,11 +48,25 @@ const std::string CONFIRMATION =
 // and 262.50.
 constexpr char BOTH_POLICIES_TOTAL[] = "    463.00     75.00    463.00    525.00";
 
+// Another insurer, whose commission of 10 % on the 300.00 leaves 270.00 net, and the month's total
+// in its ledger with one such policy posted.
+const InsurerCodeRecord QUAYSIDE{
+    .code = "QUAY", .short_name = "QUAYSIDE MOTOR", .account_code = "QY", .commission = "10.00"};
+constexpr char QUAYSIDE_TOTAL[] = "    231.50     30.00    231.50    270.00";
+
+// Long enough for a station to do what it would do next, unless a lock keeps it waiting.
+constexpr std::chrono::milliseconds A_MOMENT{300};
+
 // The form with a file reference of its own, whose reminders are its own.
 std::string form_with_file_reference(std::string_view reference) {
     constexpr std::string_view FORMS_OWN = "F100";
     std::string keys = FORM;
     return keys.replace(keys.find(FORMS_OWN), FORMS_OWN.size(), reference);
+}
+
+// The lines of a month's total, as lines_in gives them; none for nothing.
+std::vector<std::string> total_lines(const char* total) {
+    return total ? std::vector<std::string>{total} : std::vector<std::string>{};
 }
 
 // The key of this month's total in a ledger.
@@ -206,12 +222,6 @@ TEST_F(AcceptedAgain, AfterTheTerminalWasClosedAtTheConfirmationItIsPostedAsFirs
     EXPECT_EQ(saved().entry.get(QUOTE_POLICY_SEQ), "00");
     EXPECT_TRUE(postings().empty());
 
-    // Another insurer's quotation cannot take the policy.
-    set_insurer({.code = "QUAY", .account_code = "QY", .commission = "10.00"});
-    accept(FORM);
-    EXPECT_TRUE(postings().empty());
-
-    set_insurer({.code = "HARB", .account_code = "HB", .commission = "12.50"});
     console.type(FORM).then([&] {
         EXPECT_THAT(console.text(), HasSubstr("Premium:      300.00"));
         EXPECT_THAT(console.text(), HasSubstr("Legal Exp:     15.00"));
@@ -320,23 +330,24 @@ TEST_F(AcceptedAgain, APostingThatTheDiskLeavesInDoubtIsToldSoAndTheNextAcceptan
     accept(FORM + CONFIRMATION);
     const Records whole = postings();
 
-    // Whether the acceptance was in doubt, and whether the opening's fault struck.
+    // Whether the acceptance was in doubt, and whether the opening's fault struck. The disk fails
+    // from the Confirmation Screen on, once the policy is stored, as its store is a change of its
+    // own.
     const auto accept_on_failing_disk = [&](int mark_sync, std::optional<int> opening_write) {
         restore(before);
         bool in_doubt = false;
-        bool opening_struck = false;
-        {
-            const FailingMark failing(".DBS", mark_sync, opening_write);
-            console.type(FORM + CONFIRMATION).then([&] {
-                in_doubt = console.shows("Ledgers may be posted: Cannot write");
-                EXPECT_TRUE(in_doubt || console.shows("Ledgers not posted:")) << console.text();
-                EXPECT_EQ(console.shows("Accept it again once the disk is mended: if posted, no "
-                                        "Confirmation Screen"),
-                          in_doubt);
-            });
-            accept("{Enter}");
-            opening_struck = failing.opening_struck();
-        }
+        std::optional<FailingMark> failing;
+        console.type(FORM).then([&] { failing.emplace(".DBS", mark_sync, opening_write); });
+        console.type(CONFIRMATION).then([&] {
+            in_doubt = console.shows("Ledgers may be posted: Cannot write");
+            EXPECT_TRUE(in_doubt || console.shows("Ledgers not posted:")) << console.text();
+            EXPECT_EQ(console.shows("Accept it again once the disk is mended: if posted, no "
+                                    "Confirmation Screen"),
+                      in_doubt);
+        });
+        accept("{Enter}");
+        const bool opening_struck = failing.value().opening_struck();
+        failing.reset();
         EXPECT_TRUE(in_doubt || postings().empty());
         expect_posted_once_when_accepted_again(whole);
         return std::pair{in_doubt, opening_struck};
@@ -363,8 +374,9 @@ TEST_F(AcceptedAgain, AStoreOrAReminderLeftInDoubtIsPutRightByAcceptingAgain) {
     const std::string client = client_record_text(*read_client(state.client.key));
     const std::vector<std::string> reminders = diary_lines();
 
+    // The store is made with the ledgers that it asks held, and so by a joint journal's mark.
     const std::pair<const char*, const char*> cases[] = {
-        {"CLIENT.DBJ", "Policy may be stored: Cannot write"},
+        {".DBS", "Policy may be stored: Cannot write"},
         {"DIARY.DBJ", "Diary may be written: Cannot write"}};
     for (const auto& [journal, doubt] : cases) {
         SCOPED_TRACE(journal);
@@ -451,6 +463,78 @@ TEST_F(AcceptedAgain, APolicyWithoutAPremiumOrARenewalDatePostsNothingUntilItIsA
     }
 }
 
+// Until it is posted, a policy is the insurer's whose quotation takes it, whatever acceptances that
+// posted nothing left in its quote: posted whole to the ledger of the next insurer accepted, it is
+// then that insurer's. Its quote still holds the premium that the cleared one left, so the form
+// offers none and the policy is booked under the account.
+TEST_F(AcceptedAgain, APolicyThatPostedNothingIsPostedWholeToTheInsurerWhoseQuotationTakesIt) {
+    const Files before = office_files();
+    const struct {
+        const char* name;
+        std::string keys;
+        const char* booked_under;
+    } cases[] = {
+        {"Esc on the form", "{Esc}", "QUAY"},
+        {"the premium cleared on the Confirmation Screen", FORM + "{F2}{Enter}{Esc}", "QY"},
+    };
+    const int quaysides_scheme = state.selected->row.scheme_no;
+    for (const auto& [name, keys, booked_under] : cases) {
+        SCOPED_TRACE(name);
+        restore(before);
+        state.selected->row.scheme_no = quaysides_scheme;
+        type_then_see(keys, "This policy has no premium");
+        accept("{Enter}");
+
+        set_insurer_beside_harbour(QUAYSIDE);
+        type_then_see("", "QUAYSIDE MOTOR");
+        type_then_see(FORM, "Confirmation  Screen");
+        accept(CONFIRMATION);
+        // clang-format off
+        const std::string today = dd_mm_yy(current_date());
+        EXPECT_THAT(lines_in("QY", POLICY), ElementsAre(
+            "10.00    F100                        " + sys_pad(booked_under, 4) + "               $$         3  M",
+            today + "CK      300.00     30.00    100.00                      D0000001PMT 1/3       200.00    270.00",
+            today + "LEXP     15.00               15.00                      D0000002LEGL SCHME    200.00    270.00",
+            today + "FEE      31.50                                          D0000003FOR CREDIT    231.50    270.00"));
+        // clang-format on
+        EXPECT_THAT(lines_in("QY", this_month()), ElementsAre(QUAYSIDE_TOTAL));
+        EXPECT_FALSE(office.has("HB.DB1"));
+
+        // HARBOUR's quotation no longer takes it.
+        state.selected->row.scheme_no = HARBOURS_OWN_SCHEME;
+        const std::vector<std::string> posted = lines_in("QY", POLICY);
+        type_then_see("", "WARNING - You cannot change insurer from this screen");
+        accept(FORM);
+        EXPECT_EQ(lines_in("QY", POLICY), posted);
+        EXPECT_EQ(trimmed(saved().entry.get(QUOTE_INSURER_CODE)), booked_under);
+        EXPECT_FALSE(office.has("HB.DB1"));
+    }
+}
+
+// While station A fills the form of another insurer's quotation for the policy, which is stored and
+// not posted, station B posts it at HARBOUR's: asked under the locks that would store it, A finds
+// it posted and stores nothing over it.
+TEST_F(AcceptedAgain, APolicyThatAnotherStationPostsWhileTheFormIsFilledIsNotStoredOver) {
+    accept_until(FORM, "Confirmation  Screen");
+    set_insurer_beside_harbour(QUAYSIDE);
+    const Word go;
+    const pid_t station_b = start_station([&] {
+        ASSERT_TRUE(go.comes_within(std::chrono::seconds(30)));
+        state.selected->row.scheme_no = HARBOURS_OWN_SCHEME;
+        accept(FORM + CONFIRMATION);
+    });
+
+    console.type("").then([&] {
+        go.give();
+        EXPECT_EQ(status_of(station_b), 0);
+    });
+    type_then_see(FORM, "of this acceptance has been stored");
+    accept("{Enter}");
+    expect_posted_as_confirmed();
+    EXPECT_EQ(saved().entry.get(QUOTE_INSURER_CODE), "HARB");
+    EXPECT_FALSE(office.has("QY.DB1"));
+}
+
 // Station A stops at the Confirmation Screen of a first acceptance while station B accepts the
 // same quotation again and confirms it: B posts it, and A, confirming after, is told so.
 TEST_F(AcceptedAgain, OfTwoStationsConfirmingOnePolicyOnlyOnePostsIt) {
@@ -463,13 +547,40 @@ TEST_F(AcceptedAgain, OfTwoStationsConfirmingOnePolicyOnlyOnePostsIt) {
     EXPECT_THAT(lines_in("DAYBOOK", ddmmyy(current_date())), SizeIs(3));
 }
 
-// So too for a new policy whose key holds an earlier policy's record, which each station asks, as
-// it stores it to post it, whether another has stored it since.
-TEST_F(AcceptedAgain, OfTwoStationsConfirmingANewPolicyOverAnEarlierOnesRecordOnlyOnePostsIt) {
-    accept_and_come_round_to_its_key();
-    confirm_after_another_station([&] { accept(FORM + CONFIRMATION); },
-                                  "Another station has posted it");
-    EXPECT_THAT(lines_in("HB", this_month()), ElementsAre(BOTH_POLICIES_TOTAL));
+// So too for a new policy whose key holds an earlier policy's record, which each station asks
+// whether another has stored as it stores it to post it; and for one that B takes to another
+// insurer's quotation, which A asks as it posts.
+TEST_F(AcceptedAgain, OfTwoStationsConfirmingOnePolicyEitherWayOnlyOnePostsIt) {
+    const Files before = office_files();
+    const struct {
+        const char* name;
+        bool over_an_earlier_policy;
+        const InsurerCodeRecord* taken_to;
+        const char* told;
+        const char* harbour_total;
+        const char* quayside_total;
+    } cases[] = {
+        {"over an earlier policy's record", true, nullptr, "Another station has posted it",
+         BOTH_POLICIES_TOTAL, nullptr},
+        {"taken to another insurer", false, &QUAYSIDE, "Another station has accepted this", nullptr,
+         QUAYSIDE_TOTAL},
+    };
+    for (const auto& [name, over_an_earlier_policy, taken_to, told, harbour_total, quayside_total] :
+         cases) {
+        SCOPED_TRACE(name);
+        restore(before);
+        state.client.quote_slot = 1;
+        if (over_an_earlier_policy) accept_and_come_round_to_its_key();
+
+        confirm_after_another_station(
+            [&] {
+                if (taken_to) set_insurer_beside_harbour(*taken_to);
+                accept(FORM + CONFIRMATION);
+            },
+            told);
+        EXPECT_EQ(lines_in("HB", this_month()), total_lines(harbour_total));
+        EXPECT_EQ(lines_in("QY", this_month()), total_lines(quayside_total));
+    }
 }
 
 // The amount debited is never taken for takings.
@@ -604,6 +715,47 @@ TEST_F(AcceptedAgain, ANewPolicyWhoseLedgerCannotBeReadIsNotStored) {
     const Records posted = postings();
     accept(FORM);
     EXPECT_EQ(postings(), posted);
+}
+
+// Station B numbers the client's other vehicle 00, as it accepts it, between the end of this
+// station's form and its store, so that this one is stored as 01, whose key holds an earlier
+// policy's record. Chosen under the hold that stores it, from that number, this one's road is that
+// of a policy stored only as it is posted: lost at its Confirmation Screen, it is left new, and
+// accepted again it is posted once. The insurer's ledger, "AB", is locked before the client
+// database, so that B can keep this station waiting by holding it, and still number its vehicle.
+TEST_F(AcceptedAgain, ANewPolicyWhoseNumberComesRoundAsItIsStoredIsStoredOnlyAsItIsPosted) {
+    set_insurer({.code = "ABEY", .account_code = "AB", .commission = "12.50"});
+    const QuoteEntry unaccepted = saved().entry;
+    change_saved_quote(state.client,
+                       [](SavedQuote& saved) { saved.address.set(ADDRESS_NEXT_POLICY_SEQ, "01"); });
+    accept(FORM + CONFIRMATION);
+    change_saved_quote(state.client, [&](SavedQuote& saved) {
+        saved.entry = unaccepted;
+        saved.address.set(ADDRESS_NEXT_POLICY_SEQ, "00");
+    });
+
+    const Word holding;
+    const pid_t station_b = start_station([&] {
+        Database ledger = db_open({"AB"}).value();
+        const DbLock lock = ledger.db_begin();
+        holding.give();
+        platform::sleep_for(A_MOMENT);
+        change_saved_quote({state.client.key, 0}, [](SavedQuote& saved) {
+            saved.entry.set(QUOTE_POLICY_SEQ, "00");
+            saved.address.set(ADDRESS_NEXT_POLICY_SEQ, "01");
+        });
+    });
+    ASSERT_TRUE(holding.comes_within(std::chrono::seconds(30)));
+    accept_until(FORM, "Confirmation  Screen");
+    EXPECT_EQ(status_of(station_b), 0);
+    EXPECT_EQ(saved().entry.get(QUOTE_POLICY_SEQ), "  ");
+
+    type_then_see(FORM, "Confirmation  Screen");
+    accept(CONFIRMATION);
+    EXPECT_EQ(saved().entry.get(QUOTE_POLICY_SEQ), "01");
+    EXPECT_THAT(lines_in("AB", this_month()), ElementsAre(BOTH_POLICIES_TOTAL));
+    accept(FORM);
+    EXPECT_THAT(lines_in("AB", this_month()), ElementsAre(BOTH_POLICIES_TOTAL));
 }
 
 TEST_F(AcceptedAgain, TheDiaryGetsEachReminderOnceHoweverOftenThePolicyIsAccepted) {

@@ -31,6 +31,16 @@ constexpr char POLICY[] = "SMITH\tJ\t00004";
 // Long enough for a station to do what it would do next, unless a lock keeps it waiting.
 constexpr std::chrono::milliseconds A_MOMENT = 300ms;
 
+// Posted unless the policy's record in its insurer's ledger, asked under the ledgers' locks, is no
+// longer as it was seen: another station has posted the policy meanwhile.
+bool post_unless_posted_since(const Posting& posting,
+                              const std::optional<std::string>& record_seen) {
+    return post_policy(posting, {}, [&]() -> std::optional<Posting> {
+        if (policy_record(posting) != record_seen) return std::nullopt;
+        return posting;
+    });
+}
+
 class Books : public SavedClientTest {
 protected:
     // The ledgers' files byte for byte, and nothing beside them.
@@ -60,7 +70,9 @@ protected:
         posting.payments.premium = {300, "D0000001", 100, "CK"};
     }
 
-    void post_all() const { EXPECT_TRUE(post_policy(posting, policy_record(posting))); }
+    void post_all() const {
+        EXPECT_TRUE(post_unless_posted_since(posting, policy_record(posting)));
+    }
 
     Posting posting{.policy = {}, .payments = {}, .date = {2026, 11, 30}};
     Acceptance& policy = posting.policy;
@@ -139,13 +151,13 @@ TEST_F(Books, APolicyIsPostedOnlyIfItsRecordIsAsItWasSeen) {
     const std::vector<std::string> legal_expenses = lines_in("LEGL", CLIENT);
 
     // Another station posted it meanwhile.
-    EXPECT_FALSE(post_policy(posting, unposted));
+    EXPECT_FALSE(post_unless_posted_since(posting, unposted));
     EXPECT_THAT(lines_in("HB", "TOTAL1126"), ElementsAre("    210.00     37.50    210.00    262.50"));
     EXPECT_EQ(lines_in("LEGL", CLIENT), legal_expenses);
 
     // A new policy of a number that an earlier one had, as the numbers come round after 99.
     posting.payments.premium.amount = 400;
-    EXPECT_TRUE(post_policy(posting, policy_record(posting)));
+    EXPECT_TRUE(post_unless_posted_since(posting, policy_record(posting)));
     EXPECT_THAT(lines_in("HB", POLICY).at(1), HasSubstr("400.00     50.00    100.00"));
     EXPECT_THAT(lines_in("HB", "TOTAL1126"), ElementsAre("    520.00     87.50    520.00    612.50"));
     EXPECT_THAT(lines_in("LEGL", CLIENT), SizeIs(3));
@@ -165,7 +177,7 @@ TEST_F(Books, AFailingDiskLeavesEveryLedgerPostedOrNone) {
         [&] {
             posted = false;
             try {
-                posted = post_policy(posting, std::nullopt);
+                posted = post_unless_posted_since(posting, std::nullopt);
             } catch (const Failure& failure) {
                 EXPECT_THAT(failure.what(), HasSubstr("Ledgers not posted:"));
                 throw;
@@ -302,11 +314,11 @@ TEST_F(Books, AStationWaitingForTheLedgersPostsNothingThatAnotherPostedMeanwhile
         const DbLock lock = day_book.db_begin();
         holding.give();
         platform::sleep_for(A_MOMENT);
-        EXPECT_TRUE(post_policy(without_takings, unposted));
+        EXPECT_TRUE(post_unless_posted_since(without_takings, unposted));
     });
     ASSERT_TRUE(holding.comes_within(30s));
 
-    EXPECT_FALSE(post_policy(posting, unposted));
+    EXPECT_FALSE(post_unless_posted_since(posting, unposted));
     EXPECT_EQ(status_of(other), 0);
     EXPECT_THAT(lines_in("HB", "TOTAL1126"),
                 ElementsAre("    300.00     37.50    300.00    262.50"));
@@ -331,7 +343,7 @@ TEST_F(Books, OfTwoStationsStoringANewPolicyAsTheyPostItOnlyOnePostsIt) {
     const pid_t other = start_station([&] {
         ASSERT_TRUE(go.comes_within(30s));
         Database clients = open_client_database();
-        EXPECT_FALSE(post_policy_storing_it(posting, clients, stored_in(clients, [] {})));
+        EXPECT_FALSE(post_policy_storing_it(posting, {&clients}, stored_in(clients, [] {})));
         done.give();
     });
     const auto letting_the_other_try = [&] {
@@ -341,7 +353,7 @@ TEST_F(Books, OfTwoStationsStoringANewPolicyAsTheyPostItOnlyOnePostsIt) {
 
     Database clients = open_client_database();
     EXPECT_TRUE(
-        post_policy_storing_it(posting, clients, stored_in(clients, letting_the_other_try)));
+        post_policy_storing_it(posting, {&clients}, stored_in(clients, letting_the_other_try)));
     EXPECT_EQ(status_of(other), 0);
     EXPECT_THAT(lines_in("HB", "TOTAL1126"),
                 ElementsAre("    200.00     37.50    200.00    262.50"));
