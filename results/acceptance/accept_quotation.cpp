@@ -1,6 +1,7 @@
 #include "results/acceptance/accept_quotation.hpp"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "lib/config/config.hpp"
@@ -27,69 +28,68 @@ constexpr int NOTICE_ROW = 22;
 constexpr std::string_view HOW_TO_FIND_OUT_IF_POSTED =
     "Accept it again once the disk is mended: if posted, no Confirmation Screen";
 
-// A box that stays until a key is pressed.
-void show_box(const FormItemList& lines) {
+// A box that stays until a key is pressed, its lines one under another from its third row.
+void show_box(std::initializer_list<std::string_view> lines) {
     constexpr Area BOX{20, 10, 62, 17};
+    constexpr Position FIRST_LINE{21, 12};
     const SuiteConfig& config = suite_config();
     const SavedArea saved(BOX);
     const TextColour colour(config.is_colour() ? BLACK_ON_RED : config.colours.normal);
     con_cursor_hide();
     con_fill(BOX, con_get_attr());
     sys_draw_lines(box_lines(BOX));
-    sys_show_texts(lines);
+    int row = FIRST_LINE.row;
+    for (const std::string_view line : lines) {
+        sys_show_text(text_at({FIRST_LINE.column, row++}, std::string(line)));
+    }
     sys_beep();
     sys_beep();
     sys_get_key();
 }
 
+// Over the form, whose help row then says nothing.
+void tell(std::initializer_list<std::string_view> lines) {
+    show_field_help("");
+    show_box(lines);
+}
+
 void refuse_anonymous_quotation() {
-    show_box({{21, 12, "  It is not possible to accept 'NONAME'  "},
-              {21, 13, "  quotations. You should re-input the    "},
-              {21, 14, "  quotation details ensuring that the    "},
-              {21, 15, "  correct Surname & Intials are entered. "}});
+    show_box(
+        {"  It is not possible to accept 'NONAME'  ", "  quotations. You should re-input the    ",
+         "  quotation details ensuring that the    ", "  correct Surname & Intials are entered. "});
 }
 
 void tell_posted_elsewhere() {
-    show_field_help("");
-    show_box({{21, 12, "  This policy is in the ledgers already. "},
-              {21, 13, "  Another station has posted it while    "},
-              {21, 14, "  this one was confirming it, and        "},
-              {21, 15, "  nothing more has been posted.          "}});
+    tell({"  This policy is in the ledgers already. ", "  Another station has posted it while    ",
+          "  this one was confirming it, and        ",
+          "  nothing more has been posted.          "});
 }
 
 // Before the operator confirmed the policy, another station posted it: what this acceptance holds
 // may be another insurer's, so none of it is stored.
 void tell_posted_before_stored() {
-    show_field_help("");
-    show_box({{21, 12, "  This policy is in the ledgers already. "},
-              {21, 13, "  Another station has posted it while    "},
-              {21, 14, "  this one was accepting it, and nothing "},
-              {21, 15, "  of this acceptance has been stored.    "}});
+    tell({"  This policy is in the ledgers already. ", "  Another station has posted it while    ",
+          "  this one was accepting it, and nothing ",
+          "  of this acceptance has been stored.    "});
 }
 
 void tell_accepted_anew_elsewhere() {
-    show_field_help("");
-    show_box({{21, 12, "  Another station has accepted this      "},
-              {21, 13, "  policy anew while this one was         "},
-              {21, 14, "  confirming it, and nothing has been    "},
-              {21, 15, "  posted by this one.                    "}});
+    tell({"  Another station has accepted this      ", "  policy anew while this one was         ",
+          "  confirming it, and nothing has been    ",
+          "  posted by this one.                    "});
 }
 
 // A premium of nothing is never posted: the form ended before it, or it was cleared.
 void tell_nothing_posted() {
-    show_field_help("");
-    show_box({{21, 12, "  This policy has no premium, so nothing "},
-              {21, 13, "  has been posted to the ledgers. Accept "},
-              {21, 14, "  it again with its premium to post it.  "}});
+    tell({"  This policy has no premium, so nothing ", "  has been posted to the ledgers. Accept ",
+          "  it again with its premium to post it.  "});
 }
 
 // Nor is a policy that no renewal run would find.
 void tell_no_renewal_date() {
-    show_field_help("");
-    show_box({{21, 12, "  This policy has no renewal date, so    "},
-              {21, 13, "  nothing has been posted to the         "},
-              {21, 14, "  ledgers. Accept it again with its      "},
-              {21, 15, "  renewal date to post it.               "}});
+    tell({"  This policy has no renewal date, so    ", "  nothing has been posted to the         ",
+          "  ledgers. Accept it again with its      ",
+          "  renewal date to post it.               "});
 }
 
 bool has_premium(const PaymentLines& payments) {
