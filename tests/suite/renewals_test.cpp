@@ -43,13 +43,18 @@ protected:
         return policy_renewing(renewal_date, insurer, ordinary_proposal(QUOTED), QUOTED);
     }
 
-    static testing::AssertionResult select_april(TerminalSession& session,
-                                                 const std::string& keys) {
+    static testing::AssertionResult select_due(TerminalSession& session, const std::string& keys,
+                                               const std::string& from, const std::string& to) {
         if (auto menu = session.wait_for("Renewals Sequence"); !menu) return menu;
         session.type("31");
         auto selection = session.wait_for("MOTOR RENEWALS DUE");
-        session.type(keys + "010426{Enter}300426{Enter}");
+        session.type(keys + from + "{Enter}" + to + "{Enter}");
         return selection;
+    }
+
+    static testing::AssertionResult select_april(TerminalSession& session,
+                                                 const std::string& keys) {
+        return select_due(session, keys, "010426", "300426");
     }
 
     // From the list of quotations, with the cheapest as the alternative, to the printed advice.
@@ -152,10 +157,7 @@ TEST_F(Renewals, APolicySoldOnAnotherCoverIsRenewedOnThatCover) {
         "30{Enter}Y{Enter}F100{Enter*3}");
     ASSERT_TRUE(session.wait_until_gone("Acceptance details"));
     session.type("Q");
-    ASSERT_TRUE(session.wait_for("Renewals Sequence"));
-    session.type("31");
-    ASSERT_TRUE(session.wait_for("MOTOR RENEWALS DUE"));
-    session.type("N{Enter*2}010327{Enter}310327{Enter}");
+    ASSERT_TRUE(select_due(session, "N{Enter*2}", "010327", "310327"));
     ASSERT_TRUE(advise(session));
     ASSERT_TRUE(session.wait_for("Renewals Sequence"));
 
